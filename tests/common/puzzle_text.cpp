@@ -1,0 +1,113 @@
+#include "puzzle_text.h"
+
+#include "model/grid.h"
+#include "model/numbers.h"
+#include "model/state.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Trim(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+void Expect(bool ok, const std::string& what)
+{
+    if (!ok)
+        throw std::runtime_error("malformed puzzle text: " + what);
+}
+
+} // namespace
+
+std::vector<TextPuzzle> ParsePuzzles(const std::string& text)
+{
+    std::vector<TextPuzzle> puzzles;
+    const auto lines = Lines(text);
+    std::string name;
+    for (std::size_t i = 0; i < lines.size();) {
+        const std::string line = Trim(lines[i]);
+        if (line.empty()) {
+            ++i;
+            continue;
+        }
+        if (line[0] == '#') {
+            name = Trim(line.substr(1));
+            ++i;
+            continue;
+        }
+        TextPuzzle p;
+        p.name = name;
+        p.size = std::stoi(line);
+        Expect(p.size >= MinGameSize && p.size <= MaxGameSize, "size " + line);
+        const auto n = static_cast<std::size_t>(p.size);
+        Expect(i + 1 + 3 * n - 1 <= lines.size(), "block too short after " + line);
+        ++i;
+        auto take = [&](std::vector<std::string>& into, std::size_t count, std::size_t width) {
+            for (std::size_t k = 0; k < count; ++k, ++i) {
+                into.push_back(Trim(lines[i]));
+                Expect(into.back().size() == width, "line '" + into.back() + "'");
+            }
+        };
+        take(p.givens, n, n);
+        take(p.hsigns, n, n - 1);
+        take(p.vsigns, n - 1, n);
+        puzzles.push_back(p);
+        name.clear();
+    }
+    return puzzles;
+}
+
+std::vector<TextPuzzle> LoadPuzzles(const std::string& fileName)
+{
+    std::ifstream in(std::string(KELVARO_PUZZLES_DIR) + "/" + fileName);
+    if (!in)
+        throw std::runtime_error("cannot read puzzle file " + fileName);
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParsePuzzles(text.str());
+}
+
+TextPuzzle Puzzle(const std::string& text) { return ParsePuzzles(text).at(0); }
+
+void EnterPuzzle(const TextPuzzle& puzzle)
+{
+    SetGameSize(static_cast<std::uint8_t>(puzzle.size));
+    cleargame();
+    for (int r = 1; r <= puzzle.size; ++r)
+        for (int c = 1; c <= puzzle.size; ++c) {
+            TCell& cell = game[c][r];
+            const char given = puzzle.givens[r - 1][c - 1];
+            if (given >= '1' && given <= '9') {
+                cell.nr = NumberBit(given - '0');
+                cell.origin = ogGiven;
+            }
+            if (c < puzzle.size) {
+                const char h = puzzle.hsigns[r - 1][c - 1];
+                cell.hsign = h == '<' ? sgLess : h == '>' ? sgGreater : sgNone;
+            }
+            if (r < puzzle.size) {
+                const char v = puzzle.vsigns[r - 1][c - 1];
+                cell.vsign = v == '^' ? sgLess : v == 'v' ? sgGreater : sgNone;
+            }
+        }
+    CalcAllOptions();
+}
