@@ -1,0 +1,39 @@
+#include "model/numbers.h"
+
+#include "model/state.h"
+
+std::uint8_t CountBits(TMask m)
+{
+    std::uint8_t count = 0;
+    for (int n = 1; n <= gamesize; ++n)
+        if (m & NumberBit(n))
+            ++count;
+    return count;
+}
+
+TMask NumberBit(int n) { return static_cast<TMask>(1u << n); }
+
+std::uint8_t MaskNumber(TMask m)
+{
+    std::uint8_t highest = 0;
+    for (int n = 1; n < 16; ++n)
+        if (m & (1u << n))
+            highest = static_cast<std::uint8_t>(n);
+    return highest;
+}
+
+TMask BelowMax(TMask m)
+{
+    for (int n = gamesize; n >= 1; --n)
+        if (m & NumberBit(n))
+            return static_cast<TMask>(NumberBit(n) - 2);   // bits 1 .. n-1
+    return 0;
+}
+
+TMask AboveMin(TMask m)
+{
+    for (int n = 1; n <= gamesize; ++n)
+        if (m & NumberBit(n))
+            return static_cast<TMask>(fullmask & ~(NumberBit(n + 1) - 1));   // bits n+1 .. gamesize
+    return 0;
+}
