@@ -1,0 +1,105 @@
+#pragma once
+// A drawing surface with a pen, a brush, a font and a current position, on a QImage or on any
+// other paint device (a printer). Shapes are drawn without antialiasing so that pixels are exact.
+//
+// On an image the canvas opens a QPainter for each call, so the image may be read, copied or
+// resized between calls. On another device (a printer) one QPainter stays open from the
+// canvas's creation until End(); that is the print document.
+
+#include "platform/colour.h"
+#include "platform/font.h"
+#include "platform/geometry.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+
+class QImage;
+class QPaintDevice;
+class QPainter;
+class Bitmap;
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;              // 1: exact one-pixel lines; 2 or more: round caps and joins
+};
+
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+class Canvas {
+public:
+    explicit Canvas(QImage& image);         // the image must outlive the canvas
+    explicit Canvas(QPaintDevice& device);  // begins painting on the device at once
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Read at every call; change them freely between calls.
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+    TPoint PenPos;              // the current position
+
+    int Width() const;
+    int Height() const;
+
+    void MoveTo(int x, int y);
+    // Pen line from PenPos to (x, y); with a one-pixel pen the last point is not painted (a
+    // zero-length line paints nothing). PenPos becomes (x, y).
+    void LineTo(int x, int y);
+    // MoveTo the first point, LineTo every further one; each joint is painted once.
+    void Polyline(std::span<const TPoint> points);
+    void Polyline(std::initializer_list<TPoint> points);
+
+    // Brush colour over [left, right) x [top, bottom), whatever the brush style.
+    void FillRect(const TRect& rect);
+    // One-pixel frame in the brush colour along the inside of [left, right) x [top, bottom).
+    void FrameRect(const TRect& rect);
+    // Outlined with the pen (inside the box), filled with the brush unless it is clear.
+    void Rectangle(int left, int top, int right, int bottom);
+    // Corners are quarters of a width x height ellipse; both are limited to the box.
+    void RoundRect(int left, int top, int right, int bottom, int width, int height);
+    void Ellipse(int left, int top, int right, int bottom);
+
+    // The top left of the character cell goes to (x, y). A solid brush fills the cell behind
+    // the text first; a clear one leaves it alone. Text is UTF-8.
+    void TextOut(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text);
+    int TextHeight(const std::string& text);
+
+    // Copies the picture with its top left at (x, y); with a transparent colour, the picture's
+    // pixels of that colour leave the target alone.
+    void Draw(int x, int y, const QImage& picture);
+    void Draw(int x, int y, const QImage& picture, TColor transparent);
+    void Draw(int x, int y, const Bitmap& picture);
+    void Draw(int x, int y, const Bitmap& picture, TColor transparent);
+
+    // Image canvases only; (x, y) inside the image.
+    TColor Pixel(int x, int y) const;
+
+    // Ends the open QPainter of a device canvas (the print document); no-op on an image.
+    // No drawing may follow.
+    void End();
+
+    // Called after each drawing call; a control uses it to show direct drawing.
+    void SetChangeHandler(std::function<void()> handler);
+
+private:
+    class Session;
+    friend class Session;
+    void Changed();
+    void Retarget(QImage& image);   // for Bitmap, whose image may be replaced
+    friend class Bitmap;
+
+    QImage* image_ = nullptr;
+    QPaintDevice* device_ = nullptr;
+    std::unique_ptr<QPainter> openPainter_;
+    std::function<void()> changed_;
+};

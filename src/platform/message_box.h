@@ -1,0 +1,12 @@
+#pragma once
+// The error box for failures nothing else reports.
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+void ShowErrorBox(const std::string& text, QWidget* parent = nullptr);
+
+// Tests receive the text instead of a box; an empty function shows boxes again.
+void SetErrorBoxTestHook(std::function<void(const std::string& text)> hook);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets the pending events through (paints included) and returns.
+void ProcessMessages();

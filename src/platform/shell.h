@@ -1,0 +1,11 @@
+#pragma once
+// The shell's "open" of a web address: the default browser shows it.
+
+#include <functional>
+#include <string>
+
+// Returns whether the desktop accepted the address.
+bool ShellOpen(const std::string& url);
+
+// Tests record the addresses instead of opening them; an empty function opens again.
+void SetShellOpenTestHook(std::function<void(const std::string& url)> hook);

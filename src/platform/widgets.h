@@ -1,0 +1,34 @@
+#pragma once
+// The real Qt widgets of the windows, placed at their written pixel bounds. None of them takes
+// the keyboard focus, so every key reaches the form. Bounds are (left, top, width, height) in
+// the parent's client coordinates; texts are UTF-8. A widget without SetFont uses the window's.
+
+#include "platform/font.h"
+
+#include <QRect>
+
+#include <string>
+
+class QCheckBox;
+class QImage;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// Face, height, style and colour of a widget's text.
+void SetFont(QWidget* widget, const TFont& font);
+
+QLabel* MakeLabel(QWidget* parent, const QRect& bounds, const std::string& caption);
+// A sunken text box that keeps its size; centred or left-aligned text.
+QLabel* MakeStaticText(QWidget* parent, const QRect& bounds, const std::string& caption,
+                       bool centred = false);
+QCheckBox* MakeCheckBox(QWidget* parent, const QRect& bounds, const std::string& caption);
+// A flat push button; connect to QPushButton::clicked for its click.
+QPushButton* MakeSpeedButton(QWidget* parent, const QRect& bounds, const std::string& caption);
+// Multi-line, read-only to the keyboard, vertical scroll bar always shown.
+QPlainTextEdit* MakeMemo(QWidget* parent, const QRect& bounds);
+// A picture at its own size, its top left at (left, top); white shows the parent through when
+// transparent is set.
+QLabel* MakePicture(QWidget* parent, int left, int top, const QImage& picture,
+                    bool transparent);
