@@ -1,0 +1,43 @@
+#pragma once
+// The image of a puzzle file: 83 unsigned 32-bit words, little-endian, 332 bytes.
+//
+//   word 0          the identification "ftsk", its first character in the lowest byte
+//   word 1          size | hintcount << 8 | 1 << 16 | 2 << 24 (the top two bytes are not read)
+//   words 2 ..      one cell word per cell of the N x N grid: row 1 columns 1..N, then row 2, ...
+//   the rest        zero
+//
+// A cell word is nr | options << 12 | hsign << 24 | vsign << 26 | origin << 28; bits 30 and
+// 31 are written as zero and not read.
+
+#include "model/types.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+inline constexpr int FileWords = 83;
+inline constexpr std::size_t FileBytes = 4 * FileWords;
+inline constexpr int FirstCellWord = 2;
+inline constexpr std::string_view fileID = "ftsk";
+
+using TFileBytes = std::array<std::uint8_t, FileBytes>;
+
+// The image of one file; every file operation clears it first.
+extern std::uint32_t filebuffer[FileWords];
+
+void ClearFileBuffer();
+
+std::uint32_t PackCell(const TCell& cell);
+// Every field as stored, unchecked: a field may hold a value no cell can have.
+TCell UnpackCell(std::uint32_t word);
+// Where the word of (col, row) lies in the image of a size x size grid; col, row in 1..size.
+int CellWordIndex(int col, int row, int size);
+
+// filebuffer := the image of the current puzzle (gamesize, hintcount, the N x N grid).
+void StoreGameInFileBuffer();
+
+// filebuffer := the first FileBytes of `bytes`. Fewer bytes than that are no puzzle file:
+// false, and filebuffer stays all zero.
+bool FileBufferFromBytes(const std::uint8_t* bytes, std::size_t count);
+TFileBytes FileBufferBytes();
