@@ -84,6 +84,8 @@ public:
     // Image canvases only; (x, y) inside the image.
     TColor Pixel(int x, int y) const;
 
+    // Whether a device canvas could begin painting; always true on an image.
+    bool Active() const;
     // Ends the open QPainter of a device canvas (the print document); no-op on an image.
     // No drawing may follow.
     void End();
@@ -95,8 +97,6 @@ private:
     class Session;
     friend class Session;
     void Changed();
-    void Retarget(QImage& image);   // for Bitmap, whose image may be replaced
-    friend class Bitmap;
 
     QImage* image_ = nullptr;
     QPaintDevice* device_ = nullptr;

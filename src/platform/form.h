@@ -61,7 +61,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void childEvent(QChildEvent* event) override;
 
 private:
     void RunPaint();

@@ -41,6 +41,7 @@ public:
     ::Canvas& canvas();        // while printing
 
     QPrinter& QtPrinter() { return *printer_; }   // for the print dialog
+    void TakeDialogChoice();    // after the print dialog changed QtPrinter()
 
 private:
     void Select(int index);

@@ -1,0 +1,96 @@
+#include "platform/dialogs.h"
+
+#include "platform/printer.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+DialogAnswer& TestAnswer()
+{
+    static DialogAnswer answer;
+    return answer;
+}
+
+// As the user would get it from the dialog: a name without an extension takes the default one.
+std::string WithDefaultExt(const std::string& path, const std::string& defaultExt)
+{
+    if (defaultExt.empty() || !QFileInfo(QString::fromStdString(path)).suffix().isEmpty())
+        return path;
+    return path + "." + defaultExt;
+}
+
+std::optional<std::string> RunFileDialog(FileDialogRequest request, QWidget* parent,
+                                         bool overwritePrompt)
+{
+    if (TestAnswer()) {
+        std::optional<std::string> path = TestAnswer()(request);
+        if (path)
+            *path = WithDefaultExt(*path, request.defaultExt);
+        return path;
+    }
+    QFileDialog dialog(parent, QString::fromStdString(request.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QString::fromStdString(request.filter));
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+    if (request.kind == FileDialogRequest::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !overwritePrompt);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+} // namespace
+
+void SetDialogTestAnswer(DialogAnswer answer)
+{
+    TestAnswer() = std::move(answer);
+}
+
+bool OpenDialog::Execute(QWidget* parent)
+{
+    auto path = RunFileDialog({FileDialogRequest::Open, Title, Filter, DefaultExt}, parent, false);
+    if (!path)
+        return false;
+    FileName = *path;
+    return true;
+}
+
+bool SaveDialog::Execute(QWidget* parent)
+{
+    auto path = RunFileDialog({FileDialogRequest::Save, Title, Filter, DefaultExt}, parent,
+                              OverwritePrompt);
+    if (!path)
+        return false;
+    FileName = *path;
+    return true;
+}
+
+bool PrintDialog::Execute(Printer& printer, QWidget* parent)
+{
+    if (TestAnswer()) {
+        std::optional<std::string> name = TestAnswer()({FileDialogRequest::Print, "", "", ""});
+        if (!name)
+            return false;
+        const auto& names = printer.Printers();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == *name)
+                printer.SetPrinterIndex(int(i));
+        return true;
+    }
+    QPrintDialog dialog(&printer.QtPrinter(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    printer.TakeDialogChoice();
+    return true;
+}

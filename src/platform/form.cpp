@@ -1,0 +1,200 @@
+#include "platform/form.h"
+
+#include "platform/graphic_control.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+constexpr Qt::WindowFlags FixedWindow = Qt::Window | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+Form::Form(QWidget* parent)
+    : QWidget(parent, FixedWindow), surface_(size(), QImage::Format_RGB32), canvas_(surface_)
+{
+    surface_.fill(ToQColor(color_));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    canvas_.SetChangeHandler([this] {
+        if (!painting_)
+            update();
+    });
+    // Key preview: the form sees the keys of every widget of its window before they do.
+    qApp->installEventFilter(this);
+}
+
+Form::~Form()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Form::SetClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+    if (surface_.size() != QSize(width, height)) {
+        surface_ = QImage(width, height, QImage::Format_RGB32);
+        surface_.fill(ToQColor(color_));
+        pending_ = true;
+        update();
+    }
+}
+
+void Form::SetCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string Form::Caption() const
+{
+    return windowTitle().toStdString();
+}
+
+void Form::SetColor(TColor colour)
+{
+    color_ = colour;
+    Invalidate();
+}
+
+void Form::SetWindowFont(const TFont& font)
+{
+    setFont(MakeFont(font));
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, ToQColor(font.Color));
+    colours.setColor(QPalette::ButtonText, ToQColor(font.Color));
+    colours.setColor(QPalette::Text, ToQColor(font.Color));
+    setPalette(colours);
+}
+
+void Form::SetMinimizeButton(bool shown)
+{
+    setWindowFlag(Qt::WindowMinimizeButtonHint, shown);
+}
+
+void Form::CenterOnScreen()
+{
+    const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target)
+        return;
+    const QRect area = target->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form::SetPosition(int left, int top)
+{
+    move(left, top);
+}
+
+void Form::Invalidate()
+{
+    pending_ = true;
+    update();
+    for (GraphicControl* control : findChildren<GraphicControl*>())
+        control->Invalidate();
+}
+
+void Form::Update()
+{
+    if (pending_)
+        RunPaint();
+    update();
+    for (GraphicControl* control : findChildren<GraphicControl*>())
+        control->Update();
+}
+
+void Form::RunPaint()
+{
+    pending_ = false;
+    painting_ = true;
+    surface_.fill(ToQColor(color_));
+    FormPaint();
+    painting_ = false;
+}
+
+int Form::ShowModal()
+{
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void Form::SetModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != mrNone && modalLoop_)
+        Close();
+}
+
+void Form::Close()
+{
+    close();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (modalLoop_) {
+        if (modalResult_ == mrNone)
+            modalResult_ = mrCancel;
+        modalLoop_->quit();
+    }
+    event->accept();
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    if (pending_)
+        RunPaint();
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_);
+}
+
+bool Form::focusNextPrevChild(bool)
+{
+    return false;   // Tab is a key like the others
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease
+        && type != QEvent::ShortcutOverride)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();    // no shortcut takes a key from the form
+        return true;
+    }
+    if (type == QEvent::KeyPress && isEnabled())
+        HandleKey(static_cast<const QKeyEvent&>(*event));
+    return true;
+}
+
+void Form::HandleKey(const QKeyEvent& event)
+{
+    const int key = KeyCodeFromQt(event.key(), event.modifiers());
+    if (key != 0)
+        KeyDown(key, ShiftStateFromQt(event.modifiers(), Qt::NoButton));
+    const QString text = event.text();
+    if (text.size() == 1) {
+        const char16_t ch = text.front().unicode();
+        if (ch < 256 && ch != 127)  // Delete types nothing
+            KeyPress(char(ch));
+    }
+}

@@ -1,0 +1,8 @@
+#include "platform/message_pump.h"
+
+#include <QCoreApplication>
+
+void ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
