@@ -2,6 +2,7 @@
 
 #include "model/checks.h"
 #include "model/game_view.h"
+#include "model/grid.h"
 #include "model/moves.h"
 #include "model/numbers.h"
 #include "model/rules.h"
@@ -73,11 +74,6 @@ bool FindSubset()
     return false;
 }
 
-bool InGridEntry(const THint& hint)
-{
-    return hint.col >= 1 && hint.col <= gamesize && hint.row >= 1 && hint.row <= gamesize;
-}
-
 } // namespace
 
 void ProcessHints()
@@ -107,7 +103,7 @@ void ApplyHints()
     for (int i = 1; i <= MaxGameSize; ++i) {
         const THint& hint = hints[i];
         // The size may have changed while the finding was pending.
-        if (!InGridEntry(hint))
+        if (!InGrid(hint.col, hint.row))
             continue;
         if (hint.delmask != 0) {
             TMask& options = game[hint.col][hint.row].options;

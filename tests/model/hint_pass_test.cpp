@@ -1,0 +1,384 @@
+// The hint pass: its two strokes, the order in which it asks the rules, its messages and count.
+
+#include "hint_test_board.h"
+
+#include "model/hint_pass.h"
+#include "model/rules.h"
+#include "model/state.h"
+#include "puzzle_text.h"
+#include "recording_view.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace hinttest;
+
+const std::string Request = ".....press HINT or ENTER to eliminate red options";
+
+// A 4 x 4 game with one sign: A1 < A2.
+const char* const OneSignPuzzle = R"(
+4
+0000
+0000
+0000
+0000
+<..
+...
+...
+...
+....
+....
+....
+)";
+
+class HintPass : public ::testing::Test {
+protected:
+    RecordingView view;
+
+    // The pass runs in mode play with the options shown and checked.
+    void Enter(const char* text)
+    {
+        ResetModelState();
+        EnterPuzzle(Puzzle(text));
+        ReadyToPlay();
+    }
+
+    void ReadyToPlay()
+    {
+        gamemode = gmPlay;
+        showoptions = true;
+        optionsok = true;
+        view.Clear();
+    }
+};
+
+TEST(SubsetSizes, SmallestAndLargestInTurn)
+{
+    ResetModelState();
+    const std::vector<std::vector<int>> orders = {
+        {1, 3, 2},
+        {1, 4, 2, 3},
+        {1, 5, 2, 4, 3},
+        {1, 6, 2, 5, 3, 4},
+        {1, 7, 2, 6, 3, 5, 4},
+        {1, 8, 2, 7, 3, 6, 4, 5},
+    };
+    for (const auto& order : orders) {
+        gamesize = static_cast<std::uint8_t>(order.size() + 1);
+        std::vector<int> sizes;
+        for (std::uint8_t i = 0; i + 1 < gamesize; ++i)
+            sizes.push_back(SubsetSize(i));
+        EXPECT_EQ(sizes, order) << "size " << int(gamesize);
+    }
+}
+
+TEST_F(HintPass, FirstStrokeShowsASignFindingSecondDeletesItsRedOptionsThirdSearchesAgain)
+{
+    Enter(OneSignPuzzle);
+    const std::string before = OptionGrid();
+
+    ProcessHints();
+    EXPECT_EQ(hintstate, 1);
+    EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
+    EXPECT_EQ(view.Count("PaintHintMarks"), 1);
+    EXPECT_EQ(HintList(), "1:A1 -4 2:A2 -1");
+    EXPECT_EQ(hintcount, 1);
+    EXPECT_EQ(OptionGrid(), before);
+
+    view.Clear();
+    ProcessHints();
+    EXPECT_EQ(hintstate, 0);
+    EXPECT_EQ(view.messages, std::vector<std::string>{"options deleted"});
+    EXPECT_EQ(OptionGrid(), "123 234 1234 1234\n"
+                            "1234 1234 1234 1234\n"
+                            "1234 1234 1234 1234\n"
+                            "1234 1234 1234 1234\n");
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"ClearCellInner 1 1", "PaintOptions 1 1", "ClearCellInner 2 1",
+                                                    "PaintOptions 2 1", "ShowMessage options deleted"}));
+    EXPECT_EQ(hintcount, 1);
+
+    view.Clear();
+    ProcessHints();
+    EXPECT_EQ(view.messages, std::vector<std::string>{"no hints"});
+    EXPECT_EQ(hintstate, 0);
+    EXPECT_EQ(hintcount, 1);
+    EXPECT_EQ(view.Count("PaintHintMarks"), 0);
+}
+
+TEST_F(HintPass, SecondStrokeOfASubsetDeletesExactlyTheRedOptions)
+{
+    Enter(R"(
+4
+1230
+0000
+0000
+0000
+...
+...
+...
+...
+....
+....
+....
+)");
+    ProcessHints();
+    EXPECT_EQ(hintstate, 6);
+    EXPECT_EQ(view.message, "column 4: A4 single option cell (4)" + Request);
+    EXPECT_EQ(HintList(), "1:A4 +4 2:B4 -4 3:C4 -4 4:D4 -4");
+
+    view.Clear();
+    ProcessHints();
+    EXPECT_EQ(view.messages, std::vector<std::string>{"hints processed"});
+    EXPECT_EQ(OptionGrid(), "#1 #2 #3 4\n"
+                            "234 134 124 123\n"
+                            "234 134 124 123\n"
+                            "234 134 124 123\n");
+    EXPECT_EQ(view.Count("PaintOptions"), 4);   // the lime cell is drawn again too
+}
+
+struct ScanCase {
+    const char* name;
+    std::function<void()> plant;   // on a blank 5 x 5 game
+    int hintstate;
+    const char* message;           // before the request text
+};
+
+void PairInColumn2() { SetCell(2, 1, "12"), SetCell(2, 2, "12"); }
+void PairInColumn1() { SetCell(1, 3, "12"), SetCell(1, 4, "12"); }
+void PairInColumn3() { SetCell(3, 1, "45"), SetCell(3, 2, "45"); }
+void PairInColumn5() { SetCell(5, 4, "45"), SetCell(5, 5, "45"); }
+void PairInRowE() { SetCell(3, 5, "34"), SetCell(4, 5, "34"); }
+void TripleInRowA() { SetCell(1, 1, "123"), SetCell(2, 1, "123"), SetCell(3, 1, "123"); }
+void SingleOptionA3() { SetCell(3, 1, "2"); }
+void OnlyPlaceInColumn5()
+{
+    for (int r = 1; r <= 4; ++r)
+        SetCell(5, r, "1234");
+}
+
+// Each case plants findings of different kinds; the one the pass must show first wins.
+const std::vector<ScanCase>& ScanCases()
+{
+    static const std::vector<ScanCase> cases = {
+        {"a sign in the last row before a single option in the first",
+         [] { SingleOptionA3(), game[1][5].hsign = sgGreater; }, 1, "E1 (< , >) row compare"},
+        {"cells in row order", [] { game[1][2].hsign = sgLess, game[4][1].hsign = sgLess; }, 1,
+         "A4 (< , >) row compare"},
+        {"sign to the cell below", [] { game[2][2].vsign = sgLess; }, 2, "B2 (< , >) column compare"},
+        {"smaller than both row neighbours",
+         [] {
+             SetRow(2, {"12345", "35", "13", "35", "12345"});
+             game[2][2].hsign = sgGreater, game[3][2].hsign = sgLess;
+         },
+         3, "B3 (<> , ><) row compare"},
+        {"smaller than both column neighbours",
+         [] {
+             SetCell(2, 2, "35"), SetCell(2, 3, "13"), SetCell(2, 4, "35");
+             game[2][2].vsign = sgGreater, game[2][3].vsign = sgLess;
+         },
+         4, "C2 (<> , ><) column compare"},
+        {"size 1 before size 4", [] { SingleOptionA3(), OnlyPlaceInColumn5(); }, 5,
+         "row A: A3 single option cell (2)"},
+        {"size 4 before size 2", [] { OnlyPlaceInColumn5(), PairInColumn1(); }, 6,
+         "column 5: E5 single cell for option (5)"},
+        {"rows before columns", [] { PairInColumn1(), PairInRowE(); }, 5, "row E: full option cells"},
+        {"column 1 before column 2", [] { PairInColumn2(), PairInColumn1(); }, 6, "column 1: full option cells"},
+        {"column 2 before column 3", [] { PairInColumn2(), PairInColumn3(); }, 6, "column 2: full option cells"},
+        {"size 2 in a column before size 3 in a row", [] { TripleInRowA(), PairInColumn5(); }, 6,
+         "column 5: full option cells"},
+        {"size 3", [] { TripleInRowA(); }, 5, "row A: full option cells"},
+    };
+    return cases;
+}
+
+TEST_F(HintPass, ShowsTheFirstFindingInScanOrder)
+{
+    for (const auto& c : ScanCases()) {
+        SCOPED_TRACE(c.name);
+        BlankGame(5);
+        c.plant();
+        ReadyToPlay();
+        ProcessHints();
+        EXPECT_EQ(hintstate, c.hintstate);
+        EXPECT_EQ(view.message, c.message + Request);
+        EXPECT_EQ(view.Count("PaintHintMarks"), 1);
+    }
+}
+
+TEST_F(HintPass, NoFindingSaysSoAndCountsNothing)
+{
+    BlankGame(6);
+    ReadyToPlay();
+    ProcessHints();
+    EXPECT_EQ(view.calls, std::vector<std::string>{"ShowMessage no hints"});
+    EXPECT_EQ(hintstate, 0);
+    EXPECT_EQ(hintcount, 0);
+}
+
+TEST_F(HintPass, BrokenSignBetweenTwoNumbersIsShownButDeletesNothing)
+{
+    Enter(R"(
+4
+3200
+0000
+0000
+0000
+<..
+...
+...
+...
+....
+....
+....
+)");
+    const std::string before = OptionGrid();
+    ProcessHints();
+    EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
+    EXPECT_EQ(HintList(), "");
+
+    view.Clear();
+    ProcessHints();
+    EXPECT_EQ(view.calls, std::vector<std::string>{"ShowMessage options deleted"});
+    EXPECT_EQ(OptionGrid(), before);
+
+    ProcessHints();
+    EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
+    EXPECT_EQ(hintcount, 2);
+}
+
+TEST_F(HintPass, TheCountStopsAt255)
+{
+    const std::pair<int, int> counts[] = {{0, 1}, {254, 255}, {255, 255}};
+    for (const auto& [from, to] : counts) {
+        Enter(OneSignPuzzle);
+        hintcount = static_cast<std::uint8_t>(from);
+        ProcessHints();
+        EXPECT_EQ(hintcount, to) << "from " << from;
+    }
+}
+
+TEST_F(HintPass, DoesNothingAfterAFailedCheck)
+{
+    Enter(OneSignPuzzle);
+    optionsok = false;
+    ProcessHints();
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(hintstate, 0);
+
+    optionsok = true;
+    ProcessHints();      // a finding pending
+    const std::string before = OptionGrid();
+    optionsok = false;
+    view.Clear();
+    ProcessHints();
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(hintstate, 1);
+    EXPECT_EQ(OptionGrid(), before);
+}
+
+TEST_F(HintPass, AsksForTheOptionsWhileTheyAreHidden)
+{
+    Enter(OneSignPuzzle);
+    ProcessHints();
+    const std::string before = OptionGrid();
+    showoptions = false;
+    view.Clear();
+    ProcessHints();
+    EXPECT_EQ(view.calls, std::vector<std::string>{"ShowMessage select SHOW options"});
+    EXPECT_EQ(hintstate, 1);
+    EXPECT_EQ(OptionGrid(), before);
+}
+
+TEST_F(HintPass, CheckAfterTheSecondStrokeReportsWhatTheDeletionLeft)
+{
+    BlankGame(5);
+    SetCell(1, 1, "45");
+    SetCell(2, 1, "123");
+    game[1][1].hsign = sgLess;   // A1 can be no number at all
+    ReadyToPlay();
+    ProcessHints();
+    ASSERT_EQ(view.message, "A1 (< , >) row compare" + Request);
+    view.Clear();
+    ProcessHints();
+    EXPECT_EQ(view.messages, (std::vector<std::string>{"options deleted", "options missing in cell A1"}));
+    EXPECT_FALSE(optionsok);
+}
+
+TEST_F(HintPass, HintButtonChecksTheOptionsFirst)
+{
+    Enter(OneSignPuzzle);
+    optionsok = false;   // from an earlier check that the grid no longer deserves
+    HintButtonDown();
+    EXPECT_TRUE(optionsok);
+    EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
+
+    Enter(OneSignPuzzle);
+    SetCell(3, 2, "");
+    HintButtonDown();
+    EXPECT_EQ(view.messages, std::vector<std::string>{"options missing in cell B3"});
+    EXPECT_EQ(hintstate, 0);
+    EXPECT_EQ(hintcount, 0);
+}
+
+TEST_F(HintPass, EscapeDropsThePendingFindingInPlayOnly)
+{
+    Enter(OneSignPuzzle);
+    const std::string before = OptionGrid();
+    ProcessHints();
+    view.Clear();
+    DropPendingHint();
+    EXPECT_EQ(hintstate, 0);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"PaintCells", "ShowMessage "}));
+    EXPECT_EQ(view.message, "");
+
+    view.Clear();
+    DropPendingHint();   // nothing pending any more
+    EXPECT_TRUE(view.calls.empty());
+
+    ProcessHints();      // the same finding again, nothing deleted
+    EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
+    EXPECT_EQ(OptionGrid(), before);
+
+    gamemode = gmNew;
+    view.Clear();
+    DropPendingHint();
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(hintstate, 1);
+}
+
+TEST_F(HintPass, ApplyHintsNeedsAPendingFinding)
+{
+    Enter(OneSignPuzzle);
+    ProcessHints();
+    hintstate = 0;
+    const std::string before = OptionGrid();
+    ApplyHints();
+    EXPECT_EQ(OptionGrid(), before);
+    EXPECT_TRUE(view.Count("ClearCellInner") == 0 && view.Count("PaintOptions") == 0);
+}
+
+TEST_F(HintPass, SingleTexts)
+{
+    BlankGame(5);
+    SetRow(1, {"1234", "1234", "1234", "1234", "45"});
+    ASSERT_EQ(RowSubsetRule(1, 4), 5);
+    EXPECT_EQ(SingleCellText(), "A5 single cell for option (5)");
+    SetCell(5, 1, "4");   // the left-out cell keeps nothing
+    ASSERT_EQ(RowSubsetRule(1, 4), 5);
+    EXPECT_EQ(SingleCellText(), "A5 single cell for option (0)");
+
+    // A placed number that other cells of its line still hold as an option.
+    SetRow(2, {"#3", "3", "1245", "1245", "1245"});
+    ASSERT_EQ(RowSubsetRule(2, 1), 5);
+    EXPECT_EQ(SingleOptionText(), "numbers and options of this line disagree");
+    SetRow(3, {"1234", "1234", "1234", "1234", "#4"});
+    ASSERT_EQ(RowSubsetRule(3, 4), 5);
+    EXPECT_EQ(SingleCellText(), "numbers and options of this line disagree");
+}
+
+} // namespace
