@@ -1,0 +1,80 @@
+#pragma once
+// A fresh model as the program starts it, a recording view, a scratch folder, and dialogs that
+// answer without asking anyone.
+
+#include "puzzle_text.h"
+#include "recording_view.h"
+
+#include "io/path_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace iotest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Answers every Execute with the same path, or with a cancel.
+class AnsweringDialog final : public PathDialog {
+public:
+    explicit AnsweringDialog(std::optional<std::string> answer) : answer_(std::move(answer)) {}
+    std::optional<std::string> Execute() override { return answer_; }
+
+private:
+    std::optional<std::string> answer_;
+};
+
+inline AnsweringDialog Choose(const std::filesystem::path& path) { return AnsweringDialog(path.string()); }
+inline AnsweringDialog Cancel() { return AnsweringDialog(std::nullopt); }
+
+Bytes ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
+
+// Word w of a file image, little-endian.
+std::uint32_t Word(const Bytes& bytes, int w);
+void SetWord(Bytes& bytes, int w, std::uint32_t value);
+
+// Everything a load may change, as text, so that a failed comparison shows what changed: the
+// size and masks, the play state, every cell of the 9 x 9 array, the free sets.
+std::string ModelDump();
+// The cells of the grid in use, one line per row, each cell as its fields.
+std::string GridDump();
+
+class IoTest : public ::testing::Test {
+protected:
+    // The state after the main window's start: mode new, size 5, an empty grid.
+    IoTest();
+    ~IoTest() override;
+
+    std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
+    // The names in the scratch folder, sorted.
+    std::vector<std::string> FolderNames() const;
+
+    // Enters `text` (block format) and plays it for a while in mode play, so that the grid has
+    // player numbers, options deleted by the player and by hints, and a hint count.
+    void EnterPlayedPuzzle(const std::string& text);
+
+    // A state for a refused file to leave alone: mode new, a 5 x 5 puzzle, hint count 3.
+    void EnterOtherPuzzle();
+
+    // The bytes SavePuzzleFile writes for the current puzzle.
+    Bytes SavedBytes();
+
+    // Writes a file with `bytes` and opens it, keeping the view's record of the open only.
+    std::uint8_t OpenBytes(const Bytes& bytes, std::string& name, const std::string& fileName = "test.futo");
+
+    RecordingView view;
+
+private:
+    std::filesystem::path folder_;
+};
+
+// A small 6 x 6 puzzle with signs in both directions.
+extern const char* const SignedSix;
+
+} // namespace iotest
