@@ -341,13 +341,13 @@ void Canvas::TextOut(int x, int y, const std::string& text)
         return;
     const QFont font = MakeFont(Font);
     const QString qtext = QString::fromStdString(text);
-    const QFontMetrics metrics(font, device_);
     if (Brush.Style == bsSolid)
-        painter->fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
+        painter->fillRect(QRect(x, y, QFontMetrics(font, device_).horizontalAdvance(qtext),
+                                CellHeight(Font.Name, Font.Height)),
                           ToQColor(Brush.Color));
     painter->setFont(font);
     painter->setPen(ToQColor(Font.Color));
-    painter->drawText(QPoint(x, y + metrics.ascent()), qtext);
+    painter->drawText(QPoint(x, y + CellAscent(Font.Name, Font.Height)), qtext);
 }
 
 int Canvas::TextWidth(const std::string& text)
@@ -355,9 +355,11 @@ int Canvas::TextWidth(const std::string& text)
     return QFontMetrics(MakeFont(Font), device_).horizontalAdvance(QString::fromStdString(text));
 }
 
+// Qt rounds its ascent and descent each on its own, which can make the cell a pixel taller
+// than asked; the cell is what the drawing code places text by.
 int Canvas::TextHeight(const std::string&)
 {
-    return QFontMetrics(MakeFont(Font), device_).height();
+    return CellHeight(Font.Name, Font.Height);
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture)

@@ -3,28 +3,34 @@
 #include <QFont>
 #include <QRawFont>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace {
 
-// Units per em over the cell (ascent + descent) in font units: 2048 / 2288 for Arial's metrics.
-double EmPerCell(const std::string& face)
+// A face's ascent and descent in ems; Arial's are 1854 / 2048 and 434 / 2048.
+struct FaceMetrics {
+    double ascent = 1854.0 / 2048.0;
+    double descent = 434.0 / 2048.0;
+};
+
+const FaceMetrics& MetricsOf(const std::string& face)
 {
-    static std::map<std::string, double> cache;
+    static std::map<std::string, FaceMetrics> cache;
     auto found = cache.find(face);
     if (found != cache.end())
         return found->second;
-    double ratio = 2048.0 / 2288.0;
+    FaceMetrics metrics;
     QRawFont raw = QRawFont::fromFont(QFont(QString::fromStdString(face)));
     if (raw.isValid() && raw.unitsPerEm() > 0) {
         raw.setPixelSize(raw.unitsPerEm());     // metrics in font units
-        const double cell = raw.ascent() + raw.descent();
-        if (cell > 0)
-            ratio = raw.unitsPerEm() / cell;
+        if (raw.ascent() > 0 && raw.descent() >= 0) {
+            metrics.ascent = raw.ascent() / raw.unitsPerEm();
+            metrics.descent = raw.descent() / raw.unitsPerEm();
+        }
     }
-    cache.emplace(face, ratio);
-    return ratio;
+    return cache.emplace(face, metrics).first->second;
 }
 
 } // namespace
@@ -33,7 +39,24 @@ int EmPixels(const std::string& face, int height)
 {
     if (height < 0)
         return -height;
-    return int(std::lround(height * EmPerCell(face)));
+    const FaceMetrics& m = MetricsOf(face);
+    return int(std::lround(height / (m.ascent + m.descent)));
+}
+
+int CellHeight(const std::string& face, int height)
+{
+    if (height >= 0)
+        return height;
+    const FaceMetrics& m = MetricsOf(face);
+    return int(std::lround(-height * m.ascent) + std::lround(-height * m.descent));
+}
+
+int CellAscent(const std::string& face, int height)
+{
+    const FaceMetrics& m = MetricsOf(face);
+    if (height >= 0)
+        return int(std::lround(height * m.ascent / (m.ascent + m.descent)));
+    return int(std::lround(-height * m.ascent));
 }
 
 QFont MakeFont(const std::string& face, int height, TFontStyles style)

@@ -27,6 +27,11 @@ struct TFont {
 
 // The em size in whole pixels for a height as above (Qt rounds font sizes to pixels).
 int EmPixels(const std::string& face, int height);
+// The character cell from the face's own ascent and descent: a positive height is the cell
+// itself, a negative one gives the em's rounded ascent plus descent. Text is drawn with its
+// baseline CellAscent below the top of the cell.
+int CellHeight(const std::string& face, int height);
+int CellAscent(const std::string& face, int height);
 
 // Full hinting and no kerning, so that a string's width is the sum of what is drawn.
 // The colour is not part of a QFont.

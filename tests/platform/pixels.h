@@ -1,0 +1,37 @@
+#pragma once
+// Reading pictures back in tests.
+
+#include "platform/bitmap.h"
+
+#include <climits>
+#include <set>
+#include <utility>
+
+using PixelSet = std::set<std::pair<int, int>>;   // (x, y)
+
+// Every pixel of the given colour.
+inline PixelSet PixelsOf(const QImage& image, TColor colour)
+{
+    PixelSet pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (ToQColor(colour).rgb() & 0xFFFFFF))
+                pixels.insert({x, y});
+    return pixels;
+}
+
+// Bounding box of every pixel that is not the background; right and bottom exclusive.
+inline TRect InkBox(const QImage& image, TColor background = clWhite)
+{
+    TRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    const QRgb paper = ToQColor(background).rgb() & 0xFFFFFF;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != paper) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x + 1);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+    return box;
+}
