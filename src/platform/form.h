@@ -19,6 +19,8 @@ class QKeyEvent;
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 class Form : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;

@@ -13,6 +13,8 @@
 #include <QWidget>
 
 class GraphicControl : public QWidget {
+    Q_OBJECT
+
 public:
     explicit GraphicControl(QWidget* parent);
 

@@ -6,6 +6,8 @@
 #include <functional>
 
 class PaintBox : public GraphicControl {
+    Q_OBJECT
+
 public:
     using GraphicControl::GraphicControl;
 

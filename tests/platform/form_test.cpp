@@ -1,0 +1,158 @@
+#include "platform/form.h"
+#include "platform/graphic_control.h"
+#include "platform/message_pump.h"
+#include "platform/widgets.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Writes down its keys; its paint draws a top edge in the pen's current colour, then turns the
+// pen grey, as the main window's frame does.
+class RecordingForm : public Form {
+public:
+    std::vector<int> keys;
+    std::string typed;
+    int paints = 0;
+
+protected:
+    void KeyDown(int key, TShiftState) override { keys.push_back(key); }
+    void KeyPress(char ch) override { typed += ch; }
+    void FormPaint() override
+    {
+        ++paints;
+        canvas().MoveTo(10, 5);
+        canvas().LineTo(0, 5);
+        canvas().Pen.Color = clGray;
+    }
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    RecordingForm form;
+    QPushButton* button = MakeSpeedButton(&form, QRect(10, 10, 60, 25), "go");
+
+    void SetUp() override { form.SetClientSize(120, 80); }
+
+    void Send(QWidget* to, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+        QApplication::sendEvent(to, &release);
+    }
+};
+
+struct KeyCase {
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+    int code;       // 0: no KeyDown
+    int typed;      // -1: no KeyPress
+};
+
+TEST_F(FormTest, KeyPreviewTurnsQtKeysIntoClassicCodes)
+{
+    const KeyCase cases[] = {
+        {Qt::Key_Backspace, {}, "\b", 8, 8},     {Qt::Key_Return, {}, "\r", 13, 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13, 13},
+        {Qt::Key_Escape, {}, "\x1b", 27, 27},    {Qt::Key_Space, {}, " ", 32, ' '},
+        {Qt::Key_Left, {}, "", 37, -1},          {Qt::Key_Up, {}, "", 38, -1},
+        {Qt::Key_Right, {}, "", 39, -1},         {Qt::Key_Down, {}, "", 40, -1},
+        {Qt::Key_Delete, {}, "\x7f", 46, -1},    {Qt::Key_Tab, {}, "\t", 9, 9},
+        {Qt::Key_0, {}, "0", 48, '0'},           {Qt::Key_7, {}, "7", 55, '7'},
+        {Qt::Key_9, {}, "9", 57, '9'},           {Qt::Key_A, {}, "a", 65, 'a'},
+        {Qt::Key_Z, Qt::ShiftModifier, "Z", 90, 'Z'},
+        {Qt::Key_5, Qt::KeypadModifier, "5", 101, '5'},
+        {Qt::Key_Exclam, Qt::ShiftModifier, "!", 0, '!'},
+    };
+    for (const KeyCase& c : cases) {
+        // The same through the form and through a child, as if the child had the focus.
+        for (QWidget* to : {static_cast<QWidget*>(&form), static_cast<QWidget*>(button)}) {
+            form.keys.clear();
+            form.typed.clear();
+            Send(to, c.qtKey, c.modifiers, QString::fromLatin1(c.text));
+            EXPECT_EQ(form.keys, c.code ? std::vector<int>{c.code} : std::vector<int>{})
+                << "key " << c.code << " sent to " << (to == button ? "child" : "form");
+            EXPECT_EQ(form.typed, c.typed >= 0 ? std::string(1, char(c.typed)) : std::string())
+                << "key " << c.code;
+        }
+    }
+}
+
+TEST_F(FormTest, ShownFormKeepsTabArrowsAndEscapeForItself)
+{
+    bool clicked = false;
+    QObject::connect(button, &QPushButton::clicked, [&] { clicked = true; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QTest::keyClick(&form, Qt::Key_Down);
+    QTest::keyClick(&form, Qt::Key_Space);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(form.keys, (std::vector<int>{vkTab, vkDown, vkSpace, vkEscape}));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(clicked);
+    EXPECT_EQ(QApplication::focusWidget() == button, false);
+}
+
+TEST_F(FormTest, SurfaceKeepsTheCanvasStateBetweenPaints)
+{
+    form.Update();
+    EXPECT_EQ(form.paints, 1);
+    EXPECT_EQ(form.canvas().Pixel(5, 5), clBlack);
+    EXPECT_EQ(form.canvas().Pixel(5, 20), clBtnFace);
+    form.Update();      // nothing pending
+    EXPECT_EQ(form.paints, 1);
+    form.Invalidate();
+    form.Update();
+    EXPECT_EQ(form.paints, 2);
+    EXPECT_EQ(form.canvas().Pixel(5, 5), clGray) << "the pen kept the colour of the last paint";
+}
+
+TEST_F(FormTest, InvalidateRepaintsTheGraphicControlsToo)
+{
+    auto* control = new GraphicControl(&form);
+    control->SetBounds(0, 40, 20, 20);
+    form.Update();
+    EXPECT_FALSE(control->PaintPending());
+    form.Invalidate();
+    EXPECT_TRUE(control->PaintPending());
+}
+
+TEST_F(FormTest, ShowModalReturnsTheModalResult)
+{
+    QTimer::singleShot(0, &form, [this] {
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.isModal());
+        form.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_FALSE(form.isVisible());
+
+    QTimer::singleShot(0, &form, [this] { form.Close(); });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_FALSE(form.isModal());
+}
+
+TEST_F(FormTest, CaptionSizeAndPosition)
+{
+    form.SetCaption("Kelvaro: r\xC3\xA4tsel");
+    EXPECT_EQ(form.Caption(), "Kelvaro: r\xC3\xA4tsel");
+    EXPECT_EQ(form.size(), QSize(120, 80));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.Surface().size(), QSize(120, 80));
+    form.SetPosition(192, 107);
+    EXPECT_EQ(form.pos(), QPoint(192, 107));
+}
+
+} // namespace
