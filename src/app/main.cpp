@@ -1,12 +1,21 @@
+#include "ui/main_window.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QStringList>
+
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Kelvaro");
-    window.setFixedSize(884, 753);
-    window.show();
+
+    std::vector<std::string> arguments;
+    const QStringList given = QApplication::arguments();
+    for (qsizetype i = 1; i < given.size(); ++i)
+        arguments.push_back(given[i].toStdString());
+
+    TForm1 Form1(arguments);
+    Form1.show();
     return app.exec();
 }

@@ -1,0 +1,20 @@
+#pragma once
+// A picture that leads somewhere when clicked: hand-point cursor, tool tip, click handler.
+
+#include <QLabel>
+
+#include <functional>
+#include <string>
+
+class QImage;
+
+class LinkPicture final : public QLabel {
+public:
+    // At its own size with its top left at (left, top); the picture's alpha shows the window.
+    LinkPicture(QWidget* parent, int left, int top, const QImage& picture, const std::string& hint);
+
+    std::function<void()> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

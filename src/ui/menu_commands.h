@@ -1,0 +1,8 @@
+#pragma once
+// The menu's "print" opens the print window, which registers itself here when it is created.
+
+#include <functional>
+
+// `show` shows the print window modally and returns when it closes. Until one is registered
+// (or after an empty function), "print" in mode play does nothing.
+void SetShowPrintForm(std::function<void()> show);

@@ -1,0 +1,69 @@
+// The main window as the puzzle model sees it.
+
+#include "ui/main_window.h"
+
+#include "platform/message_pump.h"
+
+#include <QLabel>
+
+namespace {
+
+// The board box keeps its top and is centred left of the size buttons.
+constexpr int BoardTop = 64;
+constexpr int PanelLeft = 688;
+
+} // namespace
+
+void TForm1::PaintGame() { board.PaintGame(); }
+void TForm1::PaintCells() { board.PaintCells(); }
+void TForm1::ClearCellInner(int col, int row) { board.ClearCellInner(col, row); }
+void TForm1::PaintOptions(int col, int row) { board.PaintOptions(col, row); }
+void TForm1::PaintHintMarks() { board.PaintHintMarks(); }
+void TForm1::DrawCursorFrame(std::uint32_t colour) { board.DrawCursorFrame(colour); }
+
+void TForm1::SizeBoard(int side)
+{
+    gamebox->SetBounds((PanelLeft - side) / 2, BoardTop, side, side);
+}
+
+void TForm1::ShowMessage(const std::string& text)
+{
+    msglabel->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetCaption(const std::string& text)
+{
+    Form::SetCaption(text);
+}
+
+void TForm1::InvalidateWindow()
+{
+    Invalidate();
+}
+
+void TForm1::ProcessMessages()
+{
+    ::ProcessMessages();
+}
+
+void TForm1::ReleaseShowOptions()
+{
+    optionBtn->BtnUp(0);
+}
+
+void TForm1::EnablePanels(bool sizeButtons, bool goButton, bool backtrackButtons)
+{
+    sizeBtn->setEnabled(sizeButtons);
+    goSolveBtn->setEnabled(goButton);
+    backtrackBtn->setEnabled(backtrackButtons);
+}
+
+void TForm1::PressModeButton(int mode)
+{
+    modeBtn->BtnDown(std::uint8_t(mode));
+}
+
+void TForm1::AddDebugLine(const std::string& line)
+{
+    (void)line;
+}
