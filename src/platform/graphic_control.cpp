@@ -36,12 +36,29 @@ void GraphicControl::SetColor(TColor colour)
 void GraphicControl::SetBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
-    // A hidden widget gets its resize event only when shown; the surface must follow now.
-    if (surface_.size() != QSize(width, height)) {
-        surface_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-        surface_.fill(ToQColor(color_));
-        Invalidate();
-    }
+    FitSurface();
+}
+
+// A hidden widget gets its resize event only when shown; the surface follows the size at once.
+void GraphicControl::FitSurface()
+{
+    if (surface_.size() == size())
+        return;
+    surface_ = QImage(size(), QImage::Format_RGB32);
+    surface_.fill(ToQColor(color_));
+    Invalidate();
+}
+
+::Canvas& GraphicControl::canvas()
+{
+    FitSurface();
+    return canvas_;
+}
+
+const QImage& GraphicControl::Surface()
+{
+    FitSurface();
+    return surface_;
 }
 
 void GraphicControl::Invalidate()
@@ -52,6 +69,7 @@ void GraphicControl::Invalidate()
 
 void GraphicControl::Update()
 {
+    FitSurface();
     if (pending_)
         RunPaint();
     update();
@@ -88,6 +106,7 @@ void GraphicControl::MouseLeave() {}
 
 void GraphicControl::paintEvent(QPaintEvent*)
 {
+    FitSurface();
     if (pending_)
         RunPaint();
     QPainter painter(this);
@@ -96,8 +115,7 @@ void GraphicControl::paintEvent(QPaintEvent*)
 
 void GraphicControl::resizeEvent(QResizeEvent*)
 {
-    if (surface_.size() != size())
-        SetBounds(x(), y(), width(), height());
+    FitSurface();
 }
 
 void GraphicControl::mousePressEvent(QMouseEvent* event)

@@ -18,8 +18,8 @@ class GraphicControl : public QWidget {
 public:
     explicit GraphicControl(QWidget* parent);
 
-    ::Canvas& canvas() { return canvas_; }
-    const QImage& Surface() const { return surface_; }
+    ::Canvas& canvas();
+    const QImage& Surface();
 
     // The background: the colour of the window it sits on.
     TColor Color() const { return color_; }
@@ -58,6 +58,7 @@ protected:
 
 private:
     void RunPaint();
+    void FitSurface();
 
     QImage surface_;
     ::Canvas canvas_;

@@ -78,6 +78,8 @@ TEST_F(GraphicControlTest, SurfaceTakesTheBoundsAtOnceEvenWhileHidden)
     EXPECT_EQ(control->Surface().size(), QSize(40, 30));
     EXPECT_EQ(control->geometry(), QRect(50, 60, 40, 30));
     EXPECT_TRUE(control->PaintPending());
+    control->resize(30, 20);
+    EXPECT_EQ(control->Surface().size(), QSize(30, 20));
 }
 
 TEST_F(GraphicControlTest, DirectDrawingLastsUntilInvalidateAndPaint)
