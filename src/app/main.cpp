@@ -1,3 +1,4 @@
+#include "ui/debug_window.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
         arguments.push_back(given[i].toStdString());
 
     TForm1 Form1(arguments);
+    // The print window will be created here, hidden, before the debug window.
+    DebugWindow debugform;
     Form1.show();
     return app.exec();
 }

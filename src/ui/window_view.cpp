@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include "platform/message_pump.h"
+#include "ui/debug_window.h"
 
 #include <QLabel>
 
@@ -65,5 +66,5 @@ void TForm1::PressModeButton(int mode)
 
 void TForm1::AddDebugLine(const std::string& line)
 {
-    (void)line;
+    ::AddDebugLine(line);
 }
