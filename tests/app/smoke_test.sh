@@ -1,0 +1,50 @@
+#!/bin/bash
+# Starts the real program on the X display it is given (run it under xvfb-run), finds its
+# window and checks its size and a few pixels of a screenshot, before and after a typed digit.
+# usage: smoke_test.sh <kelvaro program>
+set -u
+
+program=$1
+for tool in xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 77; }
+done
+
+work=$(mktemp -d)
+"$program" >"$work/log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*"; cat "$work/log"; exit 1; }
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelvaro$' | head -n 1)
+[ -n "$window" ] || fail "no window titled Kelvaro"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 884 ] && [ "$HEIGHT" = 753 ] || fail "client is ${WIDTH}x${HEIGHT}, not 884x753"
+
+shot() { sleep 1; import -window root "$work/shot.png" || fail "no screenshot"; }
+# The colour of window pixel (x, y) as RRGGBB.
+pixel() { convert "$work/shot.png" -format "%[hex:p{$((X + $1)),$((Y + $2))}]" info: | cut -c1-6; }
+# How many colours a window rectangle (left, top, width, height) holds.
+colours() { convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage -format '%k' info:; }
+expect() { # name, x, y, colour
+    local got
+    got=$(pixel "$2" "$3")
+    [ "$got" = "$4" ] || fail "$1 at ($2, $3) is $got, not $4"
+}
+
+shot
+expect "window face" 10 400 F0F0F0
+expect "board inside cell A1" 203 101 FFFFFF
+expect "frame of cell A1" 176 100 000000
+expect "board frame, left" 164 200 000000
+expect "board frame, right" 522 200 808080
+expect "load button face" 304 23 C0C0C0
+expect "cursor band on A1" 178 101 F0A000
+[ "$(colours 182 80 40 40)" = 1 ] || fail "cell A1 is not blank at start"
+
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key --window "$window" 3
+shot
+[ "$(colours 182 80 40 40)" -gt 1 ] || fail "the typed 3 did not show in cell A1"
+expect "cursor band moved to A2" 248 101 F0A000
+echo "ok: window ${WIDTH}x${HEIGHT} at ($X, $Y)"
