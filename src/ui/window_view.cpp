@@ -2,9 +2,9 @@
 
 #include "ui/main_window.h"
 
-#include "platform/message_pump.h"
 #include "ui/debug_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -44,7 +44,9 @@ void TForm1::InvalidateWindow()
 
 void TForm1::ProcessMessages()
 {
-    ::ProcessMessages();
+    // Paints only: a mouse release handled in the middle of a button's own handler would reach
+    // the button before it knows it is pressed, and leave it down.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TForm1::ReleaseShowOptions()

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Starts the real program on the X display it is given (run it under xvfb-run), finds its
-# window and checks its size and a few pixels of a screenshot, before and after a typed digit.
+# window and checks its size and a few pixels of a screenshot, after a typed digit and after GO.
 # usage: smoke_test.sh <kelvaro program>
 set -u
 
@@ -47,4 +47,14 @@ xdotool key --window "$window" 3
 shot
 [ "$(colours 182 80 40 40)" -gt 1 ] || fail "the typed 3 did not show in cell A1"
 expect "cursor band moved to A2" 248 101 F0A000
+[ "$(colours 252 80 40 40)" = 1 ] || fail "cell A2 is not blank before GO"
+
+# "comp", then "GO": the solution fills A2, and the push button is up again after the click.
+click() { xdotool mousemove $((X + $1)) $((Y + $2)); sleep 0.3; xdotool click 1; }
+click 844 204
+click 846 266
+xdotool mousemove $((X + 600)) $((Y + 600))
+shot
+[ "$(colours 252 80 40 40)" -gt 1 ] || fail "GO left cell A2 blank"
+expect "GO button face, up" 824 266 C0C0C0
 echo "ok: window ${WIDTH}x${HEIGHT} at ($X, $Y)"
