@@ -42,6 +42,11 @@ TEST_P(ButtonArrayLook, FaceAndEdges)
     const int my = (r.top + r.bottom) / 2;
     EXPECT_EQ(Take().size(), c.look == stFlat ? 0u : 1u);
     EXPECT_EQ(SurfaceAt(mx, my), c.face);
+    // Nothing spills out of the rectangle.
+    for (auto [x, y] : {std::pair{r.left - 1, r.top}, std::pair{r.right, r.top},
+                        std::pair{r.left - 1, r.bottom - 1}, std::pair{r.right, r.bottom - 1},
+                        std::pair{mx, r.top - 1}, std::pair{mx, r.bottom}})
+        EXPECT_EQ(SurfaceAt(x, y), kBackground) << x << ", " << y;
     if (c.shape == bs3D) {
         for (int i = 0; i < e; ++i) {
             EXPECT_EQ(SurfaceAt(mx, r.top + i), c.first) << "ring " << i;
