@@ -81,17 +81,15 @@ TCell& LineCell(bool isRow, int line, int position)
 std::uint8_t SubsetRule(bool isRow, int line, std::uint8_t k, std::uint8_t result)
 {
     ClearHints();
+    TMask candidates[MaxGameSize + 1] = {};
+    for (int p = 1; p <= gamesize; ++p)
+        candidates[p] = LineCandidates(LineCell(isRow, line, p));
     FirstCombination(k);
     do {
         TMask found = 0;
         TMask others = 0;
-        for (int p = 1; p <= gamesize; ++p) {
-            const TMask candidates = LineCandidates(LineCell(isRow, line, p));
-            if (combimask & NumberBit(p))
-                found |= candidates;
-            else
-                others |= candidates;
-        }
+        for (int p = 1; p <= gamesize; ++p)
+            (combimask & NumberBit(p) ? found : others) |= candidates[p];
         if (CountBits(found) == k && (found & others) != 0) {
             for (int p = 1; p <= gamesize; ++p) {
                 const TMask mine = static_cast<TMask>(LineCell(isRow, line, p).options & found);
