@@ -1,0 +1,150 @@
+// The consistency check and its three searches, and the solved check.
+
+#include "model_fixture.h"
+
+#include "model/checks.h"
+#include "model/grid.h"
+#include "model/numbers.h"
+
+namespace {
+
+using namespace modeltest;
+using Checks = ModelFixture;
+
+class CheckOptionsOrder : public ModelFixture {
+protected:
+    CheckOptionsOrder() { Enter(EmptyPuzzle(5)); }
+
+    // Makes `n` possible nowhere in row `row` (no cell of it holds or allows n).
+    static void RowLacks(int row, int n)
+    {
+        for (int c = 1; c <= 5; ++c)
+            game[c][row].options &= static_cast<TMask>(~NumberBit(n));
+    }
+    static void ColumnLacks(int col, int n)
+    {
+        for (int r = 1; r <= 5; ++r)
+            game[col][r].options &= static_cast<TMask>(~NumberBit(n));
+    }
+};
+
+TEST_F(CheckOptionsOrder, NoContradictionLeavesTheMessageAlone)
+{
+    optionsok = false;
+    CheckOptions();
+    EXPECT_TRUE(optionsok);
+    EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(CheckOptionsOrder, ADeadCellIsReportedBeforeAnyGap)
+{
+    RowLacks(2, 4);
+    ColumnLacks(1, 2);
+    game[3][4].options = 0;
+    CheckOptions();
+    EXPECT_FALSE(optionsok);
+    EXPECT_EQ(view.messages, std::vector<std::string>{"options missing in cell D3"});
+}
+
+TEST_F(CheckOptionsOrder, ARowGapIsReportedBeforeAColumnGap)
+{
+    ColumnLacks(1, 2);
+    RowLacks(4, 1);
+    RowLacks(4, 3);
+    RowLacks(5, 5);
+    CheckOptions();
+    EXPECT_FALSE(optionsok);
+    // The first row with a gap, and the larger of its missing numbers.
+    EXPECT_EQ(view.messages, std::vector<std::string>{"missing option (3) in row D"});
+}
+
+TEST_F(CheckOptionsOrder, AColumnGapNamesTheColumnByNumber)
+{
+    ColumnLacks(5, 1);
+    ColumnLacks(3, 2);
+    CheckOptions();
+    EXPECT_FALSE(optionsok);
+    EXPECT_EQ(view.messages, std::vector<std::string>{"missing option (2) in column 3"});
+}
+
+TEST_F(CheckOptionsOrder, APlacedNumberFillsTheGap)
+{
+    RowLacks(2, 4);
+    Put(5, 2, 4, ogPlayer);
+    CheckOptions();
+    EXPECT_TRUE(optionsok);
+}
+
+TEST_F(Checks, FindDeadCellSearchesColumnByColumn)
+{
+    Enter(EmptyPuzzle(4));
+    game[3][1].options = 0;
+    game[2][4].options = 0;
+    std::uint8_t col = 0;
+    std::uint8_t row = 0;
+    EXPECT_FALSE(FindDeadCell(col, row));
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 4);
+}
+
+TEST_F(Checks, OptionsOutsideTheSizeDoNotKeepACellAlive)
+{
+    Enter(EmptyPuzzle(4));
+    game[1][1].options = Set({5, 6});
+    std::uint8_t col = 0;
+    std::uint8_t row = 0;
+    EXPECT_FALSE(FindDeadCell(col, row));
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 1);
+}
+
+TEST_F(Checks, CheckSolvedWaitsForTheLastEmptyCell)
+{
+    Enter(R"(
+4
+1234
+3412
+2143
+4320
+...
+...
+...
+...
+....
+....
+....
+)");
+    CheckSolved();
+    EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(Checks, CheckSolvedTextsByHintCount)
+{
+    const std::pair<int, std::string> cases[] = {
+        {0, "Congratulations ! Puzzle is solved. "},
+        {1, " Puzzle is solved. (1 hints)"},
+        {255, " Puzzle is solved. (255 hints)"},
+    };
+    for (const auto& [count, text] : cases) {
+        // A full grid is solved whatever it holds.
+        Enter(R"(
+4
+1111
+1111
+1111
+1111
+...
+...
+...
+...
+....
+....
+....
+)");
+        hintcount = static_cast<std::uint8_t>(count);
+        CheckSolved();
+        EXPECT_EQ(view.messages, std::vector<std::string>{text});
+    }
+}
+
+} // namespace
