@@ -1,0 +1,86 @@
+// The hint pass on 9 x 9 grids: a whole run of "hint" presses on real puzzles, and the longest
+// single request, a search that tries every rule on every cell and line and finds nothing.
+
+#include "model/hint_pass.h"
+#include "model/state.h"
+#include "puzzle_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The 9 x 9 puzzles of the university set.
+const std::vector<TextPuzzle>& NineByNine()
+{
+    static const std::vector<TextPuzzle> puzzles = [] {
+        std::vector<TextPuzzle> nine;
+        for (auto& puzzle : LoadPuzzles("usp.txt"))
+            if (puzzle.size == 9)
+                nine.push_back(puzzle);
+        return nine;
+    }();
+    return puzzles;
+}
+
+void StartPlaying(const TextPuzzle& puzzle)
+{
+    ResetModelState();
+    EnterPuzzle(puzzle);
+    gamemode = gmPlay;
+    showoptions = true;
+}
+
+// Presses "hint" until a press with nothing pending finds nothing.
+int PressUntilNoHints()
+{
+    int presses = 0;
+    for (;;) {
+        const bool pending = hintstate != 0;
+        HintButtonDown();
+        ++presses;
+        if (!pending && hintstate == 0)
+            return presses;
+    }
+}
+
+void BM_HintRunToTheEnd(benchmark::State& state)
+{
+    const TextPuzzle& puzzle = NineByNine().at(static_cast<std::size_t>(state.range(0)));
+    int presses = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartPlaying(puzzle);
+        state.ResumeTiming();
+        presses = PressUntilNoHints();
+    }
+    state.counters["presses"] = presses;
+}
+BENCHMARK(BM_HintRunToTheEnd)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// An empty 9 x 9 grid without signs: no rule fires, so every cell and every subset is tried.
+std::string EmptyNineByNine()
+{
+    std::string text = "9\n";
+    for (int r = 0; r < 9; ++r)
+        text += "000000000\n";
+    for (int r = 0; r < 9; ++r)
+        text += "........\n";
+    for (int r = 0; r < 8; ++r)
+        text += ".........\n";
+    return text;
+}
+
+void BM_HintSearchFindingNothing(benchmark::State& state)
+{
+    StartPlaying(Puzzle(EmptyNineByNine()));
+    for (auto _ : state) {
+        HintButtonDown();
+        benchmark::DoNotOptimize(hintstate);
+    }
+}
+BENCHMARK(BM_HintSearchFindingNothing)->Unit(benchmark::kMicrosecond);
+
+} // namespace
