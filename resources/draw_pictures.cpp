@@ -59,7 +59,7 @@ QImage DrawLampLayer()
     p.setRenderHint(QPainter::Antialiasing);
 
     // Rays of light around the glass.
-    p.setPen(QPen(QColor(0xFF, 0xB4, 0x00), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(0xFF, 0xAA, 0x00), 1.8, Qt::SolidLine, Qt::RoundCap));
     const QPointF centre(14, 15);
     for (int degrees : {90, 135, 180, 225, 270}) {
         const double a = degrees * M_PI / 180;
@@ -86,13 +86,14 @@ QImage DrawLampLayer()
     p.setBrush(glow);
     p.drawEllipse(centre, 9.5, 9.5);
 
-    // Filament.
-    p.setPen(QPen(QColor(0xE0, 0x60, 0x00), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Filament: two supports from the neck and the coil between them.
+    p.setPen(QPen(QColor(0xE0, 0x60, 0x00), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({QPointF(21, 13), QPointF(17, 13), QPointF(15.5, 11.5),
-                              QPointF(14, 13), QPointF(12.5, 11.5), QPointF(11, 13)}));
-    p.drawLine(QPointF(21, 17), QPointF(17, 17));
-    p.drawLine(QPointF(17, 17), QPointF(17, 13));
+    p.drawLine(QPointF(21, 12.5), QPointF(15.5, 12.5));
+    p.drawLine(QPointF(21, 17.5), QPointF(15.5, 17.5));
+    p.drawPolyline(QPolygonF({QPointF(15.5, 12.5), QPointF(13, 13.5), QPointF(15.5, 14.5),
+                              QPointF(13, 15.5), QPointF(15.5, 16.5), QPointF(13, 17.5),
+                              QPointF(15.5, 17.5)}));
 
     // Screw base: a metal sleeve with its threads, and the contact at the end.
     QLinearGradient metal(0, 10, 0, 20);
