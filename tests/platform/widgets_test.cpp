@@ -1,0 +1,61 @@
+#include "platform/widgets.h"
+
+#include <QBitmap>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Widgets, PlacedAtTheirBoundsAndNeverFocused)
+{
+    QWidget window;
+    QWidget* widgets[] = {
+        MakeLabel(&window, QRect(72, 16, 41, 17), "printer"),
+        MakeStaticText(&window, QRect(424, 24, 58, 25), "7017", true),
+        MakeCheckBox(&window, QRect(712, 96, 73, 17), "options"),
+        MakeSpeedButton(&window, QRect(624, 32, 65, 33), "print"),
+        MakeMemo(&window, QRect(8, 8, 593, 817)),
+    };
+    const QRect bounds[] = {{72, 16, 41, 17}, {424, 24, 58, 25}, {712, 96, 73, 17},
+                            {624, 32, 65, 33}, {8, 8, 593, 817}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(widgets[i]->geometry(), bounds[i]) << i;
+        EXPECT_EQ(widgets[i]->focusPolicy(), Qt::NoFocus) << i;
+    }
+    auto* sunken = static_cast<QLabel*>(widgets[1]);
+    EXPECT_EQ(sunken->frameShadow(), QFrame::Sunken);
+    EXPECT_TRUE(sunken->alignment() & Qt::AlignHCenter);
+}
+
+TEST(Widgets, FontTakesFaceHeightStyleAndColour)
+{
+    QWidget window;
+    QPushButton* button = MakeSpeedButton(&window, QRect(712, 280, 81, 33), "delete");
+    SetFont(button, {"arial", -19, fsBold, clFuchsia});
+    EXPECT_EQ(QFontInfo(button->font()).pixelSize(), 19);
+    EXPECT_TRUE(button->font().bold());
+    EXPECT_EQ(FromQColor(button->palette().color(QPalette::ButtonText)), clFuchsia);
+}
+
+TEST(Widgets, PictureAtItsOwnSizeSeeThroughWhereWhite)
+{
+    QWidget window;
+    QImage picture(43, 37, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setPixel(10, 10, qRgb(0, 0, 0));
+    QLabel* opaque = MakePicture(&window, 16, 24, picture, false);
+    EXPECT_EQ(opaque->geometry(), QRect(16, 24, 43, 37));
+    EXPECT_TRUE(opaque->mask().isEmpty());
+    QLabel* seeThrough = MakePicture(&window, 16, 24, picture, true);
+    EXPECT_TRUE(seeThrough->mask().contains(QPoint(10, 10)));
+    EXPECT_FALSE(seeThrough->mask().contains(QPoint(20, 20)));
+}
+
+} // namespace
