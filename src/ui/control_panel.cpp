@@ -20,6 +20,9 @@
 
 #include <QLabel>
 
+#include <functional>
+#include <iterator>
+
 namespace {
 
 struct ArrayLayout {

@@ -5,7 +5,6 @@
 #include "model/grid.h"
 #include "model/state.h"
 #include "ui/board_input.h"
-#include "ui/menu_commands.h"
 #include "ui/pictures.h"
 
 #include <QIcon>
