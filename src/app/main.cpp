@@ -1,5 +1,6 @@
 #include "ui/debug_window.h"
 #include "ui/main_window.h"
+#include "ui/print_window.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -17,7 +18,7 @@ int main(int argc, char* argv[])
         arguments.push_back(given[i].toStdString());
 
     TForm1 Form1(arguments);
-    // The print window will be created here, hidden, before the debug window.
+    PrintWindow printform;
     DebugWindow debugform;
     Form1.show();
     return app.exec();

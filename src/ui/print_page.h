@@ -1,0 +1,88 @@
+#pragma once
+// The print page: up to six puzzle copies placed on one sheet, their positions in page units
+// (the sheet's short side is 900 of them), the orientation and the scale of all puzzles.
+// Plain C++: the print window shows and drives it, the drawing code reads it.
+//
+// Arrays are indexed from 1, as the grid is; entry k (1..entrycount) names its puzzle's slot.
+
+#include "model/types.h"
+
+#include <cstdint>
+
+inline constexpr int MaxPagePuzzles = 6;
+inline constexpr int PageShortSide = 900;     // page units
+inline constexpr int PageLongSide = 1350;
+
+// A stored copy of one puzzle; size 0 marks a free slot.
+struct TPagePuzzle {
+    std::uint8_t size = 0;
+    TCell cells[MaxGameSize + 1][MaxGameSize + 1] = {};     // [col][row], 1..size written
+};
+
+// One puzzle placed on the page: its centre in page units and its slot (0 = none).
+struct TPageEntry {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::uint8_t slot = 0;
+};
+
+// A square on the preview, in preview pixels; right and bottom exclusive when drawn.
+struct TPageRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const TPageRect&, const TPageRect&) = default;
+};
+
+extern TPagePuzzle pagepuzzles[MaxPagePuzzles + 1];
+extern TPageEntry pageentries[MaxPagePuzzles + 1];
+extern std::uint8_t entrycount;
+extern std::uint8_t selectedentry;          // 0 = none
+extern bool dragging;                       // a press on a puzzle is being held
+extern std::int16_t lastmousex;             // preview position at the previous drag step
+extern std::int16_t lastmousey;
+extern bool landscape;
+extern float printscale;                    // size factor of every puzzle on the page
+// The printer's page in printer pixels, as last read. Wider than the classic 16 bits so that a
+// fine printer's page cannot wrap.
+extern int printerpagewidth;
+extern int printerpageheight;
+
+// The empty page of program start, portrait, scale 1.0.
+void ResetPrintPage();
+
+// Nearest integer, ties to the even one: every computed position on the page and the paper.
+int RoundHalfEven(double value);
+
+// The preview sheet in pixels: half a pixel per page unit.
+int SheetWidth();
+int SheetHeight();
+
+// Copies the current grid (gamesize, game) into the lowest free slot as a new, selected entry
+// at the page centre. False, with nothing changed, when the page is full.
+bool AddPuzzleToPage();
+
+// The arrangement turns with the page: the portrait top edge becomes the landscape left edge.
+void RotateToLandscape();
+void RotateToPortrait();
+
+// The drawn square of entry k (1..entrycount) on the preview, at printscale.
+TPageRect PuzzleRect(std::uint8_t k);
+// The topmost entry whose scale-1.0 square holds the preview point strictly inside; 0 if none.
+std::uint8_t PuzzleAt(int x, int y);
+
+// Mouse on the preview. A press on a puzzle selects it and starts a drag (true: the page must
+// be redrawn); a press elsewhere changes nothing. A drag step moves the selected entry by twice
+// the mouse step in each direction its square may still go (true: redraw the selected puzzle).
+bool PressOnPage(int x, int y);
+bool DragOnPage(int x, int y);
+void ReleaseOnPage();
+
+// Removes the selected entry; the later ones move down a place. False if nothing is selected.
+bool DeleteSelectedEntry();
+// Every entry and slot freed.
+void ClearPage();
+
+// The scale knob: positions 0..15 give 0.75..1.5 in steps of 0.05.
+float ScaleOfPosition(std::uint8_t position);

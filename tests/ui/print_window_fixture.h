@@ -1,0 +1,167 @@
+#pragma once
+// A fresh print window over an empty page and a puzzle in the model, opened through its real
+// entry point with the work done while it is open, and driven with synthetic mouse events.
+
+#include "model/state.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "ui/print_page.h"
+#include "ui/print_window.h"
+
+#include "puzzle_text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// 4 x 4: a given 1 at A1 and 3 at C3, signs right of A1 and B4, below B1 and A3.
+inline const char* const SmallPuzzle = R"(4
+1000
+0000
+0030
+0000
+<..
+...
+...
+..>
+.^..
+....
+v...
+)";
+
+// How a colour comes back from a 15-bit bitmap: five bits a channel, the top ones repeated.
+constexpr TColor As15Bit(TColor colour)
+{
+    TColor result = 0;
+    for (int shift : {0, 8, 16}) {
+        const TColor channel = (colour >> shift) & 0xF8;
+        result |= (channel | channel >> 5) << shift;
+    }
+    return result;
+}
+
+class PrintWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<PrintWindow> window;
+    std::vector<std::string> errors;    // texts of error boxes
+
+    void SetUp() override
+    {
+        ResetModelState();
+        ResetPrintPage();
+        QLocale::setDefault(QLocale::c());
+        SetErrorBoxTestHook([this](const std::string& text) { errors.push_back(text); });
+        EnterPuzzle(Puzzle(SmallPuzzle));
+        window = std::make_unique<PrintWindow>();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        SetErrorBoxTestHook({});
+        SetDialogTestAnswer({});
+        QLocale::setDefault(QLocale::system());
+    }
+
+    // One opening of the window, as the main window's "print" does it; `whileOpen` runs inside
+    // the modal window, which then closes with OK.
+    void Open(const std::function<void()>& whileOpen = {})
+    {
+        QTimer::singleShot(0, window.get(), [this, whileOpen] {
+            EXPECT_TRUE(window->isVisible());
+            if (whileOpen)
+                whileOpen();
+            window->SetModalResult(mrOk);
+        });
+        window->ShowPrintForm();
+    }
+
+    // --- the preview
+
+    const QImage& Preview()
+    {
+        window->PaintBox1->Update();
+        return window->PaintBox1->Surface();
+    }
+    TColor PreviewPixel(int x, int y) { return FromQColor(QColor(Preview().pixel(x, y))); }
+
+    void Press(int x, int y) { Send(window->PaintBox1, QEvent::MouseButtonPress, x, y); }
+    void MoveTo(int x, int y) { Send(window->PaintBox1, QEvent::MouseMove, x, y); }
+    void Release(int x, int y) { Send(window->PaintBox1, QEvent::MouseButtonRelease, x, y); }
+
+    // A held mouse moved in one-pixel steps from (x0, y0) to (x1, y1), along one axis.
+    void DragInSteps(int x0, int y0, int x1, int y1)
+    {
+        Press(x0, y0);
+        const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+        for (int i = 1; i <= steps; ++i)
+            MoveTo(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+        Release(x1, y1);
+    }
+
+    // Turns the scale knob from its current step by `steps` (up is more), in one drag.
+    void TurnKnob(int steps)
+    {
+        TKor7RotationBtn* knob = window->scaleRotBtn;
+        Send(knob, QEvent::MouseButtonPress, 15, 50);
+        Send(knob, QEvent::MouseMove, 15, 50 - steps * knob->pixelratio());
+        Send(knob, QEvent::MouseButtonRelease, 15, 50 - steps * knob->pixelratio());
+    }
+
+    void ClickPageButton(int BtnNr)
+    {
+        const TRect r = window->pageBtn->BtnRect(std::uint8_t(BtnNr));
+        const int x = (r.left + r.right) / 2;
+        const int y = (r.top + r.bottom) / 2;
+        Send(window->pageBtn, QEvent::MouseMove, x, y, Qt::NoButton);
+        Send(window->pageBtn, QEvent::MouseButtonPress, x, y);
+        Send(window->pageBtn, QEvent::MouseButtonRelease, x, y);
+    }
+
+    // With KELVARO_TEST_PICTURES set to a folder, keeps a picture there to be looked at.
+    static void Keep(const QImage& image, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("KELVARO_TEST_PICTURES");
+        if (!folder.isEmpty())
+            image.save(QDir(folder).filePath(QString(name) + ".png"));
+    }
+
+private:
+    static void Send(QWidget* target, QEvent::Type type, int x, int y,
+                     Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPointF local(x + 0.5, y + 0.5);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease || button == Qt::NoButton ? Qt::NoButton
+                                                                         : Qt::LeftButton;
+        QMouseEvent event(type, local, target->mapToGlobal(local),
+                          type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+};
+
+// Darkness of a pixel: 0 for white, 765 for black.
+inline int Darkness(TColor colour)
+{
+    return 765 - int(colour & 0xFF) - int(colour >> 8 & 0xFF) - int(colour >> 16 & 0xFF);
+}
+
+// How many pixels of [left, right) x [top, bottom) satisfy `test`.
+template <class Test>
+int CountPixels(const QImage& image, const TRect& r, Test test)
+{
+    int count = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            count += test(FromQColor(image.pixelColor(x, y))) ? 1 : 0;
+    return count;
+}
