@@ -220,28 +220,35 @@ TEST_F(Solver, ALeftoverSolverNumberIsSearchedAgain)
     ExpectExactFreeSets();
 }
 
-// Solves every puzzle of a file to the end: each solution found is valid, and the count of
-// solutions is what the file promises.
-void SolveAll(const std::string& file, int expectedSolutions, int largestSize)
+// Runs the search on a real puzzle to the end; every solution found must be valid.
+int CountSolutions(const TextPuzzle& puzzle)
 {
-    for (const TextPuzzle& puzzle : LoadPuzzles(file)) {
-        if (puzzle.size > largestSize)
-            continue;
-        EnterPuzzle(puzzle);
-        solvestate = 0;
-        int solutions = 0;
-        for (SolveGame(); solvestate == 1; SolveGame()) {
-            ++solutions;
-            ASSERT_TRUE(IsSolved()) << puzzle.name << "\n" << Numbers();
-        }
-        EXPECT_EQ(solutions, expectedSolutions) << puzzle.name;
-        ExpectExactFreeSets();
+    EnterPuzzle(puzzle);
+    solvestate = 0;
+    int solutions = 0;
+    for (SolveGame(); solvestate == 1; SolveGame()) {
+        ++solutions;
+        EXPECT_TRUE(IsSolved()) << puzzle.name << "\n" << Numbers();
     }
+    ExpectExactFreeSets();
+    std::string givens;                             // an ended search leaves only these
+    for (const std::string& line : puzzle.givens)
+        givens += line + "\n";
+    EXPECT_EQ(Numbers(), givens) << puzzle.name;
+    return solutions;
 }
 
+// The larger puzzles of these sets take this plain search minutes each; the benchmarks run some.
 TEST_F(Solver, UniquePuzzlesHaveExactlyOneSolution)
 {
-    SolveAll("usp.txt", 1, 6);
+    for (const TextPuzzle& puzzle : LoadPuzzles("usp.txt")) {
+        if (puzzle.size <= 6) {
+            EXPECT_EQ(CountSolutions(puzzle), 1) << puzzle.name;
+        }
+    }
+    const auto more = LoadPuzzles("hcmus.txt");
+    for (std::size_t i = 0; i < 10; ++i)            // the input-10 versions are the slow ones
+        EXPECT_EQ(CountSolutions(more.at(i)), 1) << more[i].name;
 }
 
 } // namespace
