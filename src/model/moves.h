@@ -1,5 +1,5 @@
 #pragma once
-// The player's moves on the grid. Each ends with the consistency check.
+// The player's moves on the grid. All but the sign setters end with the consistency check.
 
 #include "model/types.h"
 
@@ -7,10 +7,12 @@
 
 std::string CellName(std::uint8_t col, std::uint8_t row);   // row letter + column digit: "C4"
 
+// Places n when it is an option of the empty cell (col, row); true when placed.
 bool AddNumber(std::uint8_t col, std::uint8_t row, std::uint8_t n);
 void RemoveNumber(std::uint8_t col, std::uint8_t row);      // the cell holds a number
-void DeleteOption();                                        // the option under `hover`
-void SetHorSign(std::uint8_t col, std::uint8_t row, std::uint8_t s);   // col < gamesize
-void SetVerSign(std::uint8_t col, std::uint8_t row, std::uint8_t s);   // row < gamesize
+void DeleteOption();                                        // the option under `hover`; a cell off the grid does nothing
+// Stores s, or the sign the two cells' candidates allow instead; the last column (row) gets none.
+void SetHorSign(std::uint8_t col, std::uint8_t row, std::uint8_t s);
+void SetVerSign(std::uint8_t col, std::uint8_t row, std::uint8_t s);
 void ResetToLastPlayerMove();                               // takes back the solver's numbers
 void RemovePlayerNumbers();                                 // takes back all but the givens

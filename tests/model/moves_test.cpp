@@ -260,6 +260,16 @@ TEST_F(Moves, DeleteOptionTakesTheCellAndOptionFromHover)
     }
 }
 
+TEST_F(Moves, DeleteOptionOffTheGridDoesNothing)
+{
+    Enter(five);
+    hover = TBoardHit{};                            // nothing under the mouse
+    hintstate = 1;
+    DeleteOption();
+    EXPECT_EQ(hintstate, 1);
+    EXPECT_TRUE(view.calls.empty());
+}
+
 TEST_F(Moves, DeleteOptionOfTheLastOptionReportsTheDeadCell)
 {
     Enter(five);
