@@ -165,3 +165,19 @@ int CountPixels(const QImage& image, const TRect& r, Test test)
             count += test(FromQColor(image.pixelColor(x, y))) ? 1 : 0;
     return count;
 }
+
+// The bounding box of the pixels of a region that satisfy `test`; right and bottom exclusive.
+template <class Test>
+TRect BoxOf(const QImage& image, const TRect& r, Test test)
+{
+    TRect box{r.right, r.bottom, r.left, r.top};
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (test(FromQColor(image.pixelColor(x, y)))) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x + 1);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+    return box;
+}

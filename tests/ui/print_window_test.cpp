@@ -63,7 +63,10 @@ TEST_F(PrintWindowParts, SevenOpeningsFillThePageAndTheSeventhFindsItFull)
 
 TEST_F(PrintWindowParts, OpeningShowsThePrinterAndItsPage)
 {
-    Open();
+    Open([&] {
+        window->Update();
+        Keep(window->grab().toImage(), "print-window");
+    });
     EXPECT_EQ(window->StaticText1->text().toStdString(),
               window->printer.Printers()[window->printer.PrinterIndex()]);
     EXPECT_EQ(window->StaticText2->text().toInt(), window->printer.PageWidth());
