@@ -45,13 +45,15 @@ void DrawPuzzle(Canvas& c, std::uint8_t k, float f, bool withOptions)
     const TPageEntry& entry = pageentries[k];
     const TPagePuzzle& puzzle = pagepuzzles[entry.slot];
     const int N = puzzle.size;
+    if (N == 0)
+        return;
     const int B = BoardPixelSize(N);
     const float s = f * printscale;     // device pixels per board pixel
 
     c.Font.Name = "arial";
     c.Font.Style = 0;
     c.Brush.Style = bsClear;
-    c.Pen = {clBlack, int(f + 0.8f)};
+    c.Pen = {clBlack, int(double(f) + 0.8)};
 
     const int left = RoundHalfEven(entry.x * double(f) - B * double(s) / 2);
     const int top = RoundHalfEven(entry.y * double(f) - B * double(s) / 2);
