@@ -2,7 +2,7 @@
 // whole search (pressing "GO" until no solution is left).
 //
 //   kelvaro_bench                      the sets that finish in seconds
-//   kelvaro_bench --hard               also the 9 x 9 puzzles that take this search minutes
+//   kelvaro_bench --hard               also puzzles that take this search seconds to a minute
 //
 // Google Benchmark's own flags (--benchmark_filter=...) work as usual.
 
@@ -94,10 +94,12 @@ std::vector<PuzzleSet> PuzzleSets()
         {"usp/5x5", "usp.txt", Range(17, 32), false},
         {"usp/6x6", "usp.txt", Range(33, 48), false},
         {"usp/7x7-quick", "usp.txt", {49, 54, 55, 58, 61}, false},
+        {"usp/8x8-quick", "usp.txt", {71, 73}, false},
         {"hpc9/4x4", "hpc9.txt", {11, 12, 13}, false},
         {"hcmus/9x9-quick", "hcmus.txt", {9, 10}, false},
         {"usp/7x7-slow", "usp.txt", {52, 59, 63}, true},
-        {"hpc9/9x9-hard", "hpc9.txt", {2}, true},
+        {"usp/8x8-slow", "usp.txt", {65, 68, 70}, true},
+        {"hpc9/9x9-hard", "hpc9.txt", {2, 6}, true},
     };
 }
 
