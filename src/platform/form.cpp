@@ -2,6 +2,8 @@
 
 #include "platform/graphic_control.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -88,7 +90,15 @@ void Form::CenterOnScreen()
 
 void Form::SetPosition(int left, int top)
 {
-    move(left, top);
+    // A place chosen on a large screen may lie partly off a smaller one; keep the window on it,
+    // its top left corner first when it is larger than the screen.
+    QPoint at(left, top);
+    if (const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = target->availableGeometry();
+        at.setX(std::max(area.left(), std::min(left, area.right() + 1 - width())));
+        at.setY(std::max(area.top(), std::min(top, area.bottom() + 1 - height())));
+    }
+    move(at);
 }
 
 void Form::Invalidate()

@@ -88,6 +88,18 @@ std::vector<TextPuzzle> LoadPuzzles(const std::string& fileName)
 
 TextPuzzle Puzzle(const std::string& text) { return ParsePuzzles(text).at(0); }
 
+std::string EmptyPuzzleText(int n)
+{
+    std::string text = std::to_string(n) + "\n";
+    for (int r = 0; r < n; ++r)
+        text += std::string(static_cast<std::size_t>(n), '0') + "\n";
+    for (int r = 0; r < n; ++r)
+        text += std::string(static_cast<std::size_t>(n - 1), '.') + "\n";
+    for (int r = 0; r < n - 1; ++r)
+        text += std::string(static_cast<std::size_t>(n), '.') + "\n";
+    return text;
+}
+
 void EnterPuzzle(const TextPuzzle& puzzle)
 {
     SetGameSize(static_cast<std::uint8_t>(puzzle.size));

@@ -27,6 +27,8 @@ std::vector<TextPuzzle> ParsePuzzles(const std::string& text);
 std::vector<TextPuzzle> LoadPuzzles(const std::string& fileName);
 // The one-block shorthand for tests: ParsePuzzles(text).at(0).
 TextPuzzle Puzzle(const std::string& text);
+// The text of an n x n puzzle without givens or signs.
+std::string EmptyPuzzleText(int n);
 
 // Makes the puzzle the current game as a freshly entered one: SetGameSize, cleargame, the
 // givens as ogGiven numbers, the signs, then CalcAllOptions. Mode and view are not touched.

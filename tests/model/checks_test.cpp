@@ -13,7 +13,7 @@ using Checks = ModelFixture;
 
 class CheckOptionsOrder : public ModelFixture {
 protected:
-    CheckOptionsOrder() { Enter(EmptyPuzzle(5)); }
+    CheckOptionsOrder() { Enter(EmptyPuzzleText(5)); }
 
     // Makes `n` possible nowhere in row `row` (no cell of it holds or allows n).
     static void RowLacks(int row, int n)
@@ -77,7 +77,7 @@ TEST_F(CheckOptionsOrder, APlacedNumberFillsTheGap)
 
 TEST_F(Checks, FindDeadCellSearchesColumnByColumn)
 {
-    Enter(EmptyPuzzle(4));
+    Enter(EmptyPuzzleText(4));
     game[3][1].options = 0;
     game[2][4].options = 0;
     std::uint8_t col = 0;
@@ -89,7 +89,7 @@ TEST_F(Checks, FindDeadCellSearchesColumnByColumn)
 
 TEST_F(Checks, OptionsOutsideTheSizeDoNotKeepACellAlive)
 {
-    Enter(EmptyPuzzle(4));
+    Enter(EmptyPuzzleText(4));
     game[1][1].options = Set({5, 6});
     std::uint8_t col = 0;
     std::uint8_t row = 0;

@@ -34,14 +34,7 @@ inline std::string Digits(TMask mask)
 inline void BlankGame(int n)
 {
     ResetModelState();
-    std::string text = std::to_string(n) + "\n";
-    for (int r = 0; r < n; ++r)
-        text += std::string(n, '0') + "\n";
-    for (int r = 0; r < n; ++r)
-        text += std::string(n - 1, '.') + "\n";
-    for (int r = 0; r < n - 1; ++r)
-        text += std::string(n, '.') + "\n";
-    EnterPuzzle(Puzzle(text));
+    EnterPuzzle(Puzzle(EmptyPuzzleText(n)));
 }
 
 // "245": an empty cell with those options; "#3": the number 3 placed, no options.

@@ -4,18 +4,6 @@
 
 namespace modeltest {
 
-std::string EmptyPuzzle(int n)
-{
-    std::string text = std::to_string(n) + "\n";
-    for (int r = 0; r < n; ++r)
-        text += std::string(n, '0') + "\n";
-    for (int r = 0; r < n; ++r)
-        text += std::string(n - 1, '.') + "\n";
-    for (int r = 0; r < n - 1; ++r)
-        text += std::string(n, '.') + "\n";
-    return text;
-}
-
 TMask Set(std::initializer_list<int> numbers)
 {
     TMask m = 0;

@@ -27,9 +27,6 @@ protected:
     RecordingView view;
 };
 
-// An N x N puzzle without givens or signs, in the block format.
-std::string EmptyPuzzle(int n);
-
 // The set of the given numbers.
 TMask Set(std::initializer_list<int> numbers);
 

@@ -298,7 +298,7 @@ TEST_F(Moves, SignSettersFallBackToWhatTheCellsAllow)
                                   + std::to_string(c.asked);
         // Horizontal: (2,2) against (3,2); vertical: (2,2) against (2,3).
         for (bool horizontal : {true, false}) {
-            Enter(EmptyPuzzle(5));
+            Enter(EmptyPuzzleText(5));
             const int col = horizontal ? 3 : 2;
             const int row = horizontal ? 2 : 3;
             if (c.mine)

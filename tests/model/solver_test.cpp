@@ -35,7 +35,7 @@ void ExpectExactFreeSets()
 
 TEST_F(Solver, FirstSolutionOfTheEmptyFourByFour)
 {
-    Enter(EmptyPuzzle(4));
+    Enter(EmptyPuzzleText(4));
     gamemode = gmComp;
     RunSolver();
     EXPECT_EQ(Numbers(), "1234\n2143\n3412\n4321\n");
@@ -51,7 +51,7 @@ TEST_F(Solver, FirstSolutionOfTheEmptyFourByFour)
 
 TEST_F(Solver, EveryPressGivesTheNextSolutionUntilNoneIsLeft)
 {
-    Enter(EmptyPuzzle(4));
+    Enter(EmptyPuzzleText(4));
     std::set<std::string> solutions;
     for (int press = 1; press <= 576; ++press) {
         view.Clear();
@@ -191,7 +191,7 @@ TEST_F(Solver, AFullGridIsOneSolutionEvenWhenItBreaksASign)
 
 TEST_F(Solver, SolverCellsKeepTheirOptions)
 {
-    Enter(EmptyPuzzle(4));
+    Enter(EmptyPuzzleText(4));
     game[2][3].options = Set({1, 3});
     RunSolver();
     EXPECT_EQ(game[2][3].options, Set({1, 3}));
@@ -201,7 +201,7 @@ TEST_F(Solver, SolverCellsKeepTheirOptions)
 
 TEST_F(Solver, PlayerNumbersStayFixed)
 {
-    Enter(EmptyPuzzle(4));
+    Enter(EmptyPuzzleText(4));
     Put(1, 1, 4, ogPlayer);
     CalcAllOptions();
     RunSolver();
@@ -212,7 +212,7 @@ TEST_F(Solver, PlayerNumbersStayFixed)
 TEST_F(Solver, ALeftoverSolverNumberIsSearchedAgain)
 {
     // A file saved during a computer solution brings solver numbers back as they stood.
-    Enter(EmptyPuzzle(4));
+    Enter(EmptyPuzzleText(4));
     Put(1, 1, 4, ogSolver);
     CalcAllOptions();
     RunSolver();

@@ -3,8 +3,10 @@
 #include "platform/message_pump.h"
 #include "platform/widgets.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -153,6 +155,17 @@ TEST_F(FormTest, CaptionSizeAndPosition)
     EXPECT_EQ(form.Surface().size(), QSize(120, 80));
     form.SetPosition(192, 107);
     EXPECT_EQ(form.pos(), QPoint(192, 107));
+}
+
+TEST_F(FormTest, APositionPartlyOffTheScreenIsPulledBackOntoIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    form.SetPosition(area.right() - 50, area.bottom() - 20);
+    EXPECT_EQ(form.pos(), QPoint(area.right() + 1 - 120, area.bottom() + 1 - 80));
+
+    form.SetClientSize(area.width() + 100, 80);     // wider than the screen: its left edge shows
+    form.SetPosition(area.left() + 30, area.top() + 10);
+    EXPECT_EQ(form.pos(), QPoint(area.left(), area.top() + 10));
 }
 
 } // namespace
