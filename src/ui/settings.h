@@ -1,5 +1,7 @@
 #pragma once
 // The program's two web addresses: built in, nothing is read from or kept on the disk.
 
-inline constexpr char helppage[] = "https://kelvaro.example.org/help.html";
+// How to play: the rules of the puzzle.
+inline constexpr char helppage[] = "https://en.wikipedia.org/wiki/Futoshiki";
+// The maker's page, behind the logo and at the end of a printed page's credit line.
 inline constexpr char makerpage[] = "https://kelvaro.example.org/";
