@@ -4,8 +4,10 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,7 +58,11 @@ TEST_F(DebugWindowTest, LaidOutHiddenWithItsMemoAndSaveButton)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.Caption(), "debugform");
     EXPECT_EQ(window.size(), QSize(715, 858));
-    EXPECT_EQ(window.pos(), QPoint(192, 107));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.contains(QRect(QPoint(192, 107), window.size())))
+        EXPECT_EQ(window.pos(), QPoint(192, 107));
+    else    // a screen too small for its place: pulled onto it
+        EXPECT_TRUE(area.contains(window.pos()));
     EXPECT_EQ(window.Memo1->geometry(), QRect(8, 8, 593, 817));
     EXPECT_EQ(window.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(window.Memo1->toPlainText().isEmpty());
