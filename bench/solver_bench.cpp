@@ -20,7 +20,8 @@
 namespace {
 
 // The grid as EnterPuzzle leaves it, to put back before every search without timing the entry.
-struct Start {
+struct Start
+{
     std::uint8_t size;
     TMask full;
     TCell cells[MaxGameSize + 1][MaxGameSize + 1];
@@ -69,7 +70,8 @@ void Solve(benchmark::State& state, const std::vector<Start>& starts, bool all)
 }
 
 // One puzzle set: the puzzles of `file` picked by their number in the file (from 1).
-struct PuzzleSet {
+struct PuzzleSet
+{
     std::string name;
     std::string file;
     std::vector<int> numbers;
@@ -90,16 +92,16 @@ std::vector<int> Range(int first, int last)
 std::vector<PuzzleSet> PuzzleSets()
 {
     return {
-        {"usp/4x4", "usp.txt", Range(1, 16), false},
-        {"usp/5x5", "usp.txt", Range(17, 32), false},
-        {"usp/6x6", "usp.txt", Range(33, 48), false},
-        {"usp/7x7-quick", "usp.txt", {49, 54, 55, 58, 61}, false},
-        {"usp/8x8-quick", "usp.txt", {71, 73}, false},
-        {"hpc9/4x4", "hpc9.txt", {11, 12, 13}, false},
-        {"hcmus/9x9-quick", "hcmus.txt", {9, 10}, false},
-        {"usp/7x7-slow", "usp.txt", {52, 59, 63}, true},
-        {"usp/8x8-slow", "usp.txt", {65, 68, 70}, true},
-        {"hpc9/9x9-hard", "hpc9.txt", {2, 6}, true},
+            {"usp/4x4", "usp.txt", Range(1, 16), false},
+            {"usp/5x5", "usp.txt", Range(17, 32), false},
+            {"usp/6x6", "usp.txt", Range(33, 48), false},
+            {"usp/7x7-quick", "usp.txt", {49, 54, 55, 58, 61}, false},
+            {"usp/8x8-quick", "usp.txt", {71, 73}, false},
+            {"hpc9/4x4", "hpc9.txt", {11, 12, 13}, false},
+            {"hcmus/9x9-quick", "hcmus.txt", {9, 10}, false},
+            {"usp/7x7-slow", "usp.txt", {52, 59, 63}, true},
+            {"usp/8x8-slow", "usp.txt", {65, 68, 70}, true},
+            {"hpc9/9x9-hard", "hpc9.txt", {2, 6}, true},
     };
 }
 
@@ -110,8 +112,9 @@ void Register(const PuzzleSet& set)
     for (int n : set.numbers)
         starts.emplace_back(puzzles.at(static_cast<std::size_t>(n - 1)));
     for (bool all : {false, true}) {
-        auto* bench = benchmark::RegisterBenchmark((std::string(all ? "AllSolutions/" : "FirstSolution/") + set.name).c_str(),
-                                                   [starts, all](benchmark::State& state) { Solve(state, starts, all); });
+        auto* bench = benchmark::RegisterBenchmark(
+                (std::string(all ? "AllSolutions/" : "FirstSolution/") + set.name).c_str(),
+                [starts, all](benchmark::State& state) { Solve(state, starts, all); });
         bench->Unit(benchmark::kMillisecond);
         if (set.hard)
             bench->Iterations(1);

@@ -194,8 +194,8 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const QImage lamp = FlattenOnWhite(DrawLampLayer());
     const bool ok = Save(DrawLogo().convertToFormat(QImage::Format_ARGB32), folder, "logo.png")
-        && Save(lamp, folder, "lamp1.png")
-        && Save(lamp.mirrored(true, false), folder, "lamp2.png")
-        && Save(DrawIcon().convertToFormat(QImage::Format_ARGB32), folder, "kelvaro.png");
+            && Save(lamp, folder, "lamp1.png")
+            && Save(lamp.mirrored(true, false), folder, "lamp2.png")
+            && Save(DrawIcon().convertToFormat(QImage::Format_ARGB32), folder, "kelvaro.png");
     return ok ? 0 : 1;
 }

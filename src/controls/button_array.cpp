@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-const TBtnColors DefaultBtnColors{
-    .Face = 0xC0C0C0,
-    .DownFace = 0xF0F0F0,
-    .Line = 0x808080,
-    .Light = 0xFFFFFF,
-    .Dark = 0x202020,
+const TBtnColors DefaultBtnColors {
+        .Face = 0xC0C0C0,
+        .DownFace = 0xF0F0F0,
+        .Line = 0x808080,
+        .Light = 0xFFFFFF,
+        .Dark = 0x202020,
 };
 
 namespace {
@@ -22,7 +22,8 @@ constexpr int StateShift = 6;
 constexpr std::uint8_t FreshBtn = stFlat << StateShift | bmLatch << ModeShift;
 
 // Face, top-left edge and bottom-right edge of a look.
-struct Look {
+struct Look
+{
     TColor TBtnColors::*face;
     TColor TBtnColors::*first;
     TColor TBtnColors::*second;
@@ -31,9 +32,12 @@ struct Look {
 constexpr Look LookOf(TBtnStatus look)
 {
     switch (look) {
-    case stDown: return {&TBtnColors::DownFace, &TBtnColors::Dark, &TBtnColors::Light};
-    case stHI: return {&TBtnColors::Face, &TBtnColors::Light, &TBtnColors::Dark};
-    default: return {&TBtnColors::Face, &TBtnColors::Line, &TBtnColors::Line};
+    case stDown:
+        return {&TBtnColors::DownFace, &TBtnColors::Dark, &TBtnColors::Light};
+    case stHI:
+        return {&TBtnColors::Face, &TBtnColors::Light, &TBtnColors::Dark};
+    default:
+        return {&TBtnColors::Face, &TBtnColors::Line, &TBtnColors::Line};
     }
 }
 
@@ -243,11 +247,12 @@ std::uint8_t TKorArrayBtn::HitBtn(int x, int y) const
     const int ph = btnHeight_ + btnSpacing_;
     x -= border_;
     y -= border_;
-    const int dx = x % pw;      // negative for negative x, which thus never hits
+    const int dx = x % pw; // negative for negative x, which thus never hits
     const int dy = y % ph;
     if (x >= pw * columns_ || y >= ph * rows_)
         return NoBtn;
-    if (!(btnEdge_ < dx && dx < btnWidth_ - btnEdge_ && btnEdge_ < dy && dy < btnHeight_ - btnEdge_))
+    if (!(btnEdge_ < dx && dx < btnWidth_ - btnEdge_ && btnEdge_ < dy
+          && dy < btnHeight_ - btnEdge_))
         return NoBtn;
     const std::uint8_t candidate = y / ph * columns_ + x / pw;
     return GetBtnState(candidate) == stHidden ? NoBtn : candidate;

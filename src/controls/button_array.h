@@ -18,10 +18,11 @@ enum TBtnStatus : std::uint8_t { stHidden = 0, stFlat = 1, stDown = 2, stHI = 3 
 // The mode value 3 behaves as bmLatch.
 enum TBtnMode : std::uint8_t { bmPush = 0, bmLatch = 1, bmToggle = 2 };
 
-struct TBtnColors {
-    TColor Face;        // up and hover looks
-    TColor DownFace;    // down look
-    TColor Line;        // outline of the up look; the control's frame
+struct TBtnColors
+{
+    TColor Face;     // up and hover looks
+    TColor DownFace; // down look
+    TColor Line;     // outline of the up look; the control's frame
     TColor Light;
     TColor Dark;
 };
@@ -33,10 +34,11 @@ class TKorArrayBtn;
 using TBtnChangeProc = std::function<void(TKorArrayBtn* sender, std::uint8_t BtnNr,
                                           TBtnStatus status, TMouseButton button)>;
 using TBtnPaintProc =
-    std::function<void(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)>;
+        std::function<void(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)>;
 using TBtnNotifyProc = std::function<void(TKorArrayBtn* sender)>;
 
-class TKorArrayBtn : public GraphicControl {
+class TKorArrayBtn : public GraphicControl
+{
 public:
     static constexpr std::uint8_t MaxBtns = 48;
     static constexpr std::uint8_t NoBtn = 48;
@@ -44,21 +46,21 @@ public:
     // 2 x 2 buttons of 40 x 30, spacing 5, border 10, bs3D, edge 1: 105 x 85 pixels.
     explicit TKorArrayBtn(QWidget* parent);
 
-    TBtnChangeProc onBtnChange;     // a button went down or came up under the mouse
-    TBtnPaintProc onBtnPaint;       // after a button body is painted, with the look painted
+    TBtnChangeProc onBtnChange; // a button went down or came up under the mouse
+    TBtnPaintProc onBtnPaint;   // after a button body is painted, with the look painted
     TBtnNotifyProc OnEnter;
     TBtnNotifyProc OnLeave;
 
     // Properties. Rows and Columns reset every button (up, bmLatch, group 0) and fit the size;
     // the size setters fit the size; BtnEdge repaints the buttons, BtnShape the whole control.
     std::uint8_t Rows() const { return rows_; }
-    void SetRows(std::uint8_t value);           // 1..48; Columns becomes 1 beyond 48 buttons
+    void SetRows(std::uint8_t value); // 1..48; Columns becomes 1 beyond 48 buttons
     std::uint8_t Columns() const { return columns_; }
-    void SetColumns(std::uint8_t value);        // 1..48; Rows becomes 1 beyond 48 buttons
+    void SetColumns(std::uint8_t value); // 1..48; Rows becomes 1 beyond 48 buttons
     std::uint8_t BtnWidth() const { return btnWidth_; }
-    void SetBtnWidth(std::uint8_t value);       // at least 10
+    void SetBtnWidth(std::uint8_t value); // at least 10
     std::uint8_t BtnHeight() const { return btnHeight_; }
-    void SetBtnHeight(std::uint8_t value);      // at least 10
+    void SetBtnHeight(std::uint8_t value); // at least 10
     std::uint8_t BtnSpacing() const { return btnSpacing_; }
     void SetBtnSpacing(std::uint8_t value);
     std::uint8_t Border() const { return border_; }
@@ -66,13 +68,13 @@ public:
     TBtnShape BtnShape() const { return btnShape_; }
     void SetBtnShape(TBtnShape value);
     std::uint8_t BtnEdge() const { return btnEdge_; }
-    void SetBtnEdge(std::uint8_t value);        // 1 or 2
+    void SetBtnEdge(std::uint8_t value); // 1 or 2
     // Color, Enabled and Visible are those of the base control (SetColor, setEnabled,
     // setVisible); the font is canvas().Font, which owners set in onBtnPaint.
 
     const TBtnColors& BtnColors() const { return btnColors_; }
-    std::uint8_t HoverBtn() const { return hoverBtn_; }      // under the mouse, or NoBtn
-    std::uint8_t PressedBtn() const { return pressedBtn_; }  // let up by the next release
+    std::uint8_t HoverBtn() const { return hoverBtn_; }     // under the mouse, or NoBtn
+    std::uint8_t PressedBtn() const { return pressedBtn_; } // let up by the next release
     const std::array<std::uint8_t, MaxBtns + 1>& BtnStates() const { return btnStates_; }
 
     // BtnNr 0..48; a larger number is ignored (reads give 0). Values beyond their bit field
@@ -87,9 +89,9 @@ public:
     void InitBtns();
 
     // From code: repaint, no onBtnChange.
-    void BtnUp(std::uint8_t BtnNr);             // a down button goes up
-    void BtnDown(std::uint8_t BtnNr);           // an up button goes down and releases its group
-    void ReleaseGroup(std::uint8_t BtnNr);      // the other down buttons of its group go up
+    void BtnUp(std::uint8_t BtnNr);        // a down button goes up
+    void BtnDown(std::uint8_t BtnNr);      // an up button goes down and releases its group
+    void ReleaseGroup(std::uint8_t BtnNr); // the other down buttons of its group go up
 
     // Paints one body with the given look at once, then onBtnPaint (not for stHidden).
     void PaintBtn(std::uint8_t BtnNr, TBtnStatus look);
@@ -120,6 +122,6 @@ private:
     std::uint8_t border_ = 10;
     TBtnShape btnShape_ = bs3D;
     const TBtnColors& btnColors_ = DefaultBtnColors;
-    std::array<std::uint8_t, MaxBtns + 1> btnStates_{};
+    std::array<std::uint8_t, MaxBtns + 1> btnStates_ {};
     std::uint8_t pressedBtn_ = NoBtn;
 };

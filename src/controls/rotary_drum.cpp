@@ -161,10 +161,7 @@ void TKor7RotationBtn::PaintDrum()
     canvas().Draw(0, 0, *drumbitmap_);
 }
 
-void TKor7RotationBtn::Paint()
-{
-    PaintDrum();
-}
+void TKor7RotationBtn::Paint() { PaintDrum(); }
 
 void TKor7RotationBtn::MouseDown(TMouseButton, TShiftState, int x, int y)
 {
@@ -183,8 +180,8 @@ void TKor7RotationBtn::MouseMove(TShiftState, int x, int y)
     lastX_ = x;
     lastY_ = y;
     // Up and right turn the drum forwards.
-    pixelpos_ = std::clamp(orientation_ == orVertical ? pixelpos_ - dy : pixelpos_ + dx, 0,
-                           pixelmax_);
+    pixelpos_ =
+            std::clamp(orientation_ == orVertical ? pixelpos_ - dy : pixelpos_ + dx, 0, pixelmax_);
     const int step = pixelpos_ / pixelratio_;
     if (step != position_) {
         position_ = std::uint8_t(step);
@@ -195,10 +192,7 @@ void TKor7RotationBtn::MouseMove(TShiftState, int x, int y)
     PaintDrum();
 }
 
-void TKor7RotationBtn::MouseUp(TMouseButton, TShiftState, int, int)
-{
-    tracking_ = false;
-}
+void TKor7RotationBtn::MouseUp(TMouseButton, TShiftState, int, int) { tracking_ = false; }
 
 void TKor7RotationBtn::MouseEnter()
 {

@@ -19,7 +19,8 @@ using TRotationChange = std::function<void(TKor7RotationBtn* sender, std::uint8_
 using TonButtonPaint = std::function<void(TKor7RotationBtn* sender)>;
 using TRotationNotify = std::function<void(TKor7RotationBtn* sender)>;
 
-class TKor7RotationBtn : public GraphicControl {
+class TKor7RotationBtn : public GraphicControl
+{
 public:
     // 30 x 120, vertical, position 0 of 10, ten mouse pixels a step.
     explicit TKor7RotationBtn(QWidget* parent);
@@ -27,8 +28,8 @@ public:
 
     TRotationNotify OnEnter;
     TRotationNotify OnLeave;
-    TRotationChange onChange;       // position changed by a drag; position is already set
-    TonButtonPaint onButtonPaint;   // the picture is complete in drumbitmap, not yet shown
+    TRotationChange onChange;     // position changed by a drag; position is already set
+    TonButtonPaint onButtonPaint; // the picture is complete in drumbitmap, not yet shown
 
     // Properties; every setter redraws at once through PaintDrum.
     Torientation orientation() const { return orientation_; }
@@ -41,7 +42,7 @@ public:
     TColor BGcolor() const { return bgcolor_; }
     void SetBGcolor(TColor value);
     std::uint8_t borderwidth() const { return borderwidth_; }
-    void SetBorderwidth(std::uint8_t value);    // 0 unless below half the width
+    void SetBorderwidth(std::uint8_t value); // 0 unless below half the width
     std::uint8_t notchwidth() const { return notchwidth_; }
     void SetNotchwidth(std::uint8_t value);
     std::uint8_t notchSpacing() const { return notchSpacing_; }
@@ -52,9 +53,9 @@ public:
     std::uint8_t position() const { return position_; }
     void SetPosition(std::uint8_t value);
     std::uint8_t maximum() const { return maximum_; }
-    void SetMaximum(std::uint8_t value);        // lowers position to it, without onChange
+    void SetMaximum(std::uint8_t value); // lowers position to it, without onChange
     std::uint8_t pixelratio() const { return pixelratio_; }
-    void SetPixelratio(std::uint8_t value);     // mouse pixels a step; 0 counts as 1
+    void SetPixelratio(std::uint8_t value); // mouse pixels a step; 0 counts as 1
 
     // The turn in pixels: position x pixelratio after a setter, 0..pixelmax while dragging.
     int pixelpos() const { return pixelpos_; }

@@ -8,17 +8,17 @@
 // OpenPuzzleFile (and ExtractPuzzleData: ldLoaded, ldWrongID, ldDamaged).
 enum TOpenResult : std::uint8_t {
     ldLoaded = 0,
-    ldReadError = 1,    // cannot be opened or read, or shorter than a puzzle file
+    ldReadError = 1, // cannot be opened or read, or shorter than a puzzle file
     ldNotFound = 2,
-    ldWrongID = 3,      // the first four bytes are not "ftsk"
+    ldWrongID = 3, // the first four bytes are not "ftsk"
     ldCancelled = 4,
-    ldDamaged = 5,      // contents the program could never have written; nothing was changed
+    ldDamaged = 5, // contents the program could never have written; nothing was changed
 };
 
 // SavePuzzleFile.
 enum TSaveResult : std::uint8_t {
     svSaved = 0,
-    svWriteError = 1,   // the previous file, if any, is left as it was
+    svWriteError = 1, // the previous file, if any, is left as it was
     svCancelled = 2,
 };
 

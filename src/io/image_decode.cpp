@@ -11,10 +11,7 @@ namespace {
 constexpr TMask EmptyNr = 1;
 
 // The numbers 1..size.
-TMask NumbersUpTo(int size)
-{
-    return TMask((1u << (size + 1)) - 2);
-}
+TMask NumbersUpTo(int size) { return TMask((1u << (size + 1)) - 2); }
 
 bool IsIdentification(std::uint32_t word)
 {
@@ -27,25 +24,31 @@ bool IsIdentification(std::uint32_t word)
 // Each field of a cell word against what the program can write. Everything past these checks
 // is safe to index by: a number or option names a column or row value 1..size, a sign points
 // at a cell inside the grid.
-struct CellCheck {
+struct CellCheck
+{
     const char* field;
     bool (*sound)(const TCell& cell, int col, int row, int size);
 };
 
 const CellCheck cellChecks[] = {
-    {"number", [](const TCell& cell, int, int, int size) {
-         return cell.nr == EmptyNr || (std::has_single_bit(cell.nr) && (cell.nr & NumbersUpTo(size)) != 0);
-     }},
-    {"options", [](const TCell& cell, int, int, int size) {
-         return (cell.options & ~NumbersUpTo(size)) == 0;
-     }},
-    {"origin", [](const TCell& cell, int, int, int) { return cell.origin <= ogSolver; }},
-    {"sign to the right", [](const TCell& cell, int col, int, int size) {
-         return cell.hsign <= sgGreater && (cell.hsign == sgNone || col < size);
-     }},
-    {"sign below", [](const TCell& cell, int, int row, int size) {
-         return cell.vsign <= sgGreater && (cell.vsign == sgNone || row < size);
-     }},
+        {"number",
+         [](const TCell& cell, int, int, int size) {
+             return cell.nr == EmptyNr
+                     || (std::has_single_bit(cell.nr) && (cell.nr & NumbersUpTo(size)) != 0);
+         }},
+        {"options",
+         [](const TCell& cell, int, int, int size) {
+             return (cell.options & ~NumbersUpTo(size)) == 0;
+         }},
+        {"origin", [](const TCell& cell, int, int, int) { return cell.origin <= ogSolver; }},
+        {"sign to the right",
+         [](const TCell& cell, int col, int, int size) {
+             return cell.hsign <= sgGreater && (cell.hsign == sgNone || col < size);
+         }},
+        {"sign below",
+         [](const TCell& cell, int, int row, int size) {
+             return cell.vsign <= sgGreater && (cell.vsign == sgNone || row < size);
+         }},
 };
 
 std::string Where(int col, int row)

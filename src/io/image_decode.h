@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <string>
 
-struct TFilePuzzle {
+struct TFilePuzzle
+{
     std::uint8_t size = 0;
     std::uint8_t hintcount = 0;
-    TCell cells[MaxGameSize + 1][MaxGameSize + 1];  // [col][row], 1..size in use
+    TCell cells[MaxGameSize + 1][MaxGameSize + 1]; // [col][row], 1..size in use
 };
 
 // ldLoaded with `puzzle` filled; ldWrongID; or ldDamaged, with `fault` naming the first field

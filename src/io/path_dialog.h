@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-class PathDialog {
+class PathDialog
+{
 public:
     virtual ~PathDialog() = default;
     // The chosen path, or nothing when the user cancelled.

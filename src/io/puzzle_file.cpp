@@ -19,7 +19,7 @@ namespace {
 bool ReadFileBuffer(const std::string& path)
 {
     ClearFileBuffer();
-    TFileBytes bytes{};
+    TFileBytes bytes {};
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return false;

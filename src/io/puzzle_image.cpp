@@ -28,16 +28,13 @@ std::uint32_t IdentificationWord()
 
 } // namespace
 
-void ClearFileBuffer()
-{
-    std::fill(std::begin(filebuffer), std::end(filebuffer), 0u);
-}
+void ClearFileBuffer() { std::fill(std::begin(filebuffer), std::end(filebuffer), 0u); }
 
 std::uint32_t PackCell(const TCell& cell)
 {
     return std::uint32_t(cell.nr) | std::uint32_t(cell.options) << OptionsShift
-           | std::uint32_t(cell.hsign) << HSignShift | std::uint32_t(cell.vsign) << VSignShift
-           | std::uint32_t(cell.origin) << OriginShift;
+            | std::uint32_t(cell.hsign) << HSignShift | std::uint32_t(cell.vsign) << VSignShift
+            | std::uint32_t(cell.origin) << OriginShift;
 }
 
 TCell UnpackCell(std::uint32_t word)
@@ -74,14 +71,14 @@ bool FileBufferFromBytes(const std::uint8_t* bytes, std::size_t count)
     for (int w = 0; w < FileWords; ++w) {
         const std::uint8_t* b = bytes + 4 * w;
         filebuffer[w] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
-                        | std::uint32_t(b[3]) << 24;
+                | std::uint32_t(b[3]) << 24;
     }
     return true;
 }
 
 TFileBytes FileBufferBytes()
 {
-    TFileBytes bytes{};
+    TFileBytes bytes {};
     for (int w = 0; w < FileWords; ++w)
         for (int i = 0; i < 4; ++i)
             bytes[4 * w + i] = std::uint8_t(filebuffer[w] >> (8 * i));

@@ -31,7 +31,8 @@ int CreateTemporary(const fs::path& target, fs::path& temporary)
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::random_device random;
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        temporary = folder / ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
+        temporary = folder
+                / ("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -58,7 +59,8 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t count)
 bool ReplaceFileContents(const std::string& path, const std::uint8_t* bytes, std::size_t count)
 {
     const fs::path target = ResolvedTarget(path);
-    struct stat old {};
+    struct stat old
+    { };
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
         return false;
@@ -68,7 +70,7 @@ bool ReplaceFileContents(const std::string& path, const std::uint8_t* bytes, std
     if (fd < 0)
         return false;
     bool ok = WriteAll(fd, bytes, count) && (!exists || ::fchmod(fd, old.st_mode & 07777) == 0)
-              && ::fsync(fd) == 0;
+            && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok)

@@ -11,9 +11,9 @@
 namespace {
 
 // A saved cell word: kind in bits 12..15, value in bits 0..11.
-constexpr std::uint16_t KindKept = 0;       // not the player's: left alone on reload
-constexpr std::uint16_t KindOptions = 1;    // empty: its options
-constexpr std::uint16_t KindNumber = 2;     // the player's number: its nr
+constexpr std::uint16_t KindKept = 0;    // not the player's: left alone on reload
+constexpr std::uint16_t KindOptions = 1; // empty: its options
+constexpr std::uint16_t KindNumber = 2;  // the player's number: its nr
 constexpr std::uint16_t ValueBits = 0x0FFF;
 
 std::uint16_t Word(std::uint16_t kind, TMask value)

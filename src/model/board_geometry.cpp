@@ -25,10 +25,7 @@ TBoardPoint CellInnerPos(int col, int row)
     return Offset(CellPos(col, row), NumberAreaOffset, NumberAreaOffset);
 }
 
-TBoardPoint OptionOffset(int n)
-{
-    return {7 + 15 * ((n - 1) % 3), 6 + 15 * ((n - 1) / 3)};
-}
+TBoardPoint OptionOffset(int n) { return {7 + 15 * ((n - 1) % 3), 6 + 15 * ((n - 1) / 3)}; }
 
 TBoardPoint OptionPos(int col, int row, int n)
 {
@@ -88,7 +85,9 @@ TBoardHit HitTest(int x, int y)
         if (!holdsNumber && showoptions)
             for (int n = 1; n <= gamesize; ++n) {
                 const TBoardPoint offset = OptionOffset(n);
-                if (PointInRect(MakeRect(Offset(p, offset.x, offset.y), OptionBoxWidth, OptionBoxHeight), ux, uy)) {
+                if (PointInRect(MakeRect(Offset(p, offset.x, offset.y), OptionBoxWidth,
+                                         OptionBoxHeight),
+                                ux, uy)) {
                     hit.kind = hkOption;
                     hit.nr = static_cast<std::uint8_t>(n);
                     break;
@@ -99,7 +98,8 @@ TBoardHit HitTest(int x, int y)
         if (PointInRect(MakeRect(HorSignPos(col, row), SignPlaceShort, SignPlaceLong), ux, uy)) {
             hit.kind = hkSign;
             hit.nr = 1;
-        } else if (PointInRect(MakeRect(VerSignPos(col, row), SignPlaceLong, SignPlaceShort), ux, uy)) {
+        } else if (PointInRect(MakeRect(VerSignPos(col, row), SignPlaceLong, SignPlaceShort), ux,
+                               uy)) {
             hit.kind = hkSign;
             hit.nr = 2;
         }

@@ -11,7 +11,7 @@ namespace {
 
 // The numbers of the grid in use that the cells chosen by `at(i)`, i = 1..gamesize, neither
 // hold nor allow.
-template <typename CellAt>
+template<typename CellAt>
 TMask MissingNumbers(CellAt at)
 {
     TMask present = 0;
@@ -70,12 +70,14 @@ void CheckOptions()
         return;
     }
     if (const std::uint8_t n = FindRowGap(row)) {
-        View().ShowMessage("missing option (" + std::to_string(n) + ") in row " + static_cast<char>(64 + row));
+        View().ShowMessage("missing option (" + std::to_string(n) + ") in row "
+                           + static_cast<char>(64 + row));
         optionsok = false;
         return;
     }
     if (const std::uint8_t n = FindColumnGap(col)) {
-        View().ShowMessage("missing option (" + std::to_string(n) + ") in column " + std::to_string(col));
+        View().ShowMessage("missing option (" + std::to_string(n) + ") in column "
+                           + std::to_string(col));
         optionsok = false;
     }
 }

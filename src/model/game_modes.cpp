@@ -9,7 +9,8 @@
 namespace {
 
 // The panels each mode works with, and its prompt.
-struct ModePanels {
+struct ModePanels
+{
     bool sizeButtons;
     bool goButton;
     bool backtrackButtons;
@@ -17,9 +18,9 @@ struct ModePanels {
 };
 
 constexpr ModePanels modePanels[] = {
-    {true, false, false, "enter new game"},             // gmNew
-    {false, false, true, "find solution..."},           // gmPlay
-    {false, true, false, "press GO to find solution"},  // gmComp
+        {true, false, false, "enter new game"},            // gmNew
+        {false, false, true, "find solution..."},          // gmPlay
+        {false, true, false, "press GO to find solution"}, // gmComp
 };
 
 // Takes the solver's numbers off the board and forgets its search.
@@ -38,7 +39,8 @@ void SetGameMode(std::uint8_t mode)
     showoptions = false;
     const bool known = mode <= gmComp;
     if (known)
-        View().EnablePanels(modePanels[mode].sizeButtons, modePanels[mode].goButton, modePanels[mode].backtrackButtons);
+        View().EnablePanels(modePanels[mode].sizeButtons, modePanels[mode].goButton,
+                            modePanels[mode].backtrackButtons);
     else
         View().EnablePanels(false, false, false);
     if (gamemode == gmComp && solvestate != 0)

@@ -3,6 +3,6 @@
 
 #include "model/types.h"
 
-void SetGameMode(std::uint8_t mode);            // gmNew, gmPlay or gmComp
-void ModeButtonDown(std::uint8_t btnNr);        // "new" 0, "play" 1, "comp" 2
+void SetGameMode(std::uint8_t mode);     // gmNew, gmPlay or gmComp
+void ModeButtonDown(std::uint8_t btnNr); // "new" 0, "play" 1, "comp" 2
 void ClearButtonDown();

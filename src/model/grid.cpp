@@ -9,10 +9,7 @@
 
 namespace {
 
-void Trace(const char* what)
-{
-    View().AddDebugLine(std::string(what) + std::to_string(gamesize));
-}
+void Trace(const char* what) { View().AddDebugLine(std::string(what) + std::to_string(gamesize)); }
 
 bool IsEmpty(const TCell& cell) { return cell.nr == 1; }
 
@@ -35,10 +32,7 @@ void FreeSetsFromNumbers()
 
 } // namespace
 
-bool InGrid(int col, int row)
-{
-    return col >= 1 && col <= gamesize && row >= 1 && row <= gamesize;
-}
+bool InGrid(int col, int row) { return col >= 1 && col <= gamesize && row >= 1 && row <= gamesize; }
 
 TMask Candidates(const TCell& cell)
 {
@@ -88,7 +82,8 @@ void CalcAllOptions()
     for (int c = 1; c <= gamesize; ++c)
         for (int r = 1; r <= gamesize; ++r) {
             TCell& cell = game[c][r];
-            cell.options = IsEmpty(cell) ? static_cast<TMask>(colfree[c] & rowfree[r] & fullmask) : TMask{0};
+            cell.options = IsEmpty(cell) ? static_cast<TMask>(colfree[c] & rowfree[r] & fullmask)
+                                         : TMask {0};
         }
 }
 

@@ -14,11 +14,11 @@ const std::string RequestText = ".....press HINT or ENTER to eliminate red optio
 
 // By the cell rule that fired (hintstate 1..4).
 const char* const CellRuleTexts[] = {
-    "",
-    "(< , >) row compare",
-    "(< , >) column compare",
-    "(<> , ><) row compare",
-    "(<> , ><) column compare",
+        "",
+        "(< , >) row compare",
+        "(< , >) column compare",
+        "(<> , ><) row compare",
+        "(<> , ><) column compare",
 };
 
 // The entry the texts look for is missing only when placed numbers and options of the line
@@ -122,7 +122,7 @@ std::string SingleOptionText()
         const THint& hint = hints[i];
         if (hint.setmask != 0)
             return CellName(hint.col, hint.row) + " single option cell ("
-                   + std::to_string(MaskNumber(hint.setmask)) + ")";
+                    + std::to_string(MaskNumber(hint.setmask)) + ")";
     }
     return LineClashText;
 }
@@ -134,7 +134,7 @@ std::string SingleCellText()
         if (hint.delmask != 0) {
             const TMask kept = static_cast<TMask>(game[hint.col][hint.row].options & ~hint.delmask);
             return CellName(hint.col, hint.row) + " single cell for option ("
-                   + std::to_string(MaskNumber(kept)) + ")";
+                    + std::to_string(MaskNumber(kept)) + ")";
         }
     }
     return LineClashText;

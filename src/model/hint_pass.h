@@ -15,5 +15,5 @@ std::string SingleCellText();   // names the one cell left out of a size gamesiz
 // tried, in turn, so that single cells and single places come first.
 std::uint8_t SubsetSize(std::uint8_t i);
 
-void HintButtonDown();          // the "hint" button: the check first, then the pass
-void DropPendingHint();         // Escape in mode play: the pending finding and its marks go
+void HintButtonDown();  // the "hint" button: the check first, then the pass
+void DropPendingHint(); // Escape in mode play: the pending finding and its marks go

@@ -24,7 +24,7 @@ std::uint8_t FittingSign(TMask a, TMask b, std::uint8_t wanted)
 
 // Empties every cell of the grid in use that `takeBack` selects, then recomputes free sets and
 // options from what stays.
-template <typename Select>
+template<typename Select>
 void TakeBackNumbers(Select takeBack)
 {
     for (int c = 1; c <= gamesize; ++c)
@@ -84,7 +84,7 @@ void RemoveNumber(std::uint8_t col, std::uint8_t row)
     if (InGrid(col, row) && game[col][row].nr > 1) {
         TCell& cell = game[col][row];
         const bool allowed = (cell.origin == ogGiven && gamemode == gmNew)
-                             || (cell.origin == ogPlayer && gamemode == gmPlay);
+                || (cell.origin == ogPlayer && gamemode == gmPlay);
         if (allowed) {
             colfree[col] |= cell.nr & fullmask;
             rowfree[row] |= cell.nr & fullmask;
@@ -124,8 +124,8 @@ void SetHorSign(std::uint8_t col, std::uint8_t row, std::uint8_t s)
         return;
     // The last column has no right neighbour, so no sign either.
     game[col][row].hsign = col < gamesize
-        ? FittingSign(Candidates(game[col][row]), Candidates(game[col + 1][row]), s)
-        : std::uint8_t{sgNone};
+            ? FittingSign(Candidates(game[col][row]), Candidates(game[col + 1][row]), s)
+            : std::uint8_t {sgNone};
 }
 
 void SetVerSign(std::uint8_t col, std::uint8_t row, std::uint8_t s)
@@ -133,8 +133,8 @@ void SetVerSign(std::uint8_t col, std::uint8_t row, std::uint8_t s)
     if (!InGrid(col, row))
         return;
     game[col][row].vsign = row < gamesize
-        ? FittingSign(Candidates(game[col][row]), Candidates(game[col][row + 1]), s)
-        : std::uint8_t{sgNone};
+            ? FittingSign(Candidates(game[col][row]), Candidates(game[col][row + 1]), s)
+            : std::uint8_t {sgNone};
 }
 
 void ResetToLastPlayerMove()

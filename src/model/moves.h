@@ -5,14 +5,14 @@
 
 #include <string>
 
-std::string CellName(std::uint8_t col, std::uint8_t row);   // row letter + column digit: "C4"
+std::string CellName(std::uint8_t col, std::uint8_t row); // row letter + column digit: "C4"
 
 // Places n when it is an option of the empty cell (col, row); true when placed.
 bool AddNumber(std::uint8_t col, std::uint8_t row, std::uint8_t n);
-void RemoveNumber(std::uint8_t col, std::uint8_t row);      // the cell holds a number
-void DeleteOption();                                        // the option under `hover`; a cell off the grid does nothing
+void RemoveNumber(std::uint8_t col, std::uint8_t row); // the cell holds a number
+void DeleteOption(); // the option under `hover`; a cell off the grid does nothing
 // Stores s, or the sign the two cells' candidates allow instead; the last column (row) gets none.
 void SetHorSign(std::uint8_t col, std::uint8_t row, std::uint8_t s);
 void SetVerSign(std::uint8_t col, std::uint8_t row, std::uint8_t s);
-void ResetToLastPlayerMove();                               // takes back the solver's numbers
-void RemovePlayerNumbers();                                 // takes back all but the givens
+void ResetToLastPlayerMove(); // takes back the solver's numbers
+void RemovePlayerNumbers();   // takes back all but the givens

@@ -26,7 +26,7 @@ TMask BelowMax(TMask m)
 {
     for (int n = gamesize; n >= 1; --n)
         if (m & NumberBit(n))
-            return static_cast<TMask>(NumberBit(n) - 2);   // bits 1 .. n-1
+            return static_cast<TMask>(NumberBit(n) - 2); // bits 1 .. n-1
     return 0;
 }
 
@@ -34,6 +34,6 @@ TMask AboveMin(TMask m)
 {
     for (int n = 1; n <= gamesize; ++n)
         if (m & NumberBit(n))
-            return static_cast<TMask>(fullmask & ~(NumberBit(n + 1) - 1));   // bits n+1 .. gamesize
+            return static_cast<TMask>(fullmask & ~(NumberBit(n + 1) - 1)); // bits n+1 .. gamesize
     return 0;
 }

@@ -3,8 +3,8 @@
 
 #include "model/types.h"
 
-std::uint8_t CountBits(TMask m);    // members among 1..gamesize
-TMask NumberBit(int n);             // {n}
-std::uint8_t MaskNumber(TMask m);   // highest set bit; 0 for 0 or 1
-TMask BelowMax(TMask m);            // 1 .. max(m) - 1; m within fullmask
-TMask AboveMin(TMask m);            // min(m) + 1 .. gamesize; m within fullmask
+std::uint8_t CountBits(TMask m);  // members among 1..gamesize
+TMask NumberBit(int n);           // {n}
+std::uint8_t MaskNumber(TMask m); // highest set bit; 0 for 0 or 1
+TMask BelowMax(TMask m);          // 1 .. max(m) - 1; m within fullmask
+TMask AboveMin(TMask m);          // min(m) + 1 .. gamesize; m within fullmask

@@ -18,17 +18,17 @@ TMask LineCandidates(const TCell& cell)
 // A file may bring a sign on the outer edge; there is no neighbour to compare with there.
 std::uint8_t RightSign(int c, int r)
 {
-    return c < gamesize ? game[c][r].hsign : std::uint8_t{sgNone};
+    return c < gamesize ? game[c][r].hsign : std::uint8_t {sgNone};
 }
 
 std::uint8_t DownSign(int c, int r)
 {
-    return r < gamesize ? game[c][r].vsign : std::uint8_t{sgNone};
+    return r < gamesize ? game[c][r].vsign : std::uint8_t {sgNone};
 }
 
 THint Entry(int col, int row, TMask setmask, TMask delmask)
 {
-    return THint{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col), setmask, delmask};
+    return THint {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col), setmask, delmask};
 }
 
 // Rules 1 and 2: the cell (ac, ar) with `sign` towards its neighbour (bc, br).
@@ -111,7 +111,7 @@ std::uint8_t SubsetRule(bool isRow, int line, std::uint8_t k, std::uint8_t resul
 void ClearHints()
 {
     for (auto& hint : hints)
-        hint = THint{};
+        hint = THint {};
 }
 
 bool ComparePair(TMask& smaller, TMask& larger)
@@ -157,10 +157,12 @@ std::uint8_t CheckCellRules(std::uint8_t c, std::uint8_t r)
     if (SignRule(c, r, c, r + 1, DownSign(c, r)))
         return RuleColumnCompare;
     if (c > 1 && c < gamesize
-        && BetweenRule(c, r, game[c - 1][r], game[c + 1][r], game[c - 1][r].hsign, game[c][r].hsign))
+        && BetweenRule(c, r, game[c - 1][r], game[c + 1][r], game[c - 1][r].hsign,
+                       game[c][r].hsign))
         return RuleRowBetween;
     if (r > 1 && r < gamesize
-        && BetweenRule(c, r, game[c][r - 1], game[c][r + 1], game[c][r - 1].vsign, game[c][r].vsign))
+        && BetweenRule(c, r, game[c][r - 1], game[c][r + 1], game[c][r - 1].vsign,
+                       game[c][r].vsign))
         return RuleColumnBetween;
     return 0;
 }

@@ -6,10 +6,10 @@
 #include "model/types.h"
 
 // Results of the rules; a finding's result is the `hintstate` that keeps it pending.
-inline constexpr std::uint8_t RuleRowCompare = 1;        // sign to the right neighbour
-inline constexpr std::uint8_t RuleColumnCompare = 2;     // sign to the cell below
-inline constexpr std::uint8_t RuleRowBetween = 3;        // smaller or larger than both row neighbours
-inline constexpr std::uint8_t RuleColumnBetween = 4;     // the same with the cells above and below
+inline constexpr std::uint8_t RuleRowCompare = 1;    // sign to the right neighbour
+inline constexpr std::uint8_t RuleColumnCompare = 2; // sign to the cell below
+inline constexpr std::uint8_t RuleRowBetween = 3;    // smaller or larger than both row neighbours
+inline constexpr std::uint8_t RuleColumnBetween = 4; // the same with the cells above and below
 inline constexpr std::uint8_t RuleRowSubset = 5;
 inline constexpr std::uint8_t RuleColumnSubset = 6;
 
@@ -19,8 +19,8 @@ void ClearHints();
 // its members that no value of the other cell allows; true when either is left non-empty.
 bool ComparePair(TMask& smaller, TMask& larger);
 
-TMask BelowSecondMax(TMask u);   // numbers below the second-largest member of u
-TMask AboveSecondMin(TMask u);   // numbers above the second-smallest member of u
+TMask BelowSecondMax(TMask u); // numbers below the second-largest member of u
+TMask AboveSecondMin(TMask u); // numbers above the second-smallest member of u
 
 // 0, or the first of the rules 1..4 that fires on cell (c, r); c, r in 1..gamesize.
 std::uint8_t CheckCellRules(std::uint8_t c, std::uint8_t r);
@@ -32,4 +32,4 @@ std::uint8_t ColumnSubsetRule(std::uint8_t c, std::uint8_t k);
 
 // The k-subsets of the positions 1..gamesize in `combimask`, in lexicographic order.
 void FirstCombination(std::uint8_t k);
-bool NextCombination(std::uint8_t k);   // false, with combimask unchanged, after the last one
+bool NextCombination(std::uint8_t k); // false, with combimask unchanged, after the last one

@@ -49,9 +49,11 @@ bool BreaksSigns(int c, int r, TMask a)
         return true;
     if (r > 1 && Breaks(game[c][r - 1].vsign, game[c][r - 1].nr, a))
         return true;
-    if (c < gamesize && cell.hsign != sgNone && !IsSearchCell(c + 1, r) && Breaks(cell.hsign, a, game[c + 1][r].nr))
+    if (c < gamesize && cell.hsign != sgNone && !IsSearchCell(c + 1, r)
+        && Breaks(cell.hsign, a, game[c + 1][r].nr))
         return true;
-    if (r < gamesize && cell.vsign != sgNone && !IsSearchCell(c, r + 1) && Breaks(cell.vsign, a, game[c][r + 1].nr))
+    if (r < gamesize && cell.vsign != sgNone && !IsSearchCell(c, r + 1)
+        && Breaks(cell.vsign, a, game[c][r + 1].nr))
         return true;
     return false;
 }
@@ -87,7 +89,7 @@ void EndSearch()
 
 void SolveGame()
 {
-    TMask a = 1;    // the number tried at the current cell; 1 = none yet
+    TMask a = 1; // the number tried at the current cell; 1 = none yet
     Step step = Step::Try;
     switch (solvestate) {
     case 2:

@@ -35,11 +35,11 @@ void ResetModelState()
     fullmask = 0x003E;
     for (auto& column : game)
         for (auto& cell : column)
-            cell = TCell{};
+            cell = TCell {};
     for (int i = 0; i <= MaxGameSize; ++i) {
         colfree[i] = 0;
         rowfree[i] = 0;
-        hints[i] = THint{};
+        hints[i] = THint {};
     }
     gamemode = gmNew;
     optionsok = false;
@@ -55,7 +55,7 @@ void ResetModelState()
     solutioncount = 0;
     backuplevel = 0;
     for (auto& backup : backups)
-        backup = TBackup{};
-    hover = TBoardHit{};
-    lasthover = TBoardHit{};
+        backup = TBackup {};
+    hover = TBoardHit {};
+    lasthover = TBoardHit {};
 }

@@ -22,8 +22,7 @@ QImage WhiteImage(TPixelFormat format, int width, int height)
 
 Bitmap::Bitmap(TPixelFormat format, int width, int height)
     : format_(format), image_(WhiteImage(format, width, height)), canvas_(image_)
-{
-}
+{ }
 
 void Bitmap::SetSize(int width, int height)
 {

@@ -7,7 +7,8 @@
 
 enum TPixelFormat { pf15bit, pf32bit };
 
-class Bitmap {
+class Bitmap
+{
 public:
     explicit Bitmap(TPixelFormat format = pf32bit, int width = 0, int height = 0);
     Bitmap(const Bitmap&) = delete;

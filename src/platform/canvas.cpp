@@ -13,7 +13,8 @@
 
 // One drawing call: the canvas's open painter on a device, or a painter on the image for just
 // this call. Reports the change when it ends.
-class Canvas::Session {
+class Canvas::Session
+{
 public:
     explicit Session(Canvas& canvas) : canvas_(canvas)
     {
@@ -46,7 +47,8 @@ private:
 namespace {
 
 // Horizontal runs of pixels, painted one fillRect each.
-struct Run {
+struct Run
+{
     int x;
     int y;
     int length;
@@ -97,7 +99,8 @@ std::vector<Run> LineRuns(int x0, int y0, int x1, int y1)
 // The rows of a rounded rectangle [left, right) x [top, bottom) whose corners are quarters of
 // an ew x eh ellipse: a pixel is inside when its centre is. Each row is one span
 // [from, to); rows are symmetric about the box's centre by construction.
-struct Span {
+struct Span
+{
     int from;
     int to;
 };
@@ -105,7 +108,7 @@ struct Span {
 std::vector<Span> FigureRows(int left, int top, int right, int bottom, int ew, int eh)
 {
     const int height = bottom - top;
-    std::vector<Span> rows(std::max(height, 0), Span{left, right});
+    std::vector<Span> rows(std::max(height, 0), Span {left, right});
     ew = std::clamp(ew, 0, right - left);
     eh = std::clamp(eh, 0, height);
     if (ew == 0 || eh == 0)
@@ -140,10 +143,10 @@ void PaintFigure(QPainter& painter, int top, const std::vector<Span>& rows, int 
 {
     std::vector<Span> inner = rows;
     for (int step = 0; step < penWidth; ++step) {
-        std::vector<Span> next(inner.size(), Span{0, 0});
+        std::vector<Span> next(inner.size(), Span {0, 0});
         for (std::size_t i = 0; i < inner.size(); ++i) {
             if (i == 0 || i + 1 == inner.size())
-                continue;   // the first and last rows touch the outside
+                continue; // the first and last rows touch the outside
             const int from = std::max({inner[i].from + 1, inner[i - 1].from, inner[i + 1].from});
             const int to = std::min({inner[i].to - 1, inner[i - 1].to, inner[i + 1].to});
             if (from < to)
@@ -195,7 +198,7 @@ QImage WithTransparency(const QImage& picture, TColor transparent)
 
 } // namespace
 
-Canvas::Canvas(QImage& image) : image_(&image), device_(&image) {}
+Canvas::Canvas(QImage& image) : image_(&image), device_(&image) { }
 
 Canvas::Canvas(QPaintDevice& device) : device_(&device)
 {
@@ -203,15 +206,9 @@ Canvas::Canvas(QPaintDevice& device) : device_(&device)
     openPainter_->begin(&device);
 }
 
-Canvas::~Canvas()
-{
-    End();
-}
+Canvas::~Canvas() { End(); }
 
-bool Canvas::Active() const
-{
-    return image_ ? true : openPainter_ && openPainter_->isActive();
-}
+bool Canvas::Active() const { return image_ ? true : openPainter_ && openPainter_->isActive(); }
 
 void Canvas::End()
 {
@@ -219,10 +216,7 @@ void Canvas::End()
         openPainter_->end();
 }
 
-void Canvas::SetChangeHandler(std::function<void()> handler)
-{
-    changed_ = std::move(handler);
-}
+void Canvas::SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 
 void Canvas::Changed()
 {
@@ -230,20 +224,11 @@ void Canvas::Changed()
         changed_();
 }
 
-int Canvas::Width() const
-{
-    return image_ ? image_->width() : device_->width();
-}
+int Canvas::Width() const { return image_ ? image_->width() : device_->width(); }
 
-int Canvas::Height() const
-{
-    return image_ ? image_->height() : device_->height();
-}
+int Canvas::Height() const { return image_ ? image_->height() : device_->height(); }
 
-void Canvas::MoveTo(int x, int y)
-{
-    PenPos = {x, y};
-}
+void Canvas::MoveTo(int x, int y) { PenPos = {x, y}; }
 
 void Canvas::LineTo(int x, int y)
 {
@@ -357,10 +342,7 @@ int Canvas::TextWidth(const std::string& text)
 
 // Qt rounds its ascent and descent each on its own, which can make the cell a pixel taller
 // than asked; the cell is what the drawing code places text by.
-int Canvas::TextHeight(const std::string&)
-{
-    return CellHeight(Font.Name, Font.Height);
-}
+int Canvas::TextHeight(const std::string&) { return CellHeight(Font.Name, Font.Height); }
 
 void Canvas::Draw(int x, int y, const QImage& picture)
 {
@@ -380,10 +362,7 @@ void Canvas::Draw(int x, int y, const QImage& picture, TColor transparent)
     painter->drawImage(x, y, WithTransparency(picture, transparent));
 }
 
-void Canvas::Draw(int x, int y, const Bitmap& picture)
-{
-    Draw(x, y, picture.Image());
-}
+void Canvas::Draw(int x, int y, const Bitmap& picture) { Draw(x, y, picture.Image()); }
 
 void Canvas::Draw(int x, int y, const Bitmap& picture, TColor transparent)
 {

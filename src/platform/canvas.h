@@ -21,22 +21,25 @@ class QPaintDevice;
 class QPainter;
 class Bitmap;
 
-struct TPen {
+struct TPen
+{
     TColor Color = clBlack;
-    int Width = 1;              // 1: exact one-pixel lines; 2 or more: round caps and joins
+    int Width = 1; // 1: exact one-pixel lines; 2 or more: round caps and joins
 };
 
 enum TBrushStyle { bsSolid, bsClear };
 
-struct TBrush {
+struct TBrush
+{
     TColor Color = clWhite;
     TBrushStyle Style = bsSolid;
 };
 
-class Canvas {
+class Canvas
+{
 public:
-    explicit Canvas(QImage& image);         // the image must outlive the canvas
-    explicit Canvas(QPaintDevice& device);  // begins painting on the device at once
+    explicit Canvas(QImage& image);        // the image must outlive the canvas
+    explicit Canvas(QPaintDevice& device); // begins painting on the device at once
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -45,7 +48,7 @@ public:
     TPen Pen;
     TBrush Brush;
     TFont Font;
-    TPoint PenPos;              // the current position
+    TPoint PenPos; // the current position
 
     int Width() const;
     int Height() const;

@@ -51,10 +51,7 @@ std::optional<std::string> RunFileDialog(FileDialogRequest request, QWidget* par
 
 } // namespace
 
-void SetDialogTestAnswer(DialogAnswer answer)
-{
-    TestAnswer() = std::move(answer);
-}
+void SetDialogTestAnswer(DialogAnswer answer) { TestAnswer() = std::move(answer); }
 
 bool OpenDialog::Execute(QWidget* parent)
 {

@@ -9,7 +9,8 @@
 class QWidget;
 class Printer;
 
-struct FileDialogRequest {
+struct FileDialogRequest
+{
     enum Kind { Open, Save, Print };
     Kind kind = Open;
     std::string title;
@@ -22,17 +23,19 @@ struct FileDialogRequest {
 using DialogAnswer = std::function<std::optional<std::string>(const FileDialogRequest&)>;
 void SetDialogTestAnswer(DialogAnswer answer);
 
-class OpenDialog {
+class OpenDialog
+{
 public:
     std::string Title;
-    std::string Filter;         // as Qt writes it: "futoshiki puzzle (*.futo)"
-    std::string DefaultExt;     // without the dot; added to a name that has no extension
-    std::string FileName;       // the chosen path after a confirmed Execute
+    std::string Filter;     // as Qt writes it: "futoshiki puzzle (*.futo)"
+    std::string DefaultExt; // without the dot; added to a name that has no extension
+    std::string FileName;   // the chosen path after a confirmed Execute
 
-    bool Execute(QWidget* parent = nullptr);   // false when cancelled
+    bool Execute(QWidget* parent = nullptr); // false when cancelled
 };
 
-class SaveDialog {
+class SaveDialog
+{
 public:
     std::string Title;
     std::string Filter;
@@ -44,7 +47,8 @@ public:
 };
 
 // Lets the user choose the printer and its settings; on confirm the printer has them.
-class PrintDialog {
+class PrintDialog
+{
 public:
     bool Execute(Printer& printer, QWidget* parent = nullptr);
 };

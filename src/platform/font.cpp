@@ -10,7 +10,8 @@
 namespace {
 
 // A face's ascent and descent in ems; Arial's are 1854 / 2048 and 434 / 2048.
-struct FaceMetrics {
+struct FaceMetrics
+{
     double ascent = 1854.0 / 2048.0;
     double descent = 434.0 / 2048.0;
 };
@@ -24,7 +25,7 @@ const FaceMetrics& MetricsOf(const std::string& face)
     FaceMetrics metrics;
     QRawFont raw = QRawFont::fromFont(QFont(QString::fromStdString(face)));
     if (raw.isValid() && raw.unitsPerEm() > 0) {
-        raw.setPixelSize(raw.unitsPerEm());     // metrics in font units
+        raw.setPixelSize(raw.unitsPerEm()); // metrics in font units
         if (raw.ascent() > 0 && raw.descent() >= 0) {
             metrics.ascent = raw.ascent() / raw.unitsPerEm();
             metrics.descent = raw.descent() / raw.unitsPerEm();
@@ -72,7 +73,4 @@ QFont MakeFont(const std::string& face, int height, TFontStyles style)
     return font;
 }
 
-QFont MakeFont(const TFont& font)
-{
-    return MakeFont(font.Name, font.Height, font.Style);
-}
+QFont MakeFont(const TFont& font) { return MakeFont(font.Name, font.Height, font.Style); }

@@ -16,9 +16,10 @@ inline constexpr TFontStyles fsItalic = 2;
 inline constexpr TFontStyles fsUnderline = 4;
 inline constexpr TFontStyles fsStrikeOut = 8;
 
-struct TFont {
+struct TFont
+{
     std::string Name = "arial";
-    int Height = -16;           // see above; 0 is not a size
+    int Height = -16; // see above; 0 is not a size
     TFontStyles Style = 0;
     TColor Color = clBlack;
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr Qt::WindowFlags FixedWindow = Qt::Window | Qt::CustomizeWindowHint
-    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags FixedWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -32,10 +32,7 @@ Form::Form(QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-Form::~Form()
-{
-    qApp->removeEventFilter(this);
-}
+Form::~Form() { qApp->removeEventFilter(this); }
 
 void Form::SetClientSize(int width, int height)
 {
@@ -53,10 +50,7 @@ void Form::SetCaption(const std::string& caption)
     setWindowTitle(QString::fromStdString(caption));
 }
 
-std::string Form::Caption() const
-{
-    return windowTitle().toStdString();
-}
+std::string Form::Caption() const { return windowTitle().toStdString(); }
 
 void Form::SetColor(TColor colour)
 {
@@ -74,10 +68,7 @@ void Form::SetWindowFont(const TFont& font)
     setPalette(colours);
 }
 
-void Form::SetMinimizeButton(bool shown)
-{
-    setWindowFlag(Qt::WindowMinimizeButtonHint, shown);
-}
+void Form::SetMinimizeButton(bool shown) { setWindowFlag(Qt::WindowMinimizeButtonHint, shown); }
 
 void Form::CenterOnScreen()
 {
@@ -150,10 +141,7 @@ void Form::SetModalResult(int result)
         Close();
 }
 
-void Form::Close()
-{
-    close();
-}
+void Form::Close() { close(); }
 
 void Form::closeEvent(QCloseEvent* event)
 {
@@ -175,20 +163,19 @@ void Form::paintEvent(QPaintEvent*)
 
 bool Form::focusNextPrevChild(bool)
 {
-    return false;   // Tab is a key like the others
+    return false; // Tab is a key like the others
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease
-        && type != QEvent::ShortcutOverride)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
     if (type == QEvent::ShortcutOverride) {
-        event->accept();    // no shortcut takes a key from the form
+        event->accept(); // no shortcut takes a key from the form
         return true;
     }
     if (type == QEvent::KeyPress && isEnabled())
@@ -204,7 +191,7 @@ void Form::HandleKey(const QKeyEvent& event)
     const QString text = event.text();
     if (text.size() == 1) {
         const char16_t ch = text.front().unicode();
-        if (ch < 256 && ch != 127)  // Delete types nothing
+        if (ch < 256 && ch != 127) // Delete types nothing
             KeyPress(char(ch));
     }
 }

@@ -18,20 +18,21 @@ class QKeyEvent;
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-class Form : public QWidget {
+class Form : public QWidget
+{
     Q_OBJECT
 
 public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
 
-    void SetClientSize(int width, int height);     // fixed; the surface follows
-    void SetCaption(const std::string& caption);   // UTF-8
+    void SetClientSize(int width, int height);   // fixed; the surface follows
+    void SetCaption(const std::string& caption); // UTF-8
     std::string Caption() const;
-    void SetColor(TColor colour);                  // what the surface is cleared to
+    void SetColor(TColor colour); // what the surface is cleared to
     TColor Color() const { return color_; }
-    void SetWindowFont(const TFont& font);         // inherited by the children
-    void SetMinimizeButton(bool shown);            // the close button is always there
+    void SetWindowFont(const TFont& font); // inherited by the children
+    void SetMinimizeButton(bool shown);    // the close button is always there
 
     void CenterOnScreen();
     void SetPosition(int left, int top);
@@ -55,7 +56,7 @@ public:
     void Close();
 
 protected:
-    virtual void FormPaint() {}
+    virtual void FormPaint() { }
     virtual void KeyDown(int key, TShiftState shift) { (void)key, (void)shift; }
     virtual void KeyPress(char ch) { (void)ch; }
 

@@ -1,13 +1,15 @@
 #pragma once
 // Points and rectangles of the drawing code. Right and bottom are exclusive.
 
-struct TPoint {
+struct TPoint
+{
     int x = 0;
     int y = 0;
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-struct TRect {
+struct TRect
+{
     int left = 0;
     int top = 0;
     int right = 0;

@@ -98,11 +98,11 @@ void GraphicControl::RunPaint()
     painting_ = false;
 }
 
-void GraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}
-void GraphicControl::MouseMove(TShiftState, int, int) {}
-void GraphicControl::MouseUp(TMouseButton, TShiftState, int, int) {}
-void GraphicControl::MouseEnter() {}
-void GraphicControl::MouseLeave() {}
+void GraphicControl::MouseDown(TMouseButton, TShiftState, int, int) { }
+void GraphicControl::MouseMove(TShiftState, int, int) { }
+void GraphicControl::MouseUp(TMouseButton, TShiftState, int, int) { }
+void GraphicControl::MouseEnter() { }
+void GraphicControl::MouseLeave() { }
 
 void GraphicControl::paintEvent(QPaintEvent*)
 {
@@ -113,10 +113,7 @@ void GraphicControl::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, surface_);
 }
 
-void GraphicControl::resizeEvent(QResizeEvent*)
-{
-    FitSurface();
-}
+void GraphicControl::resizeEvent(QResizeEvent*) { FitSurface(); }
 
 void GraphicControl::mousePressEvent(QMouseEvent* event)
 {
@@ -138,12 +135,6 @@ void GraphicControl::mouseReleaseEvent(QMouseEvent* event)
             ShiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
-void GraphicControl::enterEvent(QEnterEvent*)
-{
-    MouseEnter();
-}
+void GraphicControl::enterEvent(QEnterEvent*) { MouseEnter(); }
 
-void GraphicControl::leaveEvent(QEvent*)
-{
-    MouseLeave();
-}
+void GraphicControl::leaveEvent(QEvent*) { MouseLeave(); }

@@ -12,7 +12,8 @@
 #include <QImage>
 #include <QWidget>
 
-class GraphicControl : public QWidget {
+class GraphicControl : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -9,7 +9,7 @@ using TShiftState = unsigned;
 inline constexpr TShiftState ssShift = 1;
 inline constexpr TShiftState ssAlt = 2;
 inline constexpr TShiftState ssCtrl = 4;
-inline constexpr TShiftState ssLeft = 8;       // mouse buttons held
+inline constexpr TShiftState ssLeft = 8; // mouse buttons held
 inline constexpr TShiftState ssRight = 16;
 inline constexpr TShiftState ssMiddle = 32;
 

@@ -2,7 +2,4 @@
 
 #include <QCoreApplication>
 
-void ProcessMessages()
-{
-    QCoreApplication::processEvents();
-}
+void ProcessMessages() { QCoreApplication::processEvents(); }

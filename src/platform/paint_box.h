@@ -5,13 +5,14 @@
 
 #include <functional>
 
-class PaintBox : public GraphicControl {
+class PaintBox : public GraphicControl
+{
     Q_OBJECT
 
 public:
     using GraphicControl::GraphicControl;
 
-    std::function<void()> OnPaint;      // draws the whole box on canvas(); nothing erases first
+    std::function<void()> OnPaint; // draws the whole box on canvas(); nothing erases first
     std::function<void(TMouseButton, TShiftState, int x, int y)> OnMouseDown;
     std::function<void(TShiftState, int x, int y)> OnMouseMove;
     std::function<void(TMouseButton, TShiftState, int x, int y)> OnMouseUp;

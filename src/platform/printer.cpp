@@ -34,10 +34,7 @@ Printer::~Printer()
         EndDoc();
 }
 
-bool Printer::PrintsToPdf() const
-{
-    return QPrinterInfo::availablePrinterNames().isEmpty();
-}
+bool Printer::PrintsToPdf() const { return QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 std::string Printer::PdfPath() const
 {
@@ -49,17 +46,17 @@ std::string Printer::PdfPath() const
 void Printer::Select(int index)
 {
     const QPageLayout::Orientation orientation =
-        printer_ ? printer_->pageLayout().orientation() : QPageLayout::Portrait;
+            printer_ ? printer_->pageLayout().orientation() : QPageLayout::Portrait;
     index_ = index;
     if (PrintsToPdf()) {
         printer_ = std::make_unique<QPrinter>();
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setPageSize(QPageSize(QPageSize::A4));    // it does not follow the locale
+        printer_->setPageSize(QPageSize(QPageSize::A4)); // it does not follow the locale
         printer_->setResolution(PdfResolution);
     } else {
         printer_ = std::make_unique<QPrinter>(
-            QPrinterInfo::printerInfo(QString::fromStdString(names_[index])),
-            QPrinter::HighResolution);
+                QPrinterInfo::printerInfo(QString::fromStdString(names_[index])),
+                QPrinter::HighResolution);
     }
     printer_->setPageOrientation(orientation);
 }
@@ -80,20 +77,14 @@ void Printer::TakeDialogChoice()
             index_ = int(i);
 }
 
-int Printer::PageWidth() const
-{
-    return printer_->width();
-}
+int Printer::PageWidth() const { return printer_->width(); }
 
-int Printer::PageHeight() const
-{
-    return printer_->height();
-}
+int Printer::PageHeight() const { return printer_->height(); }
 
 TPrinterOrientation Printer::Orientation() const
 {
     return printer_->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape
-                                                                           : poPortrait;
+                                                                          : poPortrait;
 }
 
 void Printer::SetOrientation(TPrinterOrientation orientation)
@@ -124,7 +115,4 @@ void Printer::EndDoc()
     canvas_.reset();
 }
 
-::Canvas& Printer::canvas()
-{
-    return *canvas_;
-}
+::Canvas& Printer::canvas() { return *canvas_; }

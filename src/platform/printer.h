@@ -13,7 +13,8 @@ class QPrinter;
 
 enum TPrinterOrientation { poPortrait, poLandscape };
 
-class Printer {
+class Printer
+{
 public:
     Printer();
     ~Printer();
@@ -23,7 +24,7 @@ public:
     // Names of the installed printers, or one name for the PDF file when there is none.
     const std::vector<std::string>& Printers() const { return names_; }
     int PrinterIndex() const { return index_; }
-    void SetPrinterIndex(int index);       // 0 <= index < Printers().size()
+    void SetPrinterIndex(int index); // 0 <= index < Printers().size()
     bool PrintsToPdf() const;
     std::string PdfPath() const;
 
@@ -31,17 +32,17 @@ public:
     int PageWidth() const;
     int PageHeight() const;
     TPrinterOrientation Orientation() const;
-    void SetOrientation(TPrinterOrientation orientation);   // not while printing
+    void SetOrientation(TPrinterOrientation orientation); // not while printing
 
     // Drawing on canvas() is valid between BeginDoc and EndDoc; (0, 0) is the top left of the
     // printable area. EndDoc sends the page out. Returns false when the document cannot begin.
     bool BeginDoc();
     void EndDoc();
     bool Printing() const { return canvas_ != nullptr; }
-    ::Canvas& canvas();        // while printing
+    ::Canvas& canvas(); // while printing
 
-    QPrinter& QtPrinter() { return *printer_; }   // for the print dialog
-    void TakeDialogChoice();    // after the print dialog changed QtPrinter()
+    QPrinter& QtPrinter() { return *printer_; } // for the print dialog
+    void TakeDialogChoice();                    // after the print dialog changed QtPrinter()
 
 private:
     void Select(int index);

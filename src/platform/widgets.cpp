@@ -10,7 +10,7 @@
 
 namespace {
 
-template <class W>
+template<class W>
 W* Place(W* widget, const QRect& bounds)
 {
     widget->setGeometry(bounds);

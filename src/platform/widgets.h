@@ -30,5 +30,4 @@ QPushButton* MakeSpeedButton(QWidget* parent, const QRect& bounds, const std::st
 QPlainTextEdit* MakeMemo(QWidget* parent, const QRect& bounds);
 // A picture at its own size, its top left at (left, top); white shows the parent through when
 // transparent is set.
-QLabel* MakePicture(QWidget* parent, int left, int top, const QImage& picture,
-                    bool transparent);
+QLabel* MakePicture(QWidget* parent, int left, int top, const QImage& picture, bool transparent);

@@ -15,7 +15,8 @@ constexpr TColor UnmarkColour = clWhite;
 
 bool IsEmpty(int col, int row) { return game[col][row].nr == 1; }
 
-struct CellRef {
+struct CellRef
+{
     int col;
     int row;
 };
@@ -127,7 +128,7 @@ void BoardKeyDown(BoardPainter& board, int key)
 {
     if (cursorrow == 0)
         return;
-    CellRef c{cursorcol, cursorrow};
+    CellRef c {cursorcol, cursorrow};
     switch (key) {
     case vkRight:
     case vkSpace:

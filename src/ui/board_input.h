@@ -17,7 +17,7 @@ void BoardKeyDown(BoardPainter& board, int key);
 // A typed character: the digits 1..9 go into the cursor cell.
 void BoardKeyPress(char ch);
 
-void MarkOption(BoardPainter& board, const TBoardHit& hit);     // if the option is present
-void UnmarkOption(BoardPainter& board, const TBoardHit& hit);   // if the cell is still empty
+void MarkOption(BoardPainter& board, const TBoardHit& hit);   // if the option is present
+void UnmarkOption(BoardPainter& board, const TBoardHit& hit); // if the cell is still empty
 // The cursor to the next empty cell in reading order, wrapping round; stays without one.
 void CursorToNextEmpty();

@@ -20,11 +20,12 @@ inline constexpr TColor BoardFrameColour = clGray;
 // The frame's top and left edges; the bottom and right ones are BoardFrameColour.
 inline constexpr TColor BoardFrameShadow = clBlack;
 
-class BoardPainter {
+class BoardPainter
+{
 public:
-    explicit BoardPainter(Canvas& canvas) : canvas_(canvas) {}
+    explicit BoardPainter(Canvas& canvas) : canvas_(canvas) { }
 
-    void ClearBoard();                      // the whole box white
+    void ClearBoard(); // the whole box white
     void PaintCellFrame(int col, int row);
     void MarkHorSignPlace(int col, int row);
     void MarkVerSignPlace(int col, int row);
@@ -33,11 +34,11 @@ public:
     void PaintSigns(int col, int row);
     void PaintNumber(int col, int row);
     void FrameOption(int col, int row, int n, TColor colour);
-    void DrawCursorFrame(TColor colour);    // at cursorcol, cursorrow, which must exist
+    void DrawCursorFrame(TColor colour); // at cursorcol, cursorrow, which must exist
 
-    void PaintGame();                       // frames, signs, and in mode new the sign places
-    void PaintCells();                      // every number area
-    void PaintHintMarks();                  // the pending finding of `hints`
+    void PaintGame();      // frames, signs, and in mode new the sign places
+    void PaintCells();     // every number area
+    void PaintHintMarks(); // the pending finding of `hints`
 
 private:
     Canvas& canvas_;

@@ -1,21 +1,21 @@
 #include "ui/button_captions.h"
 
 const TArrayBtnProps menuprops[4] = {
-    {"load", clBlue},
-    {"save", clBlue},
-    {"help", 0xC000C0},
-    {"print", clGray},
+        {"load", clBlue},
+        {"save", clBlue},
+        {"help", 0xC000C0},
+        {"print", clGray},
 };
 
 const TArrayBtnProps backtrackprops[2] = {
-    {"save", 0xFF8000},
-    {"reload", 0xFF8000},
+        {"save", 0xFF8000},
+        {"reload", 0xFF8000},
 };
 
 const TArrayBtnProps optionprops[3] = {
-    {"show options", clBlue},
-    {"recalc. options.", clRed},
-    {"hint", clBlack},
+        {"show options", clBlue},
+        {"recalc. options.", clRed},
+        {"hint", clBlack},
 };
 
 // Action buttons grow on hover only; the selectors and "GO" are bold whenever down or hovered.

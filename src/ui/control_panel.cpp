@@ -25,7 +25,8 @@
 
 namespace {
 
-struct ArrayLayout {
+struct ArrayLayout
+{
     int left;
     int top;
     std::uint8_t rows;
@@ -116,14 +117,12 @@ void TForm1::ConnectControlPanel()
     connect(clearBtn, &TForm1::clearBtnBtnChange, &TForm1::clearBtnBtnPaint);
     connect(goSolveBtn, &TForm1::goSolveBtnBtnChange, &TForm1::goSolveBtnBtnPaint);
     // The arrays painted their buttons before anyone wrote the captions.
-    for (TKorArrayBtn* array : {menuBtn, backtrackBtn, optionBtn, sizeBtn, modeBtn, clearBtn, goSolveBtn})
+    for (TKorArrayBtn* array :
+         {menuBtn, backtrackBtn, optionBtn, sizeBtn, modeBtn, clearBtn, goSolveBtn})
         array->Invalidate();
 }
 
-void TForm1::Image1Click()
-{
-    ShellOpen(makerpage);
-}
+void TForm1::Image1Click() { ShellOpen(makerpage); }
 
 void TForm1::sizeBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus, TMouseButton)
 {
@@ -136,13 +135,13 @@ void TForm1::sizeBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus, TMo
 void TForm1::optionBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status, TMouseButton)
 {
     switch (BtnNr) {
-    case 0:     // "show options", a toggle: both ways
+    case 0: // "show options", a toggle: both ways
         showoptions = status == stDown;
         if (showoptions)
             CheckOptions();
         board.PaintCells();
         break;
-    case 1:     // "recalc. options."
+    case 1: // "recalc. options."
         if (status != stDown)
             return;
         ResetFieldOptions();
@@ -165,7 +164,8 @@ void TForm1::modeBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus, TMo
     ModeButtonDown(BtnNr);
 }
 
-void TForm1::backtrackBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status, TMouseButton)
+void TForm1::backtrackBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status,
+                                   TMouseButton)
 {
     if (status != stDown)
         return;
@@ -190,7 +190,8 @@ void TForm1::goSolveBtnBtnChange(TKorArrayBtn*, std::uint8_t, TBtnStatus status,
 void TForm1::menuBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
 {
     if (BtnNr < std::size(menuprops))
-        PaintCaption(*sender, BtnNr, status, menuprops[BtnNr].caption, menuprops[BtnNr].color, menuLooks);
+        PaintCaption(*sender, BtnNr, status, menuprops[BtnNr].caption, menuprops[BtnNr].color,
+                     menuLooks);
 }
 
 void TForm1::sizeBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
@@ -209,7 +210,8 @@ void TForm1::optionBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnSta
 {
     if (BtnNr >= std::size(optionprops))
         return;
-    PaintCaption(*sender, BtnNr, status, optionprops[BtnNr].caption, optionprops[BtnNr].color, optionLooks);
+    PaintCaption(*sender, BtnNr, status, optionprops[BtnNr].caption, optionprops[BtnNr].color,
+                 optionLooks);
     if (BtnNr != HintBtn)
         return;
     const TRect r = sender->BtnRect(BtnNr);
@@ -220,7 +222,8 @@ void TForm1::optionBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnSta
 void TForm1::backtrackBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
 {
     if (BtnNr < std::size(backtrackprops))
-        PaintCaption(*sender, BtnNr, status, backtrackprops[BtnNr].caption, backtrackprops[BtnNr].color, menuLooks);
+        PaintCaption(*sender, BtnNr, status, backtrackprops[BtnNr].caption,
+                     backtrackprops[BtnNr].color, menuLooks);
 }
 
 void TForm1::clearBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)

@@ -9,7 +9,7 @@
 
 void AddDebugLine(const std::string& line)
 {
-    (void)line;     // tracing is off
+    (void)line; // tracing is off
 }
 
 DebugWindow::DebugWindow(QWidget* parent) : Form(parent)

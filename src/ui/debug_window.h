@@ -16,12 +16,13 @@ void AddDebugLine(const std::string& line);
 
 // Created hidden at start-up, after the main window and the print window; never shown by the
 // program itself.
-class DebugWindow : public Form {
+class DebugWindow : public Form
+{
 public:
     explicit DebugWindow(QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo1;      // the log, one line per entry
-    QPushButton* BitBtn1;       // "save"
+    QPlainTextEdit* Memo1; // the log, one line per entry
+    QPushButton* BitBtn1;  // "save"
     SaveDialog SaveDialog1;
 
     // Writes every line of Memo1, each followed by a line end, to the file chosen in

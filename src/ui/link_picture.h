@@ -8,7 +8,8 @@
 
 class QImage;
 
-class LinkPicture final : public QLabel {
+class LinkPicture final : public QLabel
+{
 public:
     // At its own size with its top left at (left, top); the picture's alpha shows the window.
     LinkPicture(QWidget* parent, int left, int top, const QImage& picture, const std::string& hint);

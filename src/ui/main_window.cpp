@@ -54,7 +54,7 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate(const std::vector<std::string>& arguments)
 {
-    setFocus();     // no control holds the keyboard: every key comes to the window
+    setFocus(); // no control holds the keyboard: every key comes to the window
     gamemode = gmNew;
     SetGameSize(5);
     InitGame();
@@ -83,8 +83,9 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments)
 
 void TForm1::FormPaint()
 {
-    PaintBoardSurround(canvas(), {gamebox->x(), gamebox->y(), gamebox->x() + gamebox->width(),
-                                  gamebox->y() + gamebox->height()});
+    PaintBoardSurround(canvas(),
+                       {gamebox->x(), gamebox->y(), gamebox->x() + gamebox->width(),
+                        gamebox->y() + gamebox->height()});
 }
 
 void TForm1::gameboxPaint()
@@ -94,35 +95,17 @@ void TForm1::gameboxPaint()
     ShowCursor();
 }
 
-void TForm1::gameboxMouseMove(int x, int y)
-{
-    BoardMouseMove(board, x, y);
-}
+void TForm1::gameboxMouseMove(int x, int y) { BoardMouseMove(board, x, y); }
 
-void TForm1::gameboxMouseDown(TMouseButton button, int, int)
-{
-    BoardMouseDown(board, button);
-}
+void TForm1::gameboxMouseDown(TMouseButton button, int, int) { BoardMouseDown(board, button); }
 
-void TForm1::FormKeyDown(int key)
-{
-    BoardKeyDown(board, key);
-}
+void TForm1::FormKeyDown(int key) { BoardKeyDown(board, key); }
 
-void TForm1::FormKeyPress(char ch)
-{
-    BoardKeyPress(ch);
-}
+void TForm1::FormKeyPress(char ch) { BoardKeyPress(ch); }
 
-void TForm1::KeyDown(int key, TShiftState)
-{
-    FormKeyDown(key);
-}
+void TForm1::KeyDown(int key, TShiftState) { FormKeyDown(key); }
 
-void TForm1::KeyPress(char ch)
-{
-    FormKeyPress(ch);
-}
+void TForm1::KeyPress(char ch) { FormKeyPress(ch); }
 
 void TForm1::FollowLoadedSize()
 {
@@ -134,7 +117,4 @@ void TForm1::FollowLoadedSize()
     }
 }
 
-std::string TForm1::Message() const
-{
-    return msglabel->text().toStdString();
-}
+std::string TForm1::Message() const { return msglabel->text().toStdString(); }

@@ -17,7 +17,8 @@
 class QLabel;
 class LinkPicture;
 
-class TForm1 final : public Form, public GameView {
+class TForm1 final : public Form, public GameView
+{
 public:
     // `arguments`: the command line without the program's name; exactly one is a puzzle file
     // to load before the window shows. Attaches itself as the model's view.
@@ -37,7 +38,7 @@ public:
     TKorArrayBtn* backtrackBtn;
     TKorArrayBtn* optionBtn;
     TKorArrayBtn* sizeBtn;
-    QImage lampimage1;              // pictures only: drawn on "hint", never shown themselves
+    QImage lampimage1; // pictures only: drawn on "hint", never shown themselves
     QImage lampimage2;
     TKorArrayBtn* modeBtn;
     QLabel* Label5;
@@ -72,19 +73,26 @@ public:
     void gameboxMouseMove(int x, int y);
     void gameboxPaint();
     void Image1Click();
-    void menuBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status, TMouseButton button);
+    void menuBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status,
+                          TMouseButton button);
     void menuBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status);
-    void sizeBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status, TMouseButton button);
+    void sizeBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status,
+                          TMouseButton button);
     void sizeBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status);
-    void modeBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status, TMouseButton button);
+    void modeBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status,
+                          TMouseButton button);
     void modeBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status);
-    void optionBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status, TMouseButton button);
+    void optionBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status,
+                            TMouseButton button);
     void optionBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status);
-    void backtrackBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status, TMouseButton button);
+    void backtrackBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status,
+                               TMouseButton button);
     void backtrackBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status);
-    void clearBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status, TMouseButton button);
+    void clearBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status,
+                           TMouseButton button);
     void clearBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status);
-    void goSolveBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status, TMouseButton button);
+    void goSolveBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status,
+                             TMouseButton button);
     void goSolveBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status);
 
     // The message line as it stands.

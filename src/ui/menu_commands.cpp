@@ -21,10 +21,7 @@ std::function<void()>& ShowPrintForm()
 
 } // namespace
 
-void SetShowPrintForm(std::function<void()> show)
-{
-    ShowPrintForm() = std::move(show);
-}
+void SetShowPrintForm(std::function<void()> show) { ShowPrintForm() = std::move(show); }
 
 void TForm1::menuBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status, TMouseButton)
 {

@@ -8,19 +8,13 @@
 namespace {
 
 constexpr TColor CreditColour = clGray;
-constexpr int CreditHeight = 16;    // page units
+constexpr int CreditHeight = 16; // page units
 
 } // namespace
 
-std::string CreditLine()
-{
-    return std::string("Korvane Software---") + makerpage;
-}
+std::string CreditLine() { return std::string("Korvane Software---") + makerpage; }
 
-float PrintFactor(int shortSide)
-{
-    return float(double(shortSide) / PageShortSide);
-}
+float PrintFactor(int shortSide) { return float(double(shortSide) / PageShortSide); }
 
 void DrawPrintedPage(Canvas& canvas, int shortSide, bool withOptions)
 {

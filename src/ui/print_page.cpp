@@ -22,7 +22,7 @@ namespace {
 
 // Pixels a dragged square keeps from the sheet's left and top edges.
 constexpr int DragMargin = 5;
-constexpr double PreviewFactor = 0.5;     // preview pixels per page unit
+constexpr double PreviewFactor = 0.5; // preview pixels per page unit
 
 // The preview square, d pixels wide, centred on the entry.
 TPageRect SquareAround(const TPageEntry& entry, int d)
@@ -144,8 +144,8 @@ std::uint8_t PuzzleAt(int x, int y)
         const int size = SizeOf(std::uint8_t(k));
         if (size == 0)
             continue;
-        const TPageRect r = SquareAround(pageentries[k],
-                                         RoundHalfEven(BoardPixelSize(size) * PreviewFactor));
+        const TPageRect r =
+                SquareAround(pageentries[k], RoundHalfEven(BoardPixelSize(size) * PreviewFactor));
         if (r.left < x && x < r.right && r.top < y && y < r.bottom)
             return std::uint8_t(k);
     }
@@ -166,8 +166,7 @@ bool PressOnPage(int x, int y)
 
 bool DragOnPage(int x, int y)
 {
-    if (x < 0 || y < 0 || x >= SheetWidth() || y > SheetHeight() || !dragging
-        || selectedentry == 0)
+    if (x < 0 || y < 0 || x >= SheetWidth() || y > SheetHeight() || !dragging || selectedentry == 0)
         return false;
     // The edge tests use the square before the step, so one step may overshoot a little.
     const TPageRect r = PuzzleRect(selectedentry);
@@ -183,10 +182,7 @@ bool DragOnPage(int x, int y)
     return true;
 }
 
-void ReleaseOnPage()
-{
-    dragging = false;
-}
+void ReleaseOnPage() { dragging = false; }
 
 bool DeleteSelectedEntry()
 {
@@ -211,7 +207,4 @@ void ClearPage()
     selectedentry = 0;
 }
 
-float ScaleOfPosition(std::uint8_t position)
-{
-    return float((position + 15) * 0.05);
-}
+float ScaleOfPosition(std::uint8_t position) { return float((position + 15) * 0.05); }

@@ -10,24 +10,27 @@
 #include <cstdint>
 
 inline constexpr int MaxPagePuzzles = 6;
-inline constexpr int PageShortSide = 900;     // page units
+inline constexpr int PageShortSide = 900; // page units
 inline constexpr int PageLongSide = 1350;
 
 // A stored copy of one puzzle; size 0 marks a free slot.
-struct TPagePuzzle {
+struct TPagePuzzle
+{
     std::uint8_t size = 0;
-    TCell cells[MaxGameSize + 1][MaxGameSize + 1] = {};     // [col][row], 1..size written
+    TCell cells[MaxGameSize + 1][MaxGameSize + 1] = {}; // [col][row], 1..size written
 };
 
 // One puzzle placed on the page: its centre in page units and its slot (0 = none).
-struct TPageEntry {
+struct TPageEntry
+{
     std::int16_t x = 0;
     std::int16_t y = 0;
     std::uint8_t slot = 0;
 };
 
 // A square on the preview, in preview pixels; right and bottom exclusive when drawn.
-struct TPageRect {
+struct TPageRect
+{
     int left = 0;
     int top = 0;
     int right = 0;
@@ -38,12 +41,12 @@ struct TPageRect {
 extern TPagePuzzle pagepuzzles[MaxPagePuzzles + 1];
 extern TPageEntry pageentries[MaxPagePuzzles + 1];
 extern std::uint8_t entrycount;
-extern std::uint8_t selectedentry;          // 0 = none
-extern bool dragging;                       // a press on a puzzle is being held
-extern std::int16_t lastmousex;             // preview position at the previous drag step
+extern std::uint8_t selectedentry; // 0 = none
+extern bool dragging;              // a press on a puzzle is being held
+extern std::int16_t lastmousex;    // preview position at the previous drag step
 extern std::int16_t lastmousey;
 extern bool landscape;
-extern float printscale;                    // size factor of every puzzle on the page
+extern float printscale; // size factor of every puzzle on the page
 // The printer's page in printer pixels, as last read. Wider than the classic 16 bits so that a
 // fine printer's page cannot wrap.
 extern int printerpagewidth;

@@ -44,17 +44,18 @@ TFont Arial(int height, TFontStyles style = 0, TColor colour = clBlack)
 }
 
 // The little sheet on each page button, relative to the button's top left.
-struct SheetIcon {
+struct SheetIcon
+{
     int left, top, right, bottom;
 };
 constexpr SheetIcon PageIcons[2] = {
-    {15, 10, 35, 40},   // portrait: upright
-    {10, 15, 40, 35},   // landscape: lying
+        {15, 10, 35, 40}, // portrait: upright
+        {10, 15, 40, 35}, // landscape: lying
 };
 
 QLabel* Text(QLabel* label, const TFont& font)
 {
-    label->setTextFormat(Qt::PlainText);    // "<ESC>" is not a tag
+    label->setTextFormat(Qt::PlainText); // "<ESC>" is not a tag
     SetFont(label, font);
     return label;
 }
@@ -92,10 +93,7 @@ PrintWindow::PrintWindow(QWidget* parent) : Form(parent)
     SetShowPrintForm([this] { ShowPrintForm(); });
 }
 
-PrintWindow::~PrintWindow()
-{
-    SetShowPrintForm(nullptr);
-}
+PrintWindow::~PrintWindow() { SetShowPrintForm(nullptr); }
 
 void PrintWindow::CreateParts()
 {
@@ -121,8 +119,7 @@ void PrintWindow::CreateParts()
     pageBtn->SetBounds(496, 28, 105, 50);
 
     printbtn = Button(MakeSpeedButton(this, {624, 32, 65, 33}, "print"), Arial(19, fsBold));
-    SpeedButton1 = Button(MakeSpeedButton(this, {712, 32, 73, 33}, "close"),
-                          Arial(19, 0, clGreen));
+    SpeedButton1 = Button(MakeSpeedButton(this, {712, 32, 73, 33}, "close"), Arial(19, 0, clGreen));
     optionscheck = MakeCheckBox(this, {712, 96, 73, 17}, "options");
     SetFont(optionscheck, Arial(15));
 
@@ -164,7 +161,7 @@ void PrintWindow::ConnectParts()
     Image1->OnClick = [this] { Image1Click(); };
     pageBtn->onBtnChange = std::bind(&PrintWindow::pageBtnBtnChange, this, _1, _2, _3, _4);
     pageBtn->onBtnPaint = std::bind(&PrintWindow::pageBtnBtnPaint, this, _1, _2, _3);
-    pageBtn->Invalidate();  // it painted its buttons before the icons were known
+    pageBtn->Invalidate(); // it painted its buttons before the icons were known
     scaleRotBtn->onChange = std::bind(&PrintWindow::scaleRotBtnChange, this, _1, _2);
     connect(printbtn, &QPushButton::clicked, this, [this] { printbtnClick(); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -303,7 +300,7 @@ void PrintWindow::printbtnClick()
     ShowMessage("printing");
     // Paints only: a click let through here would start a second job inside this one.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    selectedentry = 0;      // the preview keeps its marks until the next redraw
+    selectedentry = 0; // the preview keeps its marks until the next redraw
 
     const std::string name = printer.Printers()[printer.PrinterIndex()];
     if (p <= 0) {
@@ -321,15 +318,9 @@ void PrintWindow::printbtnClick()
     ShowMessage("puzzle(s) send to printer");
 }
 
-void PrintWindow::SpeedButton1Click()
-{
-    SetModalResult(mrOk);
-}
+void PrintWindow::SpeedButton1Click() { SetModalResult(mrOk); }
 
-void PrintWindow::optionscheckClick()
-{
-    RedrawPage();
-}
+void PrintWindow::optionscheckClick() { RedrawPage(); }
 
 void PrintWindow::scaleRotBtnChange(TKor7RotationBtn*, std::uint8_t position)
 {
@@ -376,10 +367,7 @@ void PrintWindow::PaintBox1MouseUp()
     RedrawPage();
 }
 
-void PrintWindow::PaintBox1Paint()
-{
-    ShowOverlay();
-}
+void PrintWindow::PaintBox1Paint() { ShowOverlay(); }
 
 void PrintWindow::FrameControl(const QWidget* control)
 {
@@ -408,15 +396,9 @@ void PrintWindow::FormKeyDown(int key)
         SetModalResult(mrOk);
 }
 
-void PrintWindow::KeyDown(int key, TShiftState)
-{
-    FormKeyDown(key);
-}
+void PrintWindow::KeyDown(int key, TShiftState) { FormKeyDown(key); }
 
-std::string PrintWindow::Message() const
-{
-    return msglabel->text().toStdString();
-}
+std::string PrintWindow::Message() const { return msglabel->text().toStdString(); }
 
 void PrintWindow::ShowMessage(const std::string& text)
 {

@@ -20,23 +20,24 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class PrintWindow final : public Form {
+class PrintWindow final : public Form
+{
 public:
     explicit PrintWindow(QWidget* parent = nullptr);
     ~PrintWindow() override;
 
     // The parts, in the window's own order. Qt owns the widgets.
-    LinkPicture* Image1;            // the printer: click to choose one
+    LinkPicture* Image1; // the printer: click to choose one
     QLabel* Label1;
-    QLabel* StaticText1;            // printer name
+    QLabel* StaticText1; // printer name
     QLabel* Label5;
-    QLabel* StaticText3;            // page height in printer pixels
+    QLabel* StaticText3; // page height in printer pixels
     QLabel* Label3;
-    QLabel* StaticText2;            // page width in printer pixels
+    QLabel* StaticText2; // page width in printer pixels
     QLabel* Label7;
-    TKorArrayBtn* pageBtn;          // 0 portrait, 1 landscape
+    TKorArrayBtn* pageBtn; // 0 portrait, 1 landscape
     QPushButton* printbtn;
-    QPushButton* SpeedButton1;      // "close"
+    QPushButton* SpeedButton1; // "close"
     QCheckBox* optionscheck;
     TKor7RotationBtn* scaleRotBtn;
     QLabel* Label6;
@@ -44,7 +45,7 @@ public:
     QPushButton* deleteBtn;
     QPushButton* clearBtn;
     QLabel* Label2;
-    PaintBox* PaintBox1;            // the preview: only ever shows overlaybitmap
+    PaintBox* PaintBox1; // the preview: only ever shows overlaybitmap
     QLabel* msglabel;
     QLabel* Label4;
     PrintDialog PrintDialog1;
@@ -69,7 +70,8 @@ public:
 
     // Handlers, named after their part and event.
     void Image1Click();
-    void pageBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status, TMouseButton button);
+    void pageBtnBtnChange(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status,
+                          TMouseButton button);
     void pageBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status);
     void printbtnClick();
     void SpeedButton1Click();

@@ -9,7 +9,8 @@ class QWidget;
 inline constexpr char PuzzleFilter[] = "futoshiki puzzle (*.futo)";
 inline constexpr char PuzzleExtension[] = "futo";
 
-class PuzzleOpenDialog final : public PathDialog {
+class PuzzleOpenDialog final : public PathDialog
+{
 public:
     explicit PuzzleOpenDialog(QWidget* parent);
     std::optional<std::string> Execute() override;
@@ -20,7 +21,8 @@ private:
 };
 
 // Asks before it overwrites an existing file.
-class PuzzleSaveDialog final : public PathDialog {
+class PuzzleSaveDialog final : public PathDialog
+{
 public:
     explicit PuzzleSaveDialog(QWidget* parent);
     std::optional<std::string> Execute() override;

@@ -31,10 +31,7 @@ void Dot(Canvas& c, int x0, int y0, int x1, int y1)
 
 // A sign: two strokes meeting at `b`. The caller puts `end` a pixel beyond the second arm,
 // because a one-pixel line leaves out its last point.
-void Angle(Canvas& c, TPoint a, TPoint b, TPoint end)
-{
-    c.Polyline({a, b, end});
-}
+void Angle(Canvas& c, TPoint a, TPoint b, TPoint end) { c.Polyline({a, b, end}); }
 
 } // namespace
 
@@ -48,7 +45,7 @@ void DrawPuzzle(Canvas& c, std::uint8_t k, float f, bool withOptions)
     if (N == 0)
         return;
     const int B = BoardPixelSize(N);
-    const float s = f * printscale;     // device pixels per board pixel
+    const float s = f * printscale; // device pixels per board pixel
 
     c.Font.Name = "arial";
     c.Font.Style = 0;

@@ -32,15 +32,9 @@ void TForm1::ShowMessage(const std::string& text)
     msglabel->setText(QString::fromStdString(text));
 }
 
-void TForm1::SetCaption(const std::string& text)
-{
-    Form::SetCaption(text);
-}
+void TForm1::SetCaption(const std::string& text) { Form::SetCaption(text); }
 
-void TForm1::InvalidateWindow()
-{
-    Invalidate();
-}
+void TForm1::InvalidateWindow() { Invalidate(); }
 
 void TForm1::ProcessMessages()
 {
@@ -49,10 +43,7 @@ void TForm1::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TForm1::ReleaseShowOptions()
-{
-    optionBtn->BtnUp(0);
-}
+void TForm1::ReleaseShowOptions() { optionBtn->BtnUp(0); }
 
 void TForm1::EnablePanels(bool sizeButtons, bool goButton, bool backtrackButtons)
 {
@@ -61,12 +52,6 @@ void TForm1::EnablePanels(bool sizeButtons, bool goButton, bool backtrackButtons
     backtrackBtn->setEnabled(backtrackButtons);
 }
 
-void TForm1::PressModeButton(int mode)
-{
-    modeBtn->BtnDown(std::uint8_t(mode));
-}
+void TForm1::PressModeButton(int mode) { modeBtn->BtnDown(std::uint8_t(mode)); }
 
-void TForm1::AddDebugLine(const std::string& line)
-{
-    ::AddDebugLine(line);
-}
+void TForm1::AddDebugLine(const std::string& line) { ::AddDebugLine(line); }

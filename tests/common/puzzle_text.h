@@ -3,8 +3,9 @@
 //
 //   N                      size, 4..9
 //   N lines of N digits    the givens, 0 = empty
-//   N lines of N-1 chars   signs between column c and c+1: '.' none, '<' left smaller, '>' left larger
-//   N-1 lines of N chars   signs between row r and r+1: '.' none, '^' upper smaller, 'v' upper larger
+//   N lines of N-1 chars   signs between column c and c+1: '.' none, '<' left smaller, '>' left
+//   larger N-1 lines of N chars   signs between row r and r+1: '.' none, '^' upper smaller, 'v'
+//   upper larger
 //
 // Blocks are separated by blank lines; lines starting with '#' are comments (the last one
 // before a block names it).
@@ -13,12 +14,13 @@
 #include <string>
 #include <vector>
 
-struct TextPuzzle {
-    std::string name;                   // the comment line before the block, without '#'
+struct TextPuzzle
+{
+    std::string name; // the comment line before the block, without '#'
     int size = 0;
-    std::vector<std::string> givens;    // size lines of size digits
-    std::vector<std::string> hsigns;    // size lines of size-1 chars
-    std::vector<std::string> vsigns;    // size-1 lines of size chars
+    std::vector<std::string> givens; // size lines of size digits
+    std::vector<std::string> hsigns; // size lines of size-1 chars
+    std::vector<std::string> vsigns; // size-1 lines of size chars
 };
 
 // Parses every block of a text; throws std::runtime_error on a malformed block.

@@ -54,8 +54,8 @@ void RecordingView::EnablePanels(bool sizeButtons, bool goButton, bool backtrack
     sizeButtonsEnabled = sizeButtons;
     goButtonEnabled = goButton;
     backtrackButtonsEnabled = backtrackButtons;
-    calls.push_back(std::string("EnablePanels ") + (sizeButtons ? "size " : "") + (goButton ? "go " : "")
-                    + (backtrackButtons ? "backtrack" : ""));
+    calls.push_back(std::string("EnablePanels ") + (sizeButtons ? "size " : "")
+                    + (goButton ? "go " : "") + (backtrackButtons ? "backtrack" : ""));
 }
 
 void RecordingView::PressModeButton(int mode)

@@ -6,18 +6,20 @@
 #include <string>
 #include <vector>
 
-class RecordingView final : public GameView {
+class RecordingView final : public GameView
+{
 public:
-    // Every call as one line, e.g. "PaintCells", "ClearCellInner 2 3", "ShowMessage C4: added nr.5".
+    // Every call as one line, e.g. "PaintCells", "ClearCellInner 2 3", "ShowMessage C4: added
+    // nr.5".
     std::vector<std::string> calls;
-    std::vector<std::string> messages;      // every ShowMessage text in order
-    std::vector<std::string> traces;        // every AddDebugLine text in order
-    std::string message;                    // the message line as it stands now
+    std::vector<std::string> messages; // every ShowMessage text in order
+    std::vector<std::string> traces;   // every AddDebugLine text in order
+    std::string message;               // the message line as it stands now
     std::string caption = "Kelvaro";
     bool sizeButtonsEnabled = true;
     bool goButtonEnabled = true;
     bool backtrackButtonsEnabled = true;
-    int modeButtonDown = 0;                 // gmNew
+    int modeButtonDown = 0; // gmNew
     int boardSide = 0;
 
     RecordingView() { AttachView(this); }
@@ -27,7 +29,12 @@ public:
 
     // How often a call whose line starts with `prefix` was made.
     int Count(const std::string& prefix) const;
-    void Clear() { calls.clear(); messages.clear(); traces.clear(); }
+    void Clear()
+    {
+        calls.clear();
+        messages.clear();
+        traces.clear();
+    }
 
     void PaintGame() override { calls.push_back("PaintGame"); }
     void PaintCells() override { calls.push_back("PaintCells"); }

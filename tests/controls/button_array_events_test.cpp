@@ -5,16 +5,17 @@ namespace {
 using ButtonArrayEvents = ButtonArrayFixture;
 
 // A click on button 1 in each mode, from up and from down. Button 0 shares its group.
-struct ClickCase {
+struct ClickCase
+{
     const char* name;
-    int mode;               // the byte value: 3 behaves as bmLatch
+    int mode; // the byte value: 3 behaves as bmLatch
     bool startsDown;
     Log atPress;
     Log atRelease;
 };
 
-class ButtonArrayClick : public ButtonArrayFixture,
-                         public ::testing::WithParamInterface<ClickCase> {};
+class ButtonArrayClick : public ButtonArrayFixture, public ::testing::WithParamInterface<ClickCase>
+{ };
 
 TEST_P(ButtonArrayClick, ReportsAsItsModeSays)
 {
@@ -30,24 +31,23 @@ TEST_P(ButtonArrayClick, ReportsAsItsModeSays)
     // Nothing is left to let up: a second release does nothing.
     if (c.atRelease.empty()) {
         Release(1);
-        EXPECT_EQ(Take(), Log{});
+        EXPECT_EQ(Take(), Log {});
     }
 }
 
-const Log kGoesDown{"paint 1 down", "paint 0 flat", "change 1 down left"};
-const Log kComesUp{"paint 1 flat", "change 1 flat left"};
+const Log kGoesDown {"paint 1 down", "paint 0 flat", "change 1 down left"};
+const Log kComesUp {"paint 1 flat", "change 1 flat left"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ButtonArrayClick,
-    ::testing::Values(ClickCase{"LatchUp", bmLatch, false, kGoesDown, {}},
-                      ClickCase{"LatchDown", bmLatch, true, {}, {}},
-                      ClickCase{"ModeThreeUp", 3, false, kGoesDown, {}},
-                      ClickCase{"ModeThreeDown", 3, true, {}, {}},
-                      ClickCase{"PushUp", bmPush, false, kGoesDown, kComesUp},
-                      ClickCase{"PushDown", bmPush, true, {}, kComesUp},
-                      ClickCase{"ToggleUp", bmToggle, false, kGoesDown, {}},
-                      ClickCase{"ToggleDown", bmToggle, true, {}, kComesUp}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, ButtonArrayClick,
+                         ::testing::Values(ClickCase {"LatchUp", bmLatch, false, kGoesDown, {}},
+                                           ClickCase {"LatchDown", bmLatch, true, {}, {}},
+                                           ClickCase {"ModeThreeUp", 3, false, kGoesDown, {}},
+                                           ClickCase {"ModeThreeDown", 3, true, {}, {}},
+                                           ClickCase {"PushUp", bmPush, false, kGoesDown, kComesUp},
+                                           ClickCase {"PushDown", bmPush, true, {}, kComesUp},
+                                           ClickCase {"ToggleUp", bmToggle, false, kGoesDown, {}},
+                                           ClickCase {"ToggleDown", bmToggle, true, {}, kComesUp}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonArrayEvents, ToggleGoesUpOnlyAtTheReleaseAfterAPressOnItWhileDown)
 {
@@ -58,10 +58,10 @@ TEST_F(ButtonArrayEvents, ToggleGoesUpOnlyAtTheReleaseAfterAPressOnItWhileDown)
     EXPECT_EQ(array.GetBtnState(2), stDown);
     Take();
     Press(2);
-    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(Take(), Log {});
     EXPECT_EQ(array.GetBtnState(2), stDown);
     Release(2);
-    EXPECT_EQ(Take(), (Log{"paint 2 flat", "change 2 flat left"}));
+    EXPECT_EQ(Take(), (Log {"paint 2 flat", "change 2 flat left"}));
     EXPECT_EQ(array.GetBtnState(2), stFlat);
 }
 
@@ -71,11 +71,11 @@ TEST_F(ButtonArrayEvents, PushComesUpWhenReleasedOutsideTheControl)
     MoveOnto(1);
     Press(1);
     Take();
-    mouse.Move(-20, array.height() + 20);       // dragged out while held
-    EXPECT_EQ(Take(), Log{});
+    mouse.Move(-20, array.height() + 20); // dragged out while held
+    EXPECT_EQ(Take(), Log {});
     EXPECT_EQ(array.GetBtnState(1), stDown);
     mouse.Release(-20, array.height() + 20);
-    EXPECT_EQ(Take(), (Log{"paint 1 flat", "change 1 flat left"}));
+    EXPECT_EQ(Take(), (Log {"paint 1 flat", "change 1 flat left"}));
     EXPECT_EQ(array.GetBtnState(1), stFlat);
 }
 
@@ -86,11 +86,11 @@ TEST_F(ButtonArrayEvents, PushShowsTheUpLookAfterTheReleaseThoughStillHovered)
     const int top = r.top;
     const int middle = (r.left + r.right) / 2;
     MoveOnto(1);
-    EXPECT_EQ(SurfaceAt(middle, top), DefaultBtnColors.Light);     // hover look
+    EXPECT_EQ(SurfaceAt(middle, top), DefaultBtnColors.Light); // hover look
     Press(1);
     Release(1);
     EXPECT_EQ(array.HoverBtn(), 1);
-    EXPECT_EQ(SurfaceAt(middle, top), DefaultBtnColors.Line);      // up look
+    EXPECT_EQ(SurfaceAt(middle, top), DefaultBtnColors.Line); // up look
     mouse.Move(Middle(1).x + 1, Middle(1).y);
     EXPECT_EQ(Take().back(), "change 1 flat left");
 }
@@ -105,7 +105,7 @@ TEST_F(ButtonArrayEvents, OwnerIsToldAfterTheButtonShowsItsNewLook)
     MoveOnto(1);
     Press(1);
     Release(1);
-    EXPECT_EQ(faces, (std::vector<TColor>{DefaultBtnColors.DownFace, DefaultBtnColors.Face}));
+    EXPECT_EQ(faces, (std::vector<TColor> {DefaultBtnColors.DownFace, DefaultBtnColors.Face}));
 }
 
 TEST_F(ButtonArrayEvents, TellsWhichMouseButton)
@@ -117,9 +117,10 @@ TEST_F(ButtonArrayEvents, TellsWhichMouseButton)
     Release(3, Qt::RightButton);
     Press(3, Qt::MiddleButton);
     Release(3, Qt::MiddleButton);
-    EXPECT_EQ(Take(), (Log{"paint 3 down", "change 3 down right", "paint 3 flat",
-                           "change 3 flat right", "paint 3 down", "change 3 down middle",
-                           "paint 3 flat", "change 3 flat middle"}));
+    EXPECT_EQ(
+            Take(),
+            (Log {"paint 3 down", "change 3 down right", "paint 3 flat", "change 3 flat right",
+                  "paint 3 down", "change 3 down middle", "paint 3 flat", "change 3 flat middle"}));
 }
 
 TEST_F(ButtonArrayEvents, ButtonGoingDownReleasesOnlyItsOwnGroup)
@@ -131,7 +132,7 @@ TEST_F(ButtonArrayEvents, ButtonGoingDownReleasesOnlyItsOwnGroup)
     MoveOnto(1);
     Take();
     Press(1);
-    EXPECT_EQ(Take(), (Log{"paint 1 down", "paint 0 flat", "change 1 down left"}));
+    EXPECT_EQ(Take(), (Log {"paint 1 down", "paint 0 flat", "change 1 down left"}));
     EXPECT_EQ(array.GetBtnState(0), stFlat);
     EXPECT_EQ(array.GetBtnState(2), stDown);
 }
@@ -156,25 +157,25 @@ TEST_F(ButtonArrayEvents, ToggleOfOneGroupStaysDownWhilePushOfAnotherIsClicked)
 TEST_F(ButtonArrayEvents, SettingFromCodePaintsButNeverReports)
 {
     array.BtnDown(0);
-    EXPECT_EQ(Take(), Log{"paint 0 down"});
+    EXPECT_EQ(Take(), Log {"paint 0 down"});
     array.BtnDown(1);
-    EXPECT_EQ(Take(), (Log{"paint 1 down", "paint 0 flat"}));
+    EXPECT_EQ(Take(), (Log {"paint 1 down", "paint 0 flat"}));
     array.BtnDown(1);
     array.BtnUp(2);
-    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(Take(), Log {});
     array.BtnUp(1);
-    EXPECT_EQ(Take(), Log{"paint 1 flat"});
+    EXPECT_EQ(Take(), Log {"paint 1 flat"});
     array.SetBtnState(3, stHidden);
     array.BtnDown(3);
     array.BtnUp(3);
-    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(Take(), Log {});
     EXPECT_EQ(array.GetBtnState(3), stHidden);
 
     array.SetBtnState(0, stDown);
     array.SetBtnState(2, stDown);
-    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(Take(), Log {});
     array.ReleaseGroup(1);
-    EXPECT_EQ(Take(), (Log{"paint 0 flat", "paint 2 flat"}));
+    EXPECT_EQ(Take(), (Log {"paint 0 flat", "paint 2 flat"}));
 }
 
 TEST_F(ButtonArrayEvents, HiddenButtonIsNeverHoveredPressedOrPainted)
@@ -182,17 +183,17 @@ TEST_F(ButtonArrayEvents, HiddenButtonIsNeverHoveredPressedOrPainted)
     array.SetBtnState(2, stHidden);
     array.Invalidate();
     array.Update();
-    EXPECT_EQ(Take(), (Log{"paint 0 flat", "paint 1 flat", "paint 3 flat"}));
+    EXPECT_EQ(Take(), (Log {"paint 0 flat", "paint 1 flat", "paint 3 flat"}));
     EXPECT_EQ(SurfaceAt(Middle(2).x, Middle(2).y), array.Color());
     MoveOnto(1);
     Take();
     MoveOnto(2);
-    EXPECT_EQ(Take(), Log{"paint 1 flat"});
+    EXPECT_EQ(Take(), Log {"paint 1 flat"});
     EXPECT_EQ(array.HoverBtn(), TKorArrayBtn::NoBtn);
     EXPECT_EQ(array.Cursor(), crArrow);
     Press(2);
     Release(2);
-    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(Take(), Log {});
 }
 
 TEST_F(ButtonArrayEvents, ButtonHiddenUnderTheMouseStaysHidden)
@@ -204,7 +205,7 @@ TEST_F(ButtonArrayEvents, ButtonHiddenUnderTheMouseStaysHidden)
     Press(1);
     Release(1);
     mouse.Move(0, 0);
-    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(Take(), Log {});
 
     // Hidden while held: the release neither shows nor reports it.
     array.SetBtnState(1, stFlat);
@@ -213,7 +214,7 @@ TEST_F(ButtonArrayEvents, ButtonHiddenUnderTheMouseStaysHidden)
     array.SetBtnState(1, stHidden);
     Take();
     Release(1);
-    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(Take(), Log {});
     EXPECT_EQ(array.GetBtnState(1), stHidden);
 }
 
@@ -226,10 +227,10 @@ TEST_F(ButtonArrayEvents, PressRightAfterARepaintIsIgnoredUntilTheMouseMoves)
     Take();
     Press(1);
     Release(1);
-    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(Take(), Log {});
     mouse.Move(Middle(1).x + 1, Middle(1).y);
     Press(1);
-    EXPECT_EQ(Take(), (Log{"paint 1 hi", "paint 1 down", "change 1 down left"}));
+    EXPECT_EQ(Take(), (Log {"paint 1 hi", "paint 1 down", "change 1 down left"}));
 }
 
 TEST_F(ButtonArrayEvents, HoverHighlightsUpButtonsOnlyAndLeavingTakesItAway)
@@ -243,22 +244,22 @@ TEST_F(ButtonArrayEvents, HoverHighlightsUpButtonsOnlyAndLeavingTakesItAway)
     mouse.Enter();
     EXPECT_EQ(enters, 1);
     MoveOnto(0);
-    EXPECT_EQ(Take(), Log{"paint 0 hi"});
+    EXPECT_EQ(Take(), Log {"paint 0 hi"});
     EXPECT_EQ(array.Cursor(), crHandPoint);
     EXPECT_EQ(array.cursor().shape(), Qt::PointingHandCursor);
-    mouse.Move(Middle(0).x + 3, Middle(0).y - 2);      // same button: nothing
+    mouse.Move(Middle(0).x + 3, Middle(0).y - 2); // same button: nothing
     MoveOnto(1);
-    EXPECT_EQ(Take(), (Log{"paint 0 flat", "paint 1 hi"}));
-    MoveOnto(3);                                        // down: keeps its look
-    EXPECT_EQ(Take(), Log{"paint 1 flat"});
+    EXPECT_EQ(Take(), (Log {"paint 0 flat", "paint 1 hi"}));
+    MoveOnto(3); // down: keeps its look
+    EXPECT_EQ(Take(), Log {"paint 1 flat"});
     EXPECT_EQ(array.HoverBtn(), 3);
     MoveOnto(2);
     Take();
     mouse.Leave();
-    EXPECT_EQ(Take(), Log{"paint 2 flat"});
+    EXPECT_EQ(Take(), Log {"paint 2 flat"});
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(array.HoverBtn(), TKorArrayBtn::NoBtn);
-    EXPECT_EQ(array.Cursor(), crHandPoint);             // leaving does not touch the cursor
+    EXPECT_EQ(array.Cursor(), crHandPoint); // leaving does not touch the cursor
 }
 
 TEST_F(ButtonArrayEvents, DisabledControlIgnoresTheMouse)
@@ -267,7 +268,7 @@ TEST_F(ButtonArrayEvents, DisabledControlIgnoresTheMouse)
     MoveOnto(1);
     Press(1);
     Release(1);
-    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(Take(), Log {});
     EXPECT_EQ(array.HoverBtn(), TKorArrayBtn::NoBtn);
     EXPECT_EQ(array.GetBtnState(1), stFlat);
 }
@@ -291,7 +292,7 @@ TEST_F(ButtonArrayEvents, ChangingTheGridResetsEveryButton)
 
 TEST_F(ButtonArrayEvents, StateByteKeepsItsFieldsApart)
 {
-    array.SetBtnGroup(5, 0x1F);         // cut to the field: 15
+    array.SetBtnGroup(5, 0x1F); // cut to the field: 15
     array.SetBtnMode(5, bmToggle);
     array.SetBtnState(5, stDown);
     EXPECT_EQ(array.BtnStates()[5], 0x80 | 0x20 | 0x0F);
@@ -303,7 +304,7 @@ TEST_F(ButtonArrayEvents, StateByteKeepsItsFieldsApart)
     array.SetBtnState(200, stDown);
     array.BtnDown(200);
     EXPECT_EQ(array.GetBtnState(200), stHidden);
-    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(Take(), Log {});
 }
 
 } // namespace

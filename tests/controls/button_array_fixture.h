@@ -13,11 +13,12 @@
 
 using Log = std::vector<std::string>;
 
-class ButtonArrayFixture : public ::testing::Test {
+class ButtonArrayFixture : public ::testing::Test
+{
 protected:
     QWidget window;
-    TKorArrayBtn array{&window};
-    Mouse mouse{array};
+    TKorArrayBtn array {&window};
+    Mouse mouse {array};
     Log log;
 
     void SetUp() override
@@ -32,8 +33,8 @@ protected:
                                    TMouseButton button) {
             EXPECT_EQ(sender, &array);
             static const char* const buttons[] = {"left", "right", "middle"};
-            log.push_back("change " + std::to_string(nr) + " " + Name(status) + " " +
-                          buttons[button]);
+            log.push_back("change " + std::to_string(nr) + " " + Name(status) + " "
+                          + buttons[button]);
         };
         array.Update();
         log.clear();

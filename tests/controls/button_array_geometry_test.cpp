@@ -6,8 +6,8 @@ namespace {
 
 // The sensitive area of a button is its rectangle without the BtnEdge + 1 leftmost and topmost
 // and the BtnEdge rightmost and bottommost pixels.
-class ButtonArrayHitTest : public ButtonArrayFixture,
-                           public ::testing::WithParamInterface<int> {
+class ButtonArrayHitTest : public ButtonArrayFixture, public ::testing::WithParamInterface<int>
+{
 protected:
     void SetUp() override
     {
@@ -24,8 +24,8 @@ protected:
         const int edge = GetParam();
         for (int nr = 0; nr < 4; ++nr) {
             const TRect r = array.BtnRect(nr);
-            if (x >= r.left + edge + 1 && x < r.right - edge && y >= r.top + edge + 1 &&
-                y < r.bottom - edge)
+            if (x >= r.left + edge + 1 && x < r.right - edge && y >= r.top + edge + 1
+                && y < r.bottom - edge)
                 return nr;
         }
         return TKorArrayBtn::NoBtn;
@@ -37,13 +37,13 @@ protected:
         const std::uint8_t expected = ButtonAt(x, y);
         ASSERT_EQ(array.HoverBtn(), expected) << x << ", " << y;
         ASSERT_EQ(array.Cursor(), expected == TKorArrayBtn::NoBtn ? crArrow : crHandPoint)
-            << x << ", " << y;
+                << x << ", " << y;
     }
 };
 
 TEST_P(ButtonArrayHitTest, AcrossTheMiddleOfEachRowAndColumn)
 {
-    MoveOnto(3);    // start from a button, so that the first dead pixel shows the arrow
+    MoveOnto(3); // start from a button, so that the first dead pixel shows the arrow
     for (int nr : {0, 3}) {
         for (int x = -3; x < array.width() + 3; ++x)
             ExpectHover(x, Middle(nr).y);
@@ -69,7 +69,7 @@ TEST_P(ButtonArrayHitTest, OutermostPixelsOfAButtonAreDead)
     mouse.Move(r.right - edge, y);
     EXPECT_EQ(array.HoverBtn(), TKorArrayBtn::NoBtn);
     // The highlight goes with it.
-    EXPECT_EQ(Take(), Log{"paint 3 flat"});
+    EXPECT_EQ(Take(), Log {"paint 3 flat"});
     EXPECT_EQ(SurfaceAt(Middle(3).x, r.top), DefaultBtnColors.Line);
 }
 
@@ -93,15 +93,16 @@ TEST_F(ButtonArrayGeometry, DefaultsAfterCreation)
     EXPECT_EQ(fresh.BtnStates()[4], 0);
 }
 
-struct GridCase {
+struct GridCase
+{
     const char* name;
-    std::vector<std::pair<char, int>> steps;    // 'R' SetRows, 'C' SetColumns, from 2 x 2
+    std::vector<std::pair<char, int>> steps; // 'R' SetRows, 'C' SetColumns, from 2 x 2
     int rows;
     int columns;
 };
 
-class ButtonArrayGrid : public ButtonArrayFixture, public ::testing::WithParamInterface<GridCase> {
-};
+class ButtonArrayGrid : public ButtonArrayFixture, public ::testing::WithParamInterface<GridCase>
+{ };
 
 TEST_P(ButtonArrayGrid, StaysWithinFortyEightButtons)
 {
@@ -116,44 +117,45 @@ TEST_P(ButtonArrayGrid, StaysWithinFortyEightButtons)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Clamps, ButtonArrayGrid,
-    ::testing::Values(GridCase{"ColumnsEightOnRowsEight", {{'R', 8}, {'C', 8}}, 1, 8},
-                      GridCase{"RowsEightOnColumnsEight", {{'C', 8}, {'R', 8}}, 8, 1},
-                      GridCase{"RowsZero", {{'R', 0}}, 1, 2},
-                      GridCase{"ColumnsZero", {{'C', 0}}, 2, 1},
-                      GridCase{"RowsSixty", {{'R', 60}}, 48, 1},
-                      GridCase{"RowsSixtyOnOneColumn", {{'C', 1}, {'R', 60}}, 48, 1},
-                      GridCase{"ColumnsSixty", {{'C', 60}}, 1, 48},
-                      GridCase{"ExactlyFortyEight", {{'R', 24}}, 24, 2},
-                      GridCase{"SixByEight", {{'C', 8}, {'R', 6}}, 6, 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Clamps, ButtonArrayGrid,
+        ::testing::Values(GridCase {"ColumnsEightOnRowsEight", {{'R', 8}, {'C', 8}}, 1, 8},
+                          GridCase {"RowsEightOnColumnsEight", {{'C', 8}, {'R', 8}}, 8, 1},
+                          GridCase {"RowsZero", {{'R', 0}}, 1, 2},
+                          GridCase {"ColumnsZero", {{'C', 0}}, 2, 1},
+                          GridCase {"RowsSixty", {{'R', 60}}, 48, 1},
+                          GridCase {"RowsSixtyOnOneColumn", {{'C', 1}, {'R', 60}}, 48, 1},
+                          GridCase {"ColumnsSixty", {{'C', 60}}, 1, 48},
+                          GridCase {"ExactlyFortyEight", {{'R', 24}}, 24, 2},
+                          GridCase {"SixByEight", {{'C', 8}, {'R', 6}}, 6, 8}),
+        [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonArrayGeometry, ButtonSizeAndEdgeClamps)
 {
-    const std::vector<std::tuple<int, int, int>> sizes{{5, 10, 10}, {0, 10, 10}, {9, 10, 10},
-                                                       {10, 10, 10}, {11, 11, 11}, {255, 255, 255}};
+    const std::vector<std::tuple<int, int, int>> sizes {
+            {5, 10, 10}, {0, 10, 10}, {9, 10, 10}, {10, 10, 10}, {11, 11, 11}, {255, 255, 255}};
     for (auto [given, width, height] : sizes) {
         array.SetBtnWidth(given);
         array.SetBtnHeight(given);
         EXPECT_EQ(array.BtnWidth(), width) << given;
         EXPECT_EQ(array.BtnHeight(), height) << given;
     }
-    for (auto [given, edge] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 2}, {3, 2},
-                                                                 {255, 2}}) {
+    for (auto [given, edge] :
+         std::vector<std::pair<int, int>> {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {255, 2}}) {
         array.SetBtnEdge(given);
         EXPECT_EQ(array.BtnEdge(), edge) << given;
     }
 }
 
 // The arrays of the main window and the print window, set up as they set them up.
-struct FitCase {
+struct FitCase
+{
     const char* name;
     int rows, columns, width, height, spacing, border;
     int fitWidth, fitHeight;
 };
 
-class ButtonArrayFit : public ButtonArrayFixture, public ::testing::WithParamInterface<FitCase> {
-};
+class ButtonArrayFit : public ButtonArrayFixture, public ::testing::WithParamInterface<FitCase>
+{ };
 
 TEST_P(ButtonArrayFit, SizeFollowsTheGrid)
 {
@@ -172,17 +174,17 @@ TEST_P(ButtonArrayFit, SizeFollowsTheGrid)
     EXPECT_EQ(last.bottom + c.border, c.fitHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, ButtonArrayFit,
-    ::testing::Values(FitCase{"Menu", 1, 4, 85, 30, 5, 0, 355, 30},
-                      FitCase{"Backtracking", 1, 2, 65, 30, 5, 0, 135, 30},
-                      FitCase{"Options", 3, 1, 140, 36, 5, 0, 140, 118},
-                      FitCase{"Size", 2, 3, 60, 30, 2, 2, 188, 66},
-                      FitCase{"Mode", 1, 3, 60, 36, 2, 2, 188, 40},
-                      FitCase{"Clear", 1, 1, 60, 36, 5, 0, 60, 36},
-                      FitCase{"Go", 1, 1, 60, 36, 5, 0, 60, 36},
-                      FitCase{"PageOrientation", 1, 2, 50, 50, 5, 0, 105, 50}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, ButtonArrayFit,
+                         ::testing::Values(FitCase {"Menu", 1, 4, 85, 30, 5, 0, 355, 30},
+                                           FitCase {"Backtracking", 1, 2, 65, 30, 5, 0, 135, 30},
+                                           FitCase {"Options", 3, 1, 140, 36, 5, 0, 140, 118},
+                                           FitCase {"Size", 2, 3, 60, 30, 2, 2, 188, 66},
+                                           FitCase {"Mode", 1, 3, 60, 36, 2, 2, 188, 40},
+                                           FitCase {"Clear", 1, 1, 60, 36, 5, 0, 60, 36},
+                                           FitCase {"Go", 1, 1, 60, 36, 5, 0, 60, 36},
+                                           FitCase {"PageOrientation", 1, 2, 50, 50, 5, 0, 105,
+                                                    50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonArrayGeometry, ButtonRectanglesGoRowByRow)
 {
@@ -192,9 +194,9 @@ TEST_F(ButtonArrayGeometry, ButtonRectanglesGoRowByRow)
     array.SetBtnHeight(30);
     array.SetBtnSpacing(2);
     array.SetBorder(2);
-    EXPECT_EQ(array.BtnRect(0), (TRect{2, 2, 62, 32}));
-    EXPECT_EQ(array.BtnRect(2), (TRect{126, 2, 186, 32}));
-    EXPECT_EQ(array.BtnRect(4), (TRect{64, 34, 124, 64}));
+    EXPECT_EQ(array.BtnRect(0), (TRect {2, 2, 62, 32}));
+    EXPECT_EQ(array.BtnRect(2), (TRect {126, 2, 186, 32}));
+    EXPECT_EQ(array.BtnRect(4), (TRect {64, 34, 124, 64}));
 }
 
 TEST_F(ButtonArrayGeometry, PlacedControlKeepsItsPlaceWhenItsGridChanges)
@@ -207,7 +209,8 @@ TEST_F(ButtonArrayGeometry, PlacedControlKeepsItsPlaceWhenItsGridChanges)
 // Flat corners are BtnHeight div 2, kept within 10..40: compared with a rounded rectangle of
 // that corner drawn on its own.
 class ButtonArrayCorner : public ButtonArrayFixture,
-                          public ::testing::WithParamInterface<std::pair<int, int>> {};
+                          public ::testing::WithParamInterface<std::pair<int, int>>
+{ };
 
 TEST_P(ButtonArrayCorner, FlatCornerSize)
 {
@@ -235,8 +238,8 @@ TEST_P(ButtonArrayCorner, FlatCornerSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ButtonArrayCorner,
-                         ::testing::Values(std::pair{30, 15}, std::pair{36, 18},
-                                           std::pair{50, 25}, std::pair{12, 10},
-                                           std::pair{100, 40}));
+                         ::testing::Values(std::pair {30, 15}, std::pair {36, 18},
+                                           std::pair {50, 25}, std::pair {12, 10},
+                                           std::pair {100, 40}));
 
 } // namespace

@@ -2,19 +2,21 @@
 
 namespace {
 
-constexpr TColor kBackground = 0x336699;    // unlike every button colour
+constexpr TColor kBackground = 0x336699; // unlike every button colour
 
-struct LookCase {
+struct LookCase
+{
     const char* name;
     TBtnShape shape;
     TBtnStatus look;
     TColor face;
-    TColor first;       // top and left
-    TColor second;      // bottom and right; the flat look outlines all round in `first`
+    TColor first;  // top and left
+    TColor second; // bottom and right; the flat look outlines all round in `first`
 };
 
 class ButtonArrayLook : public ButtonArrayFixture,
-                        public ::testing::WithParamInterface<std::tuple<LookCase, int>> {
+                        public ::testing::WithParamInterface<std::tuple<LookCase, int>>
+{
 protected:
     void SetUp() override
     {
@@ -43,9 +45,9 @@ TEST_P(ButtonArrayLook, FaceAndEdges)
     EXPECT_EQ(Take().size(), c.look == stFlat ? 0u : 1u);
     EXPECT_EQ(SurfaceAt(mx, my), c.face);
     // Nothing spills out of the rectangle.
-    for (auto [x, y] : {std::pair{r.left - 1, r.top}, std::pair{r.right, r.top},
-                        std::pair{r.left - 1, r.bottom - 1}, std::pair{r.right, r.bottom - 1},
-                        std::pair{mx, r.top - 1}, std::pair{mx, r.bottom}})
+    for (auto [x, y] : {std::pair {r.left - 1, r.top}, std::pair {r.right, r.top},
+                        std::pair {r.left - 1, r.bottom - 1}, std::pair {r.right, r.bottom - 1},
+                        std::pair {mx, r.top - 1}, std::pair {mx, r.bottom}})
         EXPECT_EQ(SurfaceAt(x, y), kBackground) << x << ", " << y;
     if (c.shape == bs3D) {
         for (int i = 0; i < e; ++i) {
@@ -54,7 +56,7 @@ TEST_P(ButtonArrayLook, FaceAndEdges)
             EXPECT_EQ(SurfaceAt(mx, r.bottom - 1 - i), c.second) << "ring " << i;
             EXPECT_EQ(SurfaceAt(r.right - 1 - i, my), c.second) << "ring " << i;
         }
-        EXPECT_EQ(SurfaceAt(r.right - 1, r.top), c.first);      // where the two colours meet
+        EXPECT_EQ(SurfaceAt(r.right - 1, r.top), c.first); // where the two colours meet
         EXPECT_EQ(SurfaceAt(r.left, r.bottom - 1), c.second);
         EXPECT_EQ(SurfaceAt(mx, r.top + e), c.face);
         EXPECT_EQ(SurfaceAt(r.left + e, my), c.face);
@@ -62,7 +64,7 @@ TEST_P(ButtonArrayLook, FaceAndEdges)
         // Drawn from one pixel inside the rectangle's left and top.
         EXPECT_EQ(SurfaceAt(mx, r.top), kBackground);
         EXPECT_EQ(SurfaceAt(r.left, my), kBackground);
-        EXPECT_EQ(SurfaceAt(r.left + 1, r.top + 1), kBackground);   // rounded off
+        EXPECT_EQ(SurfaceAt(r.left + 1, r.top + 1), kBackground); // rounded off
         for (int i = 0; i < e; ++i) {
             EXPECT_EQ(SurfaceAt(mx, r.top + 1 + i), c.first) << i;
             EXPECT_EQ(SurfaceAt(r.left + 1 + i, my), c.first) << i;
@@ -77,19 +79,20 @@ TEST_P(ButtonArrayLook, FaceAndEdges)
 const TBtnColors& k = DefaultBtnColors;
 
 INSTANTIATE_TEST_SUITE_P(
-    Looks, ButtonArrayLook,
-    ::testing::Combine(
-        ::testing::Values(LookCase{"Up3D", bs3D, stFlat, 0xC0C0C0, 0x808080, 0x808080},
-                          LookCase{"Down3D", bs3D, stDown, 0xF0F0F0, 0x202020, 0xFFFFFF},
-                          LookCase{"Hover3D", bs3D, stHI, 0xC0C0C0, 0xFFFFFF, 0x202020},
-                          LookCase{"UpFlat", bsFlat, stFlat, 0xC0C0C0, 0x808080, 0x808080},
-                          LookCase{"DownFlat", bsFlat, stDown, 0xF0F0F0, 0x202020, 0x202020},
-                          LookCase{"HoverFlat", bsFlat, stHI, 0xC0C0C0, 0xFFFFFF, 0xFFFFFF}),
-        ::testing::Values(1, 2)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "Edge" +
-               std::to_string(std::get<1>(info.param));
-    });
+        Looks, ButtonArrayLook,
+        ::testing::Combine(
+                ::testing::Values(
+                        LookCase {"Up3D", bs3D, stFlat, 0xC0C0C0, 0x808080, 0x808080},
+                        LookCase {"Down3D", bs3D, stDown, 0xF0F0F0, 0x202020, 0xFFFFFF},
+                        LookCase {"Hover3D", bs3D, stHI, 0xC0C0C0, 0xFFFFFF, 0x202020},
+                        LookCase {"UpFlat", bsFlat, stFlat, 0xC0C0C0, 0x808080, 0x808080},
+                        LookCase {"DownFlat", bsFlat, stDown, 0xF0F0F0, 0x202020, 0x202020},
+                        LookCase {"HoverFlat", bsFlat, stHI, 0xC0C0C0, 0xFFFFFF, 0xFFFFFF}),
+                ::testing::Values(1, 2)),
+        [](const auto& info) {
+            return std::string(std::get<0>(info.param).name) + "Edge"
+                    + std::to_string(std::get<1>(info.param));
+        });
 
 using ButtonArrayPicture = ButtonArrayFixture;
 
@@ -108,7 +111,7 @@ TEST_F(ButtonArrayPicture, FrameAlongTheOuterEdgeWhenThereIsABorder)
     array.SetBorder(3);
     const int w = array.width();
     const int h = array.height();
-    for (auto [shape, first] : {std::pair{bs3D, k.Light}, std::pair{bsFlat, k.Line}}) {
+    for (auto [shape, first] : {std::pair {bs3D, k.Light}, std::pair {bsFlat, k.Line}}) {
         array.SetBtnShape(shape);
         array.Update();
         EXPECT_EQ(SurfaceAt(w / 2, 0), first);
@@ -132,10 +135,11 @@ TEST_F(ButtonArrayPicture, WholeRepaintOnlyForShapeChanges)
     array.SetBtnShape(bsFlat);
     EXPECT_TRUE(array.PaintPending());
     array.Update();
-    array.SetBtnEdge(2);        // repainted at once, button by button
+    array.SetBtnEdge(2); // repainted at once, button by button
     EXPECT_FALSE(array.PaintPending());
-    EXPECT_EQ(Take(), (Log{"paint 0 flat", "paint 1 flat", "paint 2 flat", "paint 3 flat",
-                           "paint 0 flat", "paint 1 flat", "paint 2 flat", "paint 3 flat"}));
+    EXPECT_EQ(Take(),
+              (Log {"paint 0 flat", "paint 1 flat", "paint 2 flat", "paint 3 flat", "paint 0 flat",
+                    "paint 1 flat", "paint 2 flat", "paint 3 flat"}));
     const TRect r = array.BtnRect(0);
     EXPECT_EQ(SurfaceAt((r.left + r.right) / 2, r.top + 2), k.Line);
 }
@@ -145,7 +149,7 @@ TEST_F(ButtonArrayPicture, HiddenLookIsTheBackground)
     array.SetColor(kBackground);
     array.Update();
     array.PaintBtn(2, stHidden);
-    EXPECT_EQ(Take(), (Log{"paint 0 flat", "paint 1 flat", "paint 2 flat", "paint 3 flat"}));
+    EXPECT_EQ(Take(), (Log {"paint 0 flat", "paint 1 flat", "paint 2 flat", "paint 3 flat"}));
     const TRect r = array.BtnRect(2);
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)

@@ -7,9 +7,10 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-class Mouse {
+class Mouse
+{
 public:
-    explicit Mouse(QWidget& target) : target_(target) {}
+    explicit Mouse(QWidget& target) : target_(target) { }
 
     void Move(int x, int y) { Send(QEvent::MouseMove, x, y, Qt::NoButton); }
     void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton)
@@ -36,9 +37,8 @@ public:
 private:
     void Send(QEvent::Type type, int x, int y, Qt::MouseButton button)
     {
-        const QPointF local(x + 0.5, y + 0.5);     // the middle of pixel (x, y)
-        QMouseEvent event(type, local, target_.mapToGlobal(local), button, held_,
-                          Qt::NoModifier);
+        const QPointF local(x + 0.5, y + 0.5); // the middle of pixel (x, y)
+        QMouseEvent event(type, local, target_.mapToGlobal(local), button, held_, Qt::NoModifier);
         QApplication::sendEvent(&target_, &event);
     }
 

@@ -9,11 +9,12 @@
 namespace {
 
 // The print window's scale knob, set up as it sets it up, in published order.
-class RotaryDrum : public ::testing::Test {
+class RotaryDrum : public ::testing::Test
+{
 protected:
     QWidget window;
-    TKor7RotationBtn drum{&window};
-    Mouse mouse{drum};
+    TKor7RotationBtn drum {&window};
+    Mouse mouse {drum};
     std::vector<int> changes;
     int paints = 0;
 
@@ -84,32 +85,32 @@ TEST_F(RotaryDrum, EveryPixelRatioPixelsUpIsOneStep)
 {
     Drag(50, {41});
     EXPECT_EQ(drum.pixelpos(), 109);
-    EXPECT_EQ(changes, std::vector<int>{});
-    EXPECT_EQ(paints, 9);   // the notches follow every pixel
+    EXPECT_EQ(changes, std::vector<int> {});
+    EXPECT_EQ(paints, 9); // the notches follow every pixel
     Drag(50, {49});
     EXPECT_EQ(drum.pixelpos(), 110);
-    EXPECT_EQ(changes, std::vector<int>{11});
-    Drag(50, {35, 50});     // up to 125, back down to 110
-    EXPECT_EQ(changes, (std::vector<int>{11, 12, 11}));
+    EXPECT_EQ(changes, std::vector<int> {11});
+    Drag(50, {35, 50}); // up to 125, back down to 110
+    EXPECT_EQ(changes, (std::vector<int> {11, 12, 11}));
     EXPECT_EQ(drum.position(), 11);
 }
 
 TEST_F(RotaryDrum, TurnStopsAtZeroAndAtPixelmax)
 {
-    Drag(10, {150});        // 140 pixels down from 100
+    Drag(10, {150}); // 140 pixels down from 100
     EXPECT_EQ(drum.pixelpos(), 0);
     EXPECT_EQ(drum.position(), 0);
     EXPECT_EQ(changes.back(), 0);
     EXPECT_EQ(changes.size(), 10u);
-    Drag(90, {-200});       // far beyond the top: the mouse is still held
+    Drag(90, {-200}); // far beyond the top: the mouse is still held
     EXPECT_EQ(drum.pixelpos(), 159);
     EXPECT_EQ(drum.position(), 15);
     changes.clear();
-    Drag(50, {45});         // the stored turn was clamped: five pixels back is still 15
+    Drag(50, {45}); // the stored turn was clamped: five pixels back is still 15
     EXPECT_EQ(drum.pixelpos(), 159);
     Drag(50, {51});
     EXPECT_EQ(drum.pixelpos(), 158);
-    EXPECT_EQ(changes, std::vector<int>{});
+    EXPECT_EQ(changes, std::vector<int> {});
 }
 
 TEST_F(RotaryDrum, OnlyADragTurnsIt)
@@ -124,7 +125,7 @@ TEST_F(RotaryDrum, OnlyADragTurnsIt)
     EXPECT_FALSE(drum.tracking());
     mouse.Move(15, 0);
     EXPECT_EQ(drum.pixelpos(), 120);
-    EXPECT_EQ(changes, std::vector<int>{12});
+    EXPECT_EQ(changes, std::vector<int> {12});
 }
 
 TEST_F(RotaryDrum, PositionAboveMaximumStaysUntilTheNextDrag)
@@ -132,12 +133,12 @@ TEST_F(RotaryDrum, PositionAboveMaximumStaysUntilTheNextDrag)
     drum.SetPosition(20);
     EXPECT_EQ(drum.position(), 20);
     EXPECT_EQ(drum.pixelpos(), 200);
-    EXPECT_EQ(changes, std::vector<int>{});
+    EXPECT_EQ(changes, std::vector<int> {});
     mouse.Press(15, 50);
-    mouse.Move(16, 50);     // no turn, but the turn is clamped
+    mouse.Move(16, 50); // no turn, but the turn is clamped
     mouse.Release(16, 50);
     EXPECT_EQ(drum.pixelpos(), 159);
-    EXPECT_EQ(changes, std::vector<int>{15});
+    EXPECT_EQ(changes, std::vector<int> {15});
 }
 
 TEST_F(RotaryDrum, LowerMaximumLowersPositionSilently)
@@ -149,7 +150,7 @@ TEST_F(RotaryDrum, LowerMaximumLowersPositionSilently)
     drum.SetMaximum(12);
     EXPECT_EQ(drum.position(), 5);
     EXPECT_EQ(drum.pixelmax(), 129);
-    EXPECT_EQ(changes, std::vector<int>{});
+    EXPECT_EQ(changes, std::vector<int> {});
 }
 
 TEST_F(RotaryDrum, PixelRatioRescalesTheTurn)
@@ -158,12 +159,12 @@ TEST_F(RotaryDrum, PixelRatioRescalesTheTurn)
     EXPECT_EQ(drum.pixelpos(), 40);
     EXPECT_EQ(drum.pixelmax(), 63);
     Drag(50, {46});
-    EXPECT_EQ(changes, std::vector<int>{11});
-    drum.SetPixelratio(0);  // a divisor: taken as 1
+    EXPECT_EQ(changes, std::vector<int> {11});
+    drum.SetPixelratio(0); // a divisor: taken as 1
     EXPECT_EQ(drum.pixelratio(), 1);
     EXPECT_EQ(drum.pixelmax(), 15);
     Drag(50, {49});
-    EXPECT_EQ(changes, (std::vector<int>{11, 12}));
+    EXPECT_EQ(changes, (std::vector<int> {11, 12}));
 }
 
 TEST_F(RotaryDrum, OrientationSwapsWidthAndHeight)
@@ -184,7 +185,7 @@ TEST_F(RotaryDrum, OrientationSwapsWidthAndHeight)
     mouse.Move(60, 40);
     mouse.Release(60, 40);
     EXPECT_EQ(drum.pixelpos(), 110);
-    EXPECT_EQ(changes, std::vector<int>{11});
+    EXPECT_EQ(changes, std::vector<int> {11});
 }
 
 TEST_F(RotaryDrum, BorderMustBeNarrowerThanHalfTheWidth)
@@ -193,7 +194,7 @@ TEST_F(RotaryDrum, BorderMustBeNarrowerThanHalfTheWidth)
     EXPECT_EQ(drum.borderwidth(), 0);
     drum.SetBorderwidth(14);
     EXPECT_EQ(drum.borderwidth(), 14);
-    drum.SetOrientation(orHorizontal);      // now 100 wide
+    drum.SetOrientation(orHorizontal); // now 100 wide
     drum.SetBorderwidth(15);
     EXPECT_EQ(drum.borderwidth(), 15);
     drum.SetBorderwidth(50);
@@ -202,7 +203,7 @@ TEST_F(RotaryDrum, BorderMustBeNarrowerThanHalfTheWidth)
 
 TEST_F(RotaryDrum, PictureIsCompleteBeforeItIsShown)
 {
-    std::vector<std::pair<TColor, TColor>> seen;    // (picture, control) at onButtonPaint
+    std::vector<std::pair<TColor, TColor>> seen; // (picture, control) at onButtonPaint
     drum.onButtonPaint = [&](TKor7RotationBtn* sender) {
         seen.push_back({FromQColor(sender->drumbitmap()->Image().pixelColor(15, 50)),
                         sender->canvas().Pixel(15, 50)});
@@ -210,7 +211,7 @@ TEST_F(RotaryDrum, PictureIsCompleteBeforeItIsShown)
     drum.SetNotchColor(clRed);
     drum.SetBGcolor(clBlue);
     ASSERT_EQ(seen.size(), 2u);
-    const TColor middle = seen[0].first;    // a notch or the background at row 50
+    const TColor middle = seen[0].first; // a notch or the background at row 50
     EXPECT_EQ(seen[1].second, middle);
     EXPECT_NE(seen[1].first, middle);
     EXPECT_EQ(drum.canvas().Pixel(15, 50), seen[1].first);
@@ -246,11 +247,12 @@ std::vector<bool> NotchRows(TKor7RotationBtn& drum)
     return rows;
 }
 
-class RotaryDrumNotches : public RotaryDrum, public ::testing::WithParamInterface<int> {};
+class RotaryDrumNotches : public RotaryDrum, public ::testing::WithParamInterface<int>
+{ };
 
 TEST_P(RotaryDrumNotches, RowsFollowTheArcCosine)
 {
-    const int upward = GetParam();      // pixels dragged up from position 10
+    const int upward = GetParam(); // pixels dragged up from position 10
     mouse.Press(15, 50);
     mouse.Move(15, 50 - upward);
     mouse.Release(15, 50 - upward);
@@ -289,13 +291,13 @@ TEST_F(RotaryDrum, WithoutBorderNotchesSpanTheWholeBar)
 
 TEST_F(RotaryDrum, HorizontalNotchColumnsCountFromTheOtherEnd)
 {
-    drum.SetOrientation(orHorizontal);      // 100 x 30
+    drum.SetOrientation(orHorizontal); // 100 x 30
     const QImage& s = drum.Surface();
     for (int x = 2; x < 98; ++x) {
         const bool notch = (SurfaceDistance(50, x) + (159 - 100)) % 10 < 5;
         for (int y = 2; y < 28; ++y)
             ASSERT_EQ(FromQColor(s.pixelColor(x, y)), notch ? clBlack : 0xC0C0C0u)
-                << x << ", " << y;
+                    << x << ", " << y;
     }
 }
 
@@ -306,7 +308,7 @@ TEST_F(RotaryDrum, EnterAndLeave)
     drum.OnLeave = [&](TKor7RotationBtn*) { seen.push_back("leave"); };
     mouse.Enter();
     mouse.Leave();
-    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "leave"}));
+    EXPECT_EQ(seen, (std::vector<std::string> {"enter", "leave"}));
 }
 
 } // namespace

@@ -17,9 +17,10 @@
 
 namespace {
 
-class FixedPath final : public PathDialog {
+class FixedPath final : public PathDialog
+{
 public:
-    explicit FixedPath(std::string path) : path_(std::move(path)) {}
+    explicit FixedPath(std::string path) : path_(std::move(path)) { }
     std::optional<std::string> Execute() override { return path_; }
 
 private:
@@ -56,7 +57,8 @@ int main(int argc, char** argv)
 
     int written = 0;
     for (const TextPuzzle& puzzle : chosen) {
-        const std::string stem = "seed" + std::to_string(written / 2) + "-" + std::to_string(puzzle.size);
+        const std::string stem =
+                "seed" + std::to_string(written / 2) + "-" + std::to_string(puzzle.size);
         ResetModelState();
         EnterPuzzle(puzzle);
         bool ok = Save(folder / (stem + "-new.futo"));

@@ -36,11 +36,12 @@ void Require(bool holds, const char* what)
 bool SameCell(const TCell& a, const TCell& b)
 {
     return a.nr == b.nr && a.origin == b.origin && a.options == b.options && a.hsign == b.hsign
-           && a.vsign == b.vsign;
+            && a.vsign == b.vsign;
 }
 
 // What a refused file must not touch.
-struct ModelState {
+struct ModelState
+{
     std::uint8_t gamesize, gamemode, hintcount, hintstate, backuplevel;
     TMask fullmask;
     TMask colfree[MaxGameSize + 1], rowfree[MaxGameSize + 1];
@@ -48,7 +49,8 @@ struct ModelState {
 
     static ModelState Now()
     {
-        ModelState s{::gamesize, ::gamemode, ::hintcount, ::hintstate, ::backuplevel, ::fullmask, {}, {}, {}};
+        ModelState s {::gamesize, ::gamemode, ::hintcount, ::hintstate, ::backuplevel,
+                      ::fullmask, {},         {},          {}};
         std::memcpy(s.colfree, ::colfree, sizeof s.colfree);
         std::memcpy(s.rowfree, ::rowfree, sizeof s.rowfree);
         for (int c = 0; c <= MaxGameSize; ++c)
@@ -101,14 +103,16 @@ void SweepBoard(std::uint8_t mode)
     for (int y = -3; y <= side + 3; y += 5)
         for (int x = -3; x <= side + 3; x += 5) {
             const TBoardHit hit = HitTest(x, y);
-            Require(hit.kind == hkNone || (hit.col >= 1 && hit.col <= gamesize && hit.row >= 1 && hit.row <= gamesize),
+            Require(hit.kind == hkNone
+                            || (hit.col >= 1 && hit.col <= gamesize && hit.row >= 1
+                                && hit.row <= gamesize),
                     "a hit outside the grid");
             if (mode == gmPlay && hit.kind == hkOption && (x + y) % 7 == 0) {
                 hover = hit;
                 DeleteOption();
             }
         }
-    hover = TBoardHit{};
+    hover = TBoardHit {};
 }
 
 void PlayEveryEmptyCell()
@@ -116,7 +120,8 @@ void PlayEveryEmptyCell()
     for (int r = 1; r <= gamesize; ++r)
         for (int c = 1; c <= gamesize; ++c)
             if (game[c][r].nr == 1 && game[c][r].options != 0)
-                AddNumber(std::uint8_t(c), std::uint8_t(r), std::uint8_t(std::countr_zero(unsigned(game[c][r].options))));
+                AddNumber(std::uint8_t(c), std::uint8_t(r),
+                          std::uint8_t(std::countr_zero(unsigned(game[c][r].options))));
 }
 
 void Exercise()
@@ -169,7 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(ModelState::Now() == before, "a refused file changed the model");
         return 0;
     }
-    Require(gamemode == gmPlay && gamesize >= MinGameSize && gamesize <= MaxGameSize, "loaded into a bad state");
+    Require(gamemode == gmPlay && gamesize >= MinGameSize && gamesize <= MaxGameSize,
+            "loaded into a bad state");
     RequireRoundTrip(image);
     Exercise();
     RequireSavable();

@@ -10,18 +10,25 @@
 namespace iotest {
 namespace {
 
-struct CellWordCase {
+struct CellWordCase
+{
     const char* what;
-    TCell cell;         // nr, origin, options, hsign, vsign
+    TCell cell; // nr, origin, options, hsign, vsign
     std::uint32_t word;
 };
 
 const CellWordCase cellWordCases[] = {
-    {"empty player cell with options 2 and 3", {1, ogPlayer, 0x000C, sgNone, sgNone}, 0x1000C001},
-    {"given 5", {0x0020, ogGiven, 0, sgNone, sgNone}, 32},
-    {"player 2 with > to the right and < below", {0x0004, ogPlayer, 0, sgGreater, sgLess}, 0x16000004},
-    {"empty solver cell with options 1..9", {1, ogSolver, 0x03FE, sgLess, sgGreater}, 0x293FE001},
-    {"solver 9 keeping its options", {0x0200, ogSolver, 0x0300, sgNone, sgNone}, 0x20300200},
+        {"empty player cell with options 2 and 3",
+         {1, ogPlayer, 0x000C, sgNone, sgNone},
+         0x1000C001},
+        {"given 5", {0x0020, ogGiven, 0, sgNone, sgNone}, 32},
+        {"player 2 with > to the right and < below",
+         {0x0004, ogPlayer, 0, sgGreater, sgLess},
+         0x16000004},
+        {"empty solver cell with options 1..9",
+         {1, ogSolver, 0x03FE, sgLess, sgGreater},
+         0x293FE001},
+        {"solver 9 keeping its options", {0x0200, ogSolver, 0x0300, sgNone, sgNone}, 0x20300200},
 };
 
 TEST(CellWord, PacksAndUnpacksEveryField)
@@ -39,12 +46,10 @@ TEST(CellWord, PacksAndUnpacksEveryField)
     }
 }
 
-TEST(CellWord, TopTwoBitsAreNotRead)
-{
-    EXPECT_EQ(PackCell(UnpackCell(0xC000'0020)), 32u);
-}
+TEST(CellWord, TopTwoBitsAreNotRead) { EXPECT_EQ(PackCell(UnpackCell(0xC000'0020)), 32u); }
 
-class FileFormat : public IoTest {};
+class FileFormat : public IoTest
+{ };
 
 // Givens 1 at A1 and 3 at C3; A1 < B1, C3 > D3, B1 v B2, A3 ^ A4.
 const char* const SmallFour = R"(4
@@ -69,14 +74,14 @@ TEST_F(FileFormat, FourByFourIsSixteenCellWordsAndAZeroTail)
 
     ASSERT_EQ(bytes.size(), 332u);
     const Bytes head(bytes.begin(), bytes.begin() + 8);
-    EXPECT_EQ(head, (Bytes{'f', 't', 's', 'k', 4, 7, 1, 2}));
+    EXPECT_EQ(head, (Bytes {'f', 't', 's', 'k', 4, 7, 1, 2}));
 
     // Row by row; empty cells are nr 1, origin player, options from their row and column.
     const std::uint32_t cells[16] = {
-        0x01000002, 0x1801C001, 0x10014001, 0x1001C001,     // A: 1 <, empty v, {2,4}, {2,3,4}
-        0x1001C001, 0x1001E001, 0x10016001, 0x1001E001,     // B
-        0x14014001, 0x10016001, 0x02000008, 0x10016001,     // C: {2,4} ^, {1,2,4}, 3 >, {1,2,4}
-        0x1001C001, 0x1001E001, 0x10016001, 0x1001E001,     // D
+            0x01000002, 0x1801C001, 0x10014001, 0x1001C001, // A: 1 <, empty v, {2,4}, {2,3,4}
+            0x1001C001, 0x1001E001, 0x10016001, 0x1001E001, // B
+            0x14014001, 0x10016001, 0x02000008, 0x10016001, // C: {2,4} ^, {1,2,4}, 3 >, {1,2,4}
+            0x1001C001, 0x1001E001, 0x10016001, 0x1001E001, // D
     };
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(Word(bytes, 2 + i), cells[i]) << "cell word " << i;

@@ -90,7 +90,8 @@ std::string ModelDump()
     std::ostringstream text;
     text << "size " << int(gamesize) << " fullmask " << fullmask << " mode " << int(gamemode)
          << " hintcount " << int(hintcount) << " hintstate " << int(hintstate) << " backuplevel "
-         << int(backuplevel) << " showoptions " << showoptions << " solvestate " << int(solvestate) << "\n";
+         << int(backuplevel) << " showoptions " << showoptions << " solvestate " << int(solvestate)
+         << "\n";
     for (int r = 1; r <= MaxGameSize; ++r) {
         for (int c = 1; c <= MaxGameSize; ++c)
             text << CellDump(game[c][r]);
@@ -145,8 +146,8 @@ void IoTest::EnterPlayedPuzzle(const std::string& text)
     for (int r = 1; r <= gamesize && hover.kind == hkNone; ++r)
         for (int c = 1; c <= gamesize && hover.kind == hkNone; ++c)
             if (game[c][r].nr == 1 && std::popcount(unsigned(game[c][r].options)) >= 2) {
-                hover = TBoardHit{hkOption, std::uint8_t(c), std::uint8_t(r),
-                                  std::uint8_t(std::countr_zero(unsigned(game[c][r].options)))};
+                hover = TBoardHit {hkOption, std::uint8_t(c), std::uint8_t(r),
+                                   std::uint8_t(std::countr_zero(unsigned(game[c][r].options)))};
                 DeleteOption();
             }
 
@@ -155,11 +156,12 @@ void IoTest::EnterPlayedPuzzle(const std::string& text)
         const int c = i % gamesize + 1;
         const int r = i / gamesize + 1;
         if (game[c][r].nr == 1 && game[c][r].options != 0) {
-            AddNumber(std::uint8_t(c), std::uint8_t(r), std::uint8_t(std::countr_zero(unsigned(game[c][r].options))));
+            AddNumber(std::uint8_t(c), std::uint8_t(r),
+                      std::uint8_t(std::countr_zero(unsigned(game[c][r].options))));
             break;
         }
     }
-    hover = TBoardHit{};
+    hover = TBoardHit {};
     view.Clear();
 }
 

@@ -20,16 +20,20 @@ namespace iotest {
 using Bytes = std::vector<std::uint8_t>;
 
 // Answers every Execute with the same path, or with a cancel.
-class AnsweringDialog final : public PathDialog {
+class AnsweringDialog final : public PathDialog
+{
 public:
-    explicit AnsweringDialog(std::optional<std::string> answer) : answer_(std::move(answer)) {}
+    explicit AnsweringDialog(std::optional<std::string> answer) : answer_(std::move(answer)) { }
     std::optional<std::string> Execute() override { return answer_; }
 
 private:
     std::optional<std::string> answer_;
 };
 
-inline AnsweringDialog Choose(const std::filesystem::path& path) { return AnsweringDialog(path.string()); }
+inline AnsweringDialog Choose(const std::filesystem::path& path)
+{
+    return AnsweringDialog(path.string());
+}
 inline AnsweringDialog Cancel() { return AnsweringDialog(std::nullopt); }
 
 Bytes ReadBytes(const std::filesystem::path& path);
@@ -45,7 +49,8 @@ std::string ModelDump();
 // The cells of the grid in use, one line per row, each cell as its fields.
 std::string GridDump();
 
-class IoTest : public ::testing::Test {
+class IoTest : public ::testing::Test
+{
 protected:
     // The state after the main window's start: mode new, size 5, an empty grid.
     IoTest();
@@ -66,7 +71,8 @@ protected:
     Bytes SavedBytes();
 
     // Writes a file with `bytes` and opens it, keeping the view's record of the open only.
-    std::uint8_t OpenBytes(const Bytes& bytes, std::string& name, const std::string& fileName = "test.futo");
+    std::uint8_t OpenBytes(const Bytes& bytes, std::string& name,
+                           const std::string& fileName = "test.futo");
 
     RecordingView view;
 

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class Open : public IoTest {
+class Open : public IoTest
+{
 protected:
     std::string name = "stale";
 };
@@ -67,8 +68,9 @@ TEST_F(Open, RoundTripKeepsThePlayersProgress)
     EXPECT_EQ(view.modeButtonDown, gmPlay);
     EXPECT_EQ(view.message, "find solution...");
     EXPECT_EQ(view.boardSide, 70 * 6 + 5);
-    EXPECT_THAT(view.traces, ElementsAre("file successfully read", "filename = played", "file data extracted",
-                                         "col-row options reset, gamesize= 6"));
+    EXPECT_THAT(view.traces,
+                ElementsAre("file successfully read", "filename = played", "file data extracted",
+                            "col-row options reset, gamesize= 6"));
 }
 
 TEST_F(Open, OnlyTheFirst332BytesAreRead)
@@ -93,7 +95,8 @@ TEST_F(Open, FilesThatAreNotLoadedChangeNothing)
     damaged[4] = 10;
     fs::create_directory(Path("folder.futo"));
 
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::function<std::optional<std::string>()> choose;
         std::uint8_t code;
@@ -107,13 +110,17 @@ TEST_F(Open, FilesThatAreNotLoadedChangeNothing)
         };
     };
     const Case cases[] = {
-        {"cancelled", [] { return std::nullopt; }, ldCancelled, "not executed", ""},
-        {"missing", [this] { return Path("missing.futo").string(); }, ldNotFound, "file not found", ""},
-        {"short", file("short.futo", Bytes(good.begin(), good.end() - 1)), ldReadError, "read error", ""},
-        {"empty", file("empty.futo", Bytes{}), ldReadError, "read error", ""},
-        {"a folder", [this] { return Path("folder.futo").string(); }, ldReadError, "read error", ""},
-        {"identification in capitals", file("capitals.futo", capitals), ldWrongID, "wrong file ID", "capitals"},
-        {"damaged", file("damaged.futo", damaged), ldDamaged, "damaged puzzle file", "damaged"},
+            {"cancelled", [] { return std::nullopt; }, ldCancelled, "not executed", ""},
+            {"missing", [this] { return Path("missing.futo").string(); }, ldNotFound,
+             "file not found", ""},
+            {"short", file("short.futo", Bytes(good.begin(), good.end() - 1)), ldReadError,
+             "read error", ""},
+            {"empty", file("empty.futo", Bytes {}), ldReadError, "read error", ""},
+            {"a folder", [this] { return Path("folder.futo").string(); }, ldReadError, "read error",
+             ""},
+            {"identification in capitals", file("capitals.futo", capitals), ldWrongID,
+             "wrong file ID", "capitals"},
+            {"damaged", file("damaged.futo", damaged), ldDamaged, "damaged puzzle file", "damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,26 +134,26 @@ TEST_F(Open, FilesThatAreNotLoadedChangeNothing)
         EXPECT_EQ(OpenResultText(c.code, name), c.message);
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(ModelDump(), before);
-        EXPECT_EQ(view.Count("ShowMessage") + view.Count("PressModeButton") + view.Count("SizeBoard"), 0);
+        EXPECT_EQ(view.Count("ShowMessage") + view.Count("PressModeButton")
+                          + view.Count("SizeBoard"),
+                  0);
     }
 }
 
 TEST(ShortFileName, DropsFolderAndLastFiveCharacters)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"easy1.futo", "easy1"},
-        {"/home/someone/puzzles/easy1.futo", "easy1"},
-        {"abc.txt", "ab"},
-        {"abcd", ""},
-        {".futo", ""},
-        {"rätsel.futo", "rätsel"},
-        {"x€€€€€", "x"},
+            {"easy1.futo", "easy1"}, {"/home/someone/puzzles/easy1.futo", "easy1"},
+            {"abc.txt", "ab"},       {"abcd", ""},
+            {".futo", ""},           {"rätsel.futo", "rätsel"},
+            {"x€€€€€", "x"},
     };
     for (const auto& [path, name] : cases)
         EXPECT_EQ(ShortFileName(path), name) << path;
 }
 
-class StartupLoad : public Open {};
+class StartupLoad : public Open
+{ };
 
 TEST_F(StartupLoad, ShowsTheLoadedPuzzleUnderItsName)
 {
@@ -171,7 +178,7 @@ TEST_F(StartupLoad, AFileThatCannotBeLoadedIsPassedOverInSilence)
     capitals[0] = 'F';
     Bytes damaged = capitals;
     damaged[0] = 'f';
-    SetWord(damaged, 2, 0x3000'0001);   // origin 3
+    SetWord(damaged, 2, 0x3000'0001); // origin 3
     WriteBytes(Path("capitals.futo"), capitals);
     WriteBytes(Path("damaged.futo"), damaged);
     WriteBytes(Path("short.futo"), Bytes(331, 0));
@@ -185,8 +192,8 @@ TEST_F(StartupLoad, AFileThatCannotBeLoadedIsPassedOverInSilence)
 
         EXPECT_EQ(ModelDump(), before);
         EXPECT_EQ(view.caption, "Kelvaro");
-        EXPECT_EQ(view.Count("ShowMessage") + view.Count("InvalidateWindow") + view.Count("SetCaption")
-                      + view.Count("PressModeButton"),
+        EXPECT_EQ(view.Count("ShowMessage") + view.Count("InvalidateWindow")
+                          + view.Count("SetCaption") + view.Count("PressModeButton"),
                   0);
     }
 }

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class Save : public IoTest {
+class Save : public IoTest
+{
 protected:
     Save() { EnterPlayedPuzzle(SignedSix); }
 
@@ -40,7 +41,7 @@ TEST_F(Save, WritesTheFileAndNamesItWithoutFolderAndExtension)
     EXPECT_EQ(ReadBytes(Path("easy1.futo")).size(), 332u);
     EXPECT_THAT(FolderNames(), ElementsAre("easy1.futo"));
     EXPECT_EQ(ModelDump(), before);
-    EXPECT_THAT(view.calls, IsEmpty());     // the menu reports, not the save
+    EXPECT_THAT(view.calls, IsEmpty()); // the menu reports, not the save
 }
 
 TEST_F(Save, CancelledWritesNothing)
@@ -69,12 +70,12 @@ TEST_F(Save, AFailedWriteLeavesThePreviousFileWhole)
 {
     ASSERT_EQ(SaveTo(Choose(Path("mine.futo"))), svSaved);
     const Bytes previous = ReadBytes(Path("mine.futo"));
-    EnterPuzzle(Puzzle(SignedSix));     // another state, so that a new file would differ
+    EnterPuzzle(Puzzle(SignedSix)); // another state, so that a new file would differ
 
     // The disk refuses the write after 100 bytes (as a full disk would), also for root.
-    rlimit limit{};
+    rlimit limit {};
     getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{100, limit.rlim_max};
+    const rlimit small {100, limit.rlim_max};
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
     const std::uint8_t result = SaveTo(Choose(Path("mine.futo")));
@@ -103,7 +104,8 @@ TEST_F(Save, AReadOnlyFileIsNotReplaced)
 TEST_F(Save, OverwritingKeepsTheFilesPermissions)
 {
     WriteBytes(Path("old.futo"), Bytes(10, 0xAA));
-    fs::permissions(Path("old.futo"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(Path("old.futo"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     EXPECT_EQ(SaveTo(Choose(Path("old.futo"))), svSaved);
 

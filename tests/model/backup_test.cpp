@@ -10,7 +10,8 @@ namespace {
 
 using namespace modeltest;
 
-class Backup : public ModelFixture {
+class Backup : public ModelFixture
+{
 protected:
     // A 4 x 4 game in play with the given 4 at A1.
     Backup()
@@ -45,21 +46,22 @@ TEST_F(Backup, ReloadReturnsToTheStateAndNamesTheMoveThatLeftIt)
     view.Clear();
     RestoreBackup();
     EXPECT_EQ(Numbers(), saved);
-    EXPECT_EQ(game[2][1].options, savedOptions);    // the emptied cell gets its saved options
+    EXPECT_EQ(game[2][1].options, savedOptions); // the emptied cell gets its saved options
     EXPECT_EQ(game[2][1].origin, ogPlayer);
     EXPECT_EQ(backuplevel, 1);
     EXPECT_EQ(backups[1].firstmove, 0);
     EXPECT_EQ(cursorcol, 2);
     EXPECT_EQ(cursorrow, 1);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"DrawCursorFrame 2 1 00A0F0",
-                                                    "ShowMessage last action: col=2 row=1 number=3",
-                                                    "PaintCells", "AddDebugLine col-row options reset, gamesize= 4"}));
-    EXPECT_EQ(rowfree[1], Set({1, 2, 3}));          // the free sets follow the restored numbers
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string> {
+                      "DrawCursorFrame 2 1 00A0F0", "ShowMessage last action: col=2 row=1 number=3",
+                      "PaintCells", "AddDebugLine col-row options reset, gamesize= 4"}));
+    EXPECT_EQ(rowfree[1], Set({1, 2, 3})); // the free sets follow the restored numbers
     EXPECT_EQ(colfree[4], Set({1, 2, 3, 4}));
 
     view.Clear();
     RestoreBackup();
-    EXPECT_EQ(view.messages, std::vector<std::string>{"out of backups"});
+    EXPECT_EQ(view.messages, std::vector<std::string> {"out of backups"});
     EXPECT_EQ(backuplevel, 0);
     EXPECT_EQ(Numbers(), saved);
 }
@@ -75,7 +77,7 @@ TEST_F(Backup, StatesWithoutAMoveAfterThemAreDropped)
     EXPECT_EQ(backuplevel, 2);
     view.Clear();
     RestoreBackup();
-    EXPECT_EQ(view.messages, std::vector<std::string>{"out of backups"});
+    EXPECT_EQ(view.messages, std::vector<std::string> {"out of backups"});
     EXPECT_EQ(backuplevel, 0);
 }
 
@@ -96,18 +98,18 @@ TEST_F(Backup, ReloadGoesDownToTheStateBeforeTheLastMove)
 TEST_F(Backup, DeletedOptionsAloneAreNotAMove)
 {
     SaveBackup();
-    hover = TBoardHit{hkOption, 2, 2, 3};
+    hover = TBoardHit {hkOption, 2, 2, 3};
     DeleteOption();
     view.Clear();
     RestoreBackup();
-    EXPECT_EQ(view.messages, std::vector<std::string>{"out of backups"});
+    EXPECT_EQ(view.messages, std::vector<std::string> {"out of backups"});
     EXPECT_EQ(game[2][2].options, Set({1, 2, 4}));
 }
 
 TEST_F(Backup, GivenNumbersAreNeitherSavedNorRestored)
 {
     SaveBackup();
-    EXPECT_EQ(backups[1].cells[1], 0);              // A1 is a given
+    EXPECT_EQ(backups[1].cells[1], 0); // A1 is a given
     EXPECT_EQ(backups[1].cells[2], 0x1000 | Set({1, 2, 3}));
     AddNumber(2, 1, 1);
     RestoreBackup();
@@ -157,7 +159,7 @@ TEST_F(Backup, TheStackHoldsTenStates)
 TEST_F(Backup, TheCheckHasTheLastWord)
 {
     SaveBackup();
-    backups[1].cells[2] = 0x1000;                   // B1 saved without any option
+    backups[1].cells[2] = 0x1000; // B1 saved without any option
     AddNumber(2, 1, 1);
     RestoreBackup();
     EXPECT_EQ(view.message, "options missing in cell A2");

@@ -12,14 +12,15 @@ using BoardGeometry = ModelFixture;
 
 TEST_F(BoardGeometry, ElementPlaces)
 {
-    EXPECT_EQ(CellPos(1, 1), (TBoardPoint{10, 10}));
-    EXPECT_EQ(CellPos(3, 2), (TBoardPoint{150, 80}));
-    EXPECT_EQ(CellInnerPos(3, 2), (TBoardPoint{155, 85}));
-    EXPECT_EQ(HorSignPos(3, 2), (TBoardPoint{207, 95}));
-    EXPECT_EQ(VerSignPos(3, 2), (TBoardPoint{165, 137}));
-    EXPECT_EQ(OptionPos(3, 2, 5), (TBoardPoint{172, 101}));
-    EXPECT_EQ(MakeRect({10, 20}, 5, 7), (TBoardRect{10, 20, 15, 27}));
-    const TBoardPoint offsets[] = {{7, 6}, {22, 6}, {37, 6}, {7, 21}, {22, 21}, {37, 21}, {7, 36}, {22, 36}, {37, 36}};
+    EXPECT_EQ(CellPos(1, 1), (TBoardPoint {10, 10}));
+    EXPECT_EQ(CellPos(3, 2), (TBoardPoint {150, 80}));
+    EXPECT_EQ(CellInnerPos(3, 2), (TBoardPoint {155, 85}));
+    EXPECT_EQ(HorSignPos(3, 2), (TBoardPoint {207, 95}));
+    EXPECT_EQ(VerSignPos(3, 2), (TBoardPoint {165, 137}));
+    EXPECT_EQ(OptionPos(3, 2, 5), (TBoardPoint {172, 101}));
+    EXPECT_EQ(MakeRect({10, 20}, 5, 7), (TBoardRect {10, 20, 15, 27}));
+    const TBoardPoint offsets[] = {{7, 6},   {22, 6}, {37, 6},  {7, 21}, {22, 21},
+                                   {37, 21}, {7, 36}, {22, 36}, {37, 36}};
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(OptionOffset(n), offsets[n - 1]) << n;
 }
@@ -33,7 +34,7 @@ TEST_F(BoardGeometry, BoardSizes)
 
 TEST_F(BoardGeometry, PointInRectIsStrictOnEverySide)
 {
-    const TBoardRect r{10, 20, 30, 40};
+    const TBoardRect r {10, 20, 30, 40};
     EXPECT_TRUE(PointInRect(r, 11, 21));
     EXPECT_TRUE(PointInRect(r, 29, 39));
     EXPECT_FALSE(PointInRect(r, 10, 30));
@@ -54,13 +55,14 @@ TEST_F(BoardGeometry, PointToCellUsesTheCellPitchFromTheBoxEdge)
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 5);
     col = row = 7;
-    EXPECT_FALSE(PointToCell(345, 10, col, row));   // 70 N - 5 is past the last frame
-    EXPECT_FALSE(PointToCell(10, -1, col, row));    // -1 reads as 65535
-    EXPECT_EQ(col, 7);                              // untouched when false
+    EXPECT_FALSE(PointToCell(345, 10, col, row)); // 70 N - 5 is past the last frame
+    EXPECT_FALSE(PointToCell(10, -1, col, row));  // -1 reads as 65535
+    EXPECT_EQ(col, 7);                            // untouched when false
 }
 
 // A 5 x 5 board with a number at A1; the rest empty.
-class HitTesting : public ModelFixture {
+class HitTesting : public ModelFixture
+{
 protected:
     HitTesting()
     {
@@ -85,11 +87,12 @@ protected:
 
     static TBoardHit Hit(std::uint8_t kind, std::uint8_t col, std::uint8_t row, std::uint8_t nr = 0)
     {
-        return TBoardHit{kind, col, row, nr};
+        return TBoardHit {kind, col, row, nr};
     }
 };
 
-struct HitCase {
+struct HitCase
+{
     const char* what;
     int x, y;
     TGameMode mode;
@@ -99,32 +102,33 @@ struct HitCase {
 
 TEST_F(HitTesting, PointsAcrossTheBoard)
 {
-    const TBoardHit none{};
+    const TBoardHit none {};
     const HitCase cases[] = {
-        {"inside a number cell", 30, 30, gmPlay, true, Hit(hkNumberCell, 1, 1)},
-        {"inside an empty cell", 100, 100, gmPlay, false, Hit(hkEmptyCell, 2, 2)},
-        {"on a frame line, left", 80, 100, gmPlay, false, none},
-        {"on a frame line, bottom", 100, 135, gmPlay, false, none},
-        {"just inside the frame", 81, 134, gmPlay, false, Hit(hkEmptyCell, 2, 2)},
-        {"left of the first frame", 5, 30, gmNew, false, none},
-        {"above the first frame", 30, 9, gmNew, false, none},
-        {"option 1 of B2", 80 + 8, 80 + 7, gmPlay, true, Hit(hkOption, 2, 2, 1)},
-        {"option 5 of B2", 80 + 23, 80 + 22, gmPlay, true, Hit(hkOption, 2, 2, 5)},
-        {"option 9's box, past the size", 80 + 46, 80 + 48, gmPlay, true, Hit(hkEmptyCell, 2, 2)},
-        {"between option boxes", 80 + 18, 80 + 7, gmPlay, true, Hit(hkEmptyCell, 2, 2)},
-        {"option box edge", 80 + 7, 80 + 7, gmPlay, true, Hit(hkEmptyCell, 2, 2)},
-        {"option place in a number cell", 10 + 8, 10 + 7, gmNew, true, Hit(hkNumberCell, 1, 1)},
-        {"right sign place in mode new", 10 + 62, 10 + 27, gmNew, false, Hit(hkSign, 1, 1, 1)},
-        {"lower sign place in mode new", 80 + 27, 80 + 62, gmNew, false, Hit(hkSign, 2, 2, 2)},
-        {"sign place in mode play", 10 + 62, 10 + 27, gmPlay, false, none},
-        {"sign place in mode comp", 80 + 27, 80 + 62, gmComp, false, none},
-        {"gap beside the sign place", 10 + 62, 10 + 10, gmNew, false, none},
-        {"sign place edge", 10 + 57, 10 + 27, gmNew, false, none},
-        {"gap corner", 10 + 62, 10 + 62, gmNew, false, none},
-        {"last frame end", 345, 100, gmPlay, false, none},
-        {"past the board", 400, 100, gmPlay, false, none},
-        {"negative x while captured", -20, 100, gmPlay, false, none},
-        {"negative y while captured", 100, -1, gmNew, false, none},
+            {"inside a number cell", 30, 30, gmPlay, true, Hit(hkNumberCell, 1, 1)},
+            {"inside an empty cell", 100, 100, gmPlay, false, Hit(hkEmptyCell, 2, 2)},
+            {"on a frame line, left", 80, 100, gmPlay, false, none},
+            {"on a frame line, bottom", 100, 135, gmPlay, false, none},
+            {"just inside the frame", 81, 134, gmPlay, false, Hit(hkEmptyCell, 2, 2)},
+            {"left of the first frame", 5, 30, gmNew, false, none},
+            {"above the first frame", 30, 9, gmNew, false, none},
+            {"option 1 of B2", 80 + 8, 80 + 7, gmPlay, true, Hit(hkOption, 2, 2, 1)},
+            {"option 5 of B2", 80 + 23, 80 + 22, gmPlay, true, Hit(hkOption, 2, 2, 5)},
+            {"option 9's box, past the size", 80 + 46, 80 + 48, gmPlay, true,
+             Hit(hkEmptyCell, 2, 2)},
+            {"between option boxes", 80 + 18, 80 + 7, gmPlay, true, Hit(hkEmptyCell, 2, 2)},
+            {"option box edge", 80 + 7, 80 + 7, gmPlay, true, Hit(hkEmptyCell, 2, 2)},
+            {"option place in a number cell", 10 + 8, 10 + 7, gmNew, true, Hit(hkNumberCell, 1, 1)},
+            {"right sign place in mode new", 10 + 62, 10 + 27, gmNew, false, Hit(hkSign, 1, 1, 1)},
+            {"lower sign place in mode new", 80 + 27, 80 + 62, gmNew, false, Hit(hkSign, 2, 2, 2)},
+            {"sign place in mode play", 10 + 62, 10 + 27, gmPlay, false, none},
+            {"sign place in mode comp", 80 + 27, 80 + 62, gmComp, false, none},
+            {"gap beside the sign place", 10 + 62, 10 + 10, gmNew, false, none},
+            {"sign place edge", 10 + 57, 10 + 27, gmNew, false, none},
+            {"gap corner", 10 + 62, 10 + 62, gmNew, false, none},
+            {"last frame end", 345, 100, gmPlay, false, none},
+            {"past the board", 400, 100, gmPlay, false, none},
+            {"negative x while captured", -20, 100, gmPlay, false, none},
+            {"negative y while captured", 100, -1, gmNew, false, none},
     };
     for (const HitCase& c : cases) {
         gamemode = c.mode;
@@ -148,16 +152,16 @@ TEST_F(HitTesting, OnlyTheOptionsOfTheSizeAreTested)
     gamemode = gmPlay;
     showoptions = true;
     EXPECT_EQ(HitTest(80 + 8, 80 + 22), Hit(hkOption, 2, 2, 4));
-    EXPECT_EQ(HitTest(80 + 23, 80 + 22), Hit(hkEmptyCell, 2, 2));     // 5
-    EXPECT_EQ(HitTest(80 + 38, 80 + 37), Hit(hkEmptyCell, 2, 2));     // 9
+    EXPECT_EQ(HitTest(80 + 23, 80 + 22), Hit(hkEmptyCell, 2, 2)); // 5
+    EXPECT_EQ(HitTest(80 + 38, 80 + 37), Hit(hkEmptyCell, 2, 2)); // 9
 }
 
 TEST_F(HitTesting, NoSignPlaceBeyondTheLastColumnOrRow)
 {
     gamemode = gmNew;
     // Right of E1 and below A5 the places would start at 70 N - 3.
-    EXPECT_EQ(HitTest(290 + 62, 10 + 27), TBoardHit{});
-    EXPECT_EQ(HitTest(10 + 27, 290 + 62), TBoardHit{});
+    EXPECT_EQ(HitTest(290 + 62, 10 + 27), TBoardHit {});
+    EXPECT_EQ(HitTest(10 + 27, 290 + 62), TBoardHit {});
     EXPECT_EQ(HitTest(220 + 62, 10 + 27), Hit(hkSign, 4, 1, 1));
     EXPECT_EQ(HitTest(10 + 27, 220 + 62), Hit(hkSign, 1, 4, 2));
 }

@@ -11,7 +11,8 @@ namespace {
 using namespace modeltest;
 using Checks = ModelFixture;
 
-class CheckOptionsOrder : public ModelFixture {
+class CheckOptionsOrder : public ModelFixture
+{
 protected:
     CheckOptionsOrder() { Enter(EmptyPuzzleText(5)); }
 
@@ -43,7 +44,7 @@ TEST_F(CheckOptionsOrder, ADeadCellIsReportedBeforeAnyGap)
     game[3][4].options = 0;
     CheckOptions();
     EXPECT_FALSE(optionsok);
-    EXPECT_EQ(view.messages, std::vector<std::string>{"options missing in cell D3"});
+    EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell D3"});
 }
 
 TEST_F(CheckOptionsOrder, ARowGapIsReportedBeforeAColumnGap)
@@ -55,7 +56,7 @@ TEST_F(CheckOptionsOrder, ARowGapIsReportedBeforeAColumnGap)
     CheckOptions();
     EXPECT_FALSE(optionsok);
     // The first row with a gap, and the larger of its missing numbers.
-    EXPECT_EQ(view.messages, std::vector<std::string>{"missing option (3) in row D"});
+    EXPECT_EQ(view.messages, std::vector<std::string> {"missing option (3) in row D"});
 }
 
 TEST_F(CheckOptionsOrder, AColumnGapNamesTheColumnByNumber)
@@ -64,7 +65,7 @@ TEST_F(CheckOptionsOrder, AColumnGapNamesTheColumnByNumber)
     ColumnLacks(3, 2);
     CheckOptions();
     EXPECT_FALSE(optionsok);
-    EXPECT_EQ(view.messages, std::vector<std::string>{"missing option (2) in column 3"});
+    EXPECT_EQ(view.messages, std::vector<std::string> {"missing option (2) in column 3"});
 }
 
 TEST_F(CheckOptionsOrder, APlacedNumberFillsTheGap)
@@ -121,9 +122,9 @@ TEST_F(Checks, CheckSolvedWaitsForTheLastEmptyCell)
 TEST_F(Checks, CheckSolvedTextsByHintCount)
 {
     const std::pair<int, std::string> cases[] = {
-        {0, "Congratulations ! Puzzle is solved. "},
-        {1, " Puzzle is solved. (1 hints)"},
-        {255, " Puzzle is solved. (255 hints)"},
+            {0, "Congratulations ! Puzzle is solved. "},
+            {1, " Puzzle is solved. (1 hints)"},
+            {255, " Puzzle is solved. (255 hints)"},
     };
     for (const auto& [count, text] : cases) {
         // A full grid is solved whatever it holds.
@@ -143,7 +144,7 @@ TEST_F(Checks, CheckSolvedTextsByHintCount)
 )");
         hintcount = static_cast<std::uint8_t>(count);
         CheckSolved();
-        EXPECT_EQ(view.messages, std::vector<std::string>{text});
+        EXPECT_EQ(view.messages, std::vector<std::string> {text});
     }
 }
 

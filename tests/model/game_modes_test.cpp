@@ -26,16 +26,17 @@ const char* const start = R"(
 ....
 )";
 
-struct ModeCase {
+struct ModeCase
+{
     TGameMode mode;
     bool sizeButtons, goButton, backtrackButtons;
     const char* prompt;
 };
 
 const ModeCase modeCases[] = {
-    {gmNew, true, false, false, "enter new game"},
-    {gmPlay, false, false, true, "find solution..."},
-    {gmComp, false, true, false, "press GO to find solution"},
+        {gmNew, true, false, false, "enter new game"},
+        {gmPlay, false, false, true, "find solution..."},
+        {gmComp, false, true, false, "press GO to find solution"},
 };
 
 TEST_F(GameModes, EveryModeHidesTheOptionsAndEnablesItsOwnPanel)
@@ -53,7 +54,7 @@ TEST_F(GameModes, EveryModeHidesTheOptionsAndEnablesItsOwnPanel)
             EXPECT_EQ(view.sizeButtonsEnabled, c.sizeButtons) << where;
             EXPECT_EQ(view.goButtonEnabled, c.goButton) << where;
             EXPECT_EQ(view.backtrackButtonsEnabled, c.backtrackButtons) << where;
-            EXPECT_EQ(view.messages, std::vector<std::string>{c.prompt}) << where;
+            EXPECT_EQ(view.messages, std::vector<std::string> {c.prompt}) << where;
         }
 }
 
@@ -97,7 +98,8 @@ TEST_F(GameModes, LeavingCompTakesBackTheSolution)
     EXPECT_EQ(solvestate, 0);
     EXPECT_EQ(solutioncount, 0);
     EXPECT_EQ(backuplevel, 0);
-    EXPECT_EQ(view.messages, (std::vector<std::string>{"game reset to last player move", "find solution..."}));
+    EXPECT_EQ(view.messages,
+              (std::vector<std::string> {"game reset to last player move", "find solution..."}));
     EXPECT_EQ(view.message, "find solution...");
 }
 
@@ -105,10 +107,10 @@ TEST_F(GameModes, LeavingCompBeforeGoResetsNothing)
 {
     Enter(start);
     SetGameMode(gmComp);
-    solutioncount = 2;                              // left from an earlier search
+    solutioncount = 2; // left from an earlier search
     view.Clear();
     SetGameMode(gmNew);
-    EXPECT_EQ(view.messages, std::vector<std::string>{"enter new game"});
+    EXPECT_EQ(view.messages, std::vector<std::string> {"enter new game"});
     EXPECT_EQ(view.Count("PaintCells"), 0);
     EXPECT_EQ(solutioncount, 2);
 }
@@ -131,9 +133,11 @@ TEST_F(GameModes, ModeButtonRepaintsAndPutsTheCursorOnA1)
     cursorrow = 2;
     ModeButtonDown(gmPlay);
     EXPECT_EQ(gamemode, gmPlay);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{
-                              "ReleaseShowOptions", "EnablePanels backtrack", "ShowMessage find solution...",
-                              "PaintGame", "PaintCells", "DrawCursorFrame 3 2 FFFFFF", "DrawCursorFrame 1 1 00A0F0"}));
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string> {"ReleaseShowOptions", "EnablePanels backtrack",
+                                         "ShowMessage find solution...", "PaintGame", "PaintCells",
+                                         "DrawCursorFrame 3 2 FFFFFF",
+                                         "DrawCursorFrame 1 1 00A0F0"}));
 }
 
 TEST_F(GameModes, ClearInNewModeEmptiesEverythingAndDropsTheFileName)
@@ -144,8 +148,10 @@ TEST_F(GameModes, ClearInNewModeEmptiesEverythingAndDropsTheFileName)
     EXPECT_EQ(game[1][1].hsign, sgNone);
     EXPECT_EQ(game[1][1].options, fullmask);
     EXPECT_EQ(view.caption, "Kelvaro: ");
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"AddDebugLine cleargame, gamesize= 4", "PaintGame", "PaintCells",
-                                                    "DrawCursorFrame 1 1 00A0F0", "SetCaption Kelvaro: "}));
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string> {"AddDebugLine cleargame, gamesize= 4", "PaintGame",
+                                         "PaintCells", "DrawCursorFrame 1 1 00A0F0",
+                                         "SetCaption Kelvaro: "}));
 }
 
 TEST_F(GameModes, ClearInPlayModeKeepsTheGivensAndSigns)
@@ -187,7 +193,7 @@ TEST_F(GameModes, ClearInCompModeEndsOnlyAShownSolution)
     EXPECT_EQ(gamemode, gmComp);
     EXPECT_EQ(view.message, "game reset to last player move");
 
-    RunSolver();                                    // a new search starts from the first solution
+    RunSolver(); // a new search starts from the first solution
     EXPECT_EQ(view.message, "solved (1)  (press CLEAR to end computer solving)");
     EXPECT_EQ(Numbers(), "1234\n2143\n3412\n4321\n");
 }

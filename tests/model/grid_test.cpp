@@ -32,7 +32,7 @@ TEST_F(Grid, CleargameEmptiesTheGridInUseAndTraces)
     game[2][2].options = Set({1});
     cleargame();
     EXPECT_EQ(Numbers(), "0000\n0000\n0000\n0000\n");
-    EXPECT_EQ(Origins(), "PPPP\nPPPP\nPPPP\nPPPP\n");     // no given survives
+    EXPECT_EQ(Origins(), "PPPP\nPPPP\nPPPP\nPPPP\n"); // no given survives
     for (int c = 1; c <= 4; ++c) {
         EXPECT_EQ(colfree[c], fullmask);
         EXPECT_EQ(rowfree[c], fullmask);
@@ -42,7 +42,7 @@ TEST_F(Grid, CleargameEmptiesTheGridInUseAndTraces)
             EXPECT_EQ(game[c][r].vsign, sgNone);
         }
     }
-    EXPECT_EQ(view.traces, std::vector<std::string>{"cleargame, gamesize= 4"});
+    EXPECT_EQ(view.traces, std::vector<std::string> {"cleargame, gamesize= 4"});
 }
 
 TEST_F(Grid, SmallerSizeLeavesTheOuterCellsAlone)
@@ -101,21 +101,21 @@ TEST_F(Grid, ResetColRowOptionsFollowsTheNumbersOnly)
     EXPECT_EQ(rowfree[3], Set({1, 2, 4}));
     EXPECT_EQ(colfree[4], Set({1, 3, 4}));
     EXPECT_EQ(colfree[2], fullmask);
-    EXPECT_EQ(colfree[5], 0);                       // entries past the size are cleared
+    EXPECT_EQ(colfree[5], 0); // entries past the size are cleared
     EXPECT_EQ(rowfree[9], 0);
-    EXPECT_EQ(game[2][2].options, Set({4}));        // options untouched
-    EXPECT_EQ(view.traces, std::vector<std::string>{"col-row options reset, gamesize= 4"});
+    EXPECT_EQ(game[2][2].options, Set({4})); // options untouched
+    EXPECT_EQ(view.traces, std::vector<std::string> {"col-row options reset, gamesize= 4"});
 }
 
 TEST_F(Grid, ResetFieldOptionsGivesBackDeletedOptionsOfEmptyCellsOnly)
 {
     Enter(partial);
-    game[2][1].options = Set({3});                  // the player deleted 4
-    game[1][1].options = Set({2});                  // a filled cell's options stay as they are
+    game[2][1].options = Set({3}); // the player deleted 4
+    game[1][1].options = Set({2}); // a filled cell's options stay as they are
     ResetFieldOptions();
     EXPECT_EQ(game[2][1].options, Set({3, 4}));
     EXPECT_EQ(game[1][1].options, Set({2}));
-    EXPECT_EQ(view.traces, std::vector<std::string>{"reset field options, gamesize= 4"});
+    EXPECT_EQ(view.traces, std::vector<std::string> {"reset field options, gamesize= 4"});
 }
 
 TEST_F(Grid, CalcAllOptionsRecomputesEverything)
@@ -126,8 +126,8 @@ TEST_F(Grid, CalcAllOptionsRecomputesEverything)
     colfree[1] = 0;
     CalcAllOptions();
     EXPECT_EQ(game[1][1].options, 0);
-    EXPECT_EQ(game[2][1].options, Set({3, 4}));     // row 1 lacks 1, 2; column 2 has nothing
-    EXPECT_EQ(game[3][1].options, Set({4}));        // column 3 holds the 3
+    EXPECT_EQ(game[2][1].options, Set({3, 4})); // row 1 lacks 1, 2; column 2 has nothing
+    EXPECT_EQ(game[3][1].options, Set({4}));    // column 3 holds the 3
     EXPECT_EQ(colfree[1], Set({2, 3, 4}));
     EXPECT_TRUE(view.traces.empty());
 }

@@ -36,7 +36,8 @@ const char* const OneSignPuzzle = R"(
 ....
 )";
 
-class HintPass : public ::testing::Test {
+class HintPass : public ::testing::Test
+{
 protected:
     RecordingView view;
 
@@ -61,12 +62,8 @@ TEST(SubsetSizes, SmallestAndLargestInTurn)
 {
     ResetModelState();
     const std::vector<std::vector<int>> orders = {
-        {1, 3, 2},
-        {1, 4, 2, 3},
-        {1, 5, 2, 4, 3},
-        {1, 6, 2, 5, 3, 4},
-        {1, 7, 2, 6, 3, 5, 4},
-        {1, 8, 2, 7, 3, 6, 4, 5},
+            {1, 3, 2},          {1, 4, 2, 3},          {1, 5, 2, 4, 3},
+            {1, 6, 2, 5, 3, 4}, {1, 7, 2, 6, 3, 5, 4}, {1, 8, 2, 7, 3, 6, 4, 5},
     };
     for (const auto& order : orders) {
         gamesize = static_cast<std::uint8_t>(order.size() + 1);
@@ -93,18 +90,21 @@ TEST_F(HintPass, FirstStrokeShowsASignFindingSecondDeletesItsRedOptionsThirdSear
     view.Clear();
     ProcessHints();
     EXPECT_EQ(hintstate, 0);
-    EXPECT_EQ(view.messages, std::vector<std::string>{"options deleted"});
-    EXPECT_EQ(OptionGrid(), "123 234 1234 1234\n"
-                            "1234 1234 1234 1234\n"
-                            "1234 1234 1234 1234\n"
-                            "1234 1234 1234 1234\n");
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"ClearCellInner 1 1", "PaintOptions 1 1", "ClearCellInner 2 1",
-                                                    "PaintOptions 2 1", "ShowMessage options deleted"}));
+    EXPECT_EQ(view.messages, std::vector<std::string> {"options deleted"});
+    EXPECT_EQ(OptionGrid(),
+              "123 234 1234 1234\n"
+              "1234 1234 1234 1234\n"
+              "1234 1234 1234 1234\n"
+              "1234 1234 1234 1234\n");
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string> {"ClearCellInner 1 1", "PaintOptions 1 1",
+                                         "ClearCellInner 2 1", "PaintOptions 2 1",
+                                         "ShowMessage options deleted"}));
     EXPECT_EQ(hintcount, 1);
 
     view.Clear();
     ProcessHints();
-    EXPECT_EQ(view.messages, std::vector<std::string>{"no hints"});
+    EXPECT_EQ(view.messages, std::vector<std::string> {"no hints"});
     EXPECT_EQ(hintstate, 0);
     EXPECT_EQ(hintcount, 1);
     EXPECT_EQ(view.Count("PaintHintMarks"), 0);
@@ -133,19 +133,21 @@ TEST_F(HintPass, SecondStrokeOfASubsetDeletesExactlyTheRedOptions)
 
     view.Clear();
     ProcessHints();
-    EXPECT_EQ(view.messages, std::vector<std::string>{"hints processed"});
-    EXPECT_EQ(OptionGrid(), "#1 #2 #3 4\n"
-                            "234 134 124 123\n"
-                            "234 134 124 123\n"
-                            "234 134 124 123\n");
-    EXPECT_EQ(view.Count("PaintOptions"), 4);   // the lime cell is drawn again too
+    EXPECT_EQ(view.messages, std::vector<std::string> {"hints processed"});
+    EXPECT_EQ(OptionGrid(),
+              "#1 #2 #3 4\n"
+              "234 134 124 123\n"
+              "234 134 124 123\n"
+              "234 134 124 123\n");
+    EXPECT_EQ(view.Count("PaintOptions"), 4); // the lime cell is drawn again too
 }
 
-struct ScanCase {
+struct ScanCase
+{
     const char* name;
-    std::function<void()> plant;   // on a blank 5 x 5 game
+    std::function<void()> plant; // on a blank 5 x 5 game
     int hintstate;
-    const char* message;           // before the request text
+    const char* message; // before the request text
 };
 
 void PairInColumn2() { SetCell(2, 1, "12"), SetCell(2, 2, "12"); }
@@ -165,33 +167,37 @@ void OnlyPlaceInColumn5()
 const std::vector<ScanCase>& ScanCases()
 {
     static const std::vector<ScanCase> cases = {
-        {"a sign in the last row before a single option in the first",
-         [] { SingleOptionA3(), game[1][5].hsign = sgGreater; }, 1, "E1 (< , >) row compare"},
-        {"cells in row order", [] { game[1][2].hsign = sgLess, game[4][1].hsign = sgLess; }, 1,
-         "A4 (< , >) row compare"},
-        {"sign to the cell below", [] { game[2][2].vsign = sgLess; }, 2, "B2 (< , >) column compare"},
-        {"smaller than both row neighbours",
-         [] {
-             SetRow(2, {"12345", "35", "13", "35", "12345"});
-             game[2][2].hsign = sgGreater, game[3][2].hsign = sgLess;
-         },
-         3, "B3 (<> , ><) row compare"},
-        {"smaller than both column neighbours",
-         [] {
-             SetCell(2, 2, "35"), SetCell(2, 3, "13"), SetCell(2, 4, "35");
-             game[2][2].vsign = sgGreater, game[2][3].vsign = sgLess;
-         },
-         4, "C2 (<> , ><) column compare"},
-        {"size 1 before size 4", [] { SingleOptionA3(), OnlyPlaceInColumn5(); }, 5,
-         "row A: A3 single option cell (2)"},
-        {"size 4 before size 2", [] { OnlyPlaceInColumn5(), PairInColumn1(); }, 6,
-         "column 5: E5 single cell for option (5)"},
-        {"rows before columns", [] { PairInColumn1(), PairInRowE(); }, 5, "row E: full option cells"},
-        {"column 1 before column 2", [] { PairInColumn2(), PairInColumn1(); }, 6, "column 1: full option cells"},
-        {"column 2 before column 3", [] { PairInColumn2(), PairInColumn3(); }, 6, "column 2: full option cells"},
-        {"size 2 in a column before size 3 in a row", [] { TripleInRowA(), PairInColumn5(); }, 6,
-         "column 5: full option cells"},
-        {"size 3", [] { TripleInRowA(); }, 5, "row A: full option cells"},
+            {"a sign in the last row before a single option in the first",
+             [] { SingleOptionA3(), game[1][5].hsign = sgGreater; }, 1, "E1 (< , >) row compare"},
+            {"cells in row order", [] { game[1][2].hsign = sgLess, game[4][1].hsign = sgLess; }, 1,
+             "A4 (< , >) row compare"},
+            {"sign to the cell below", [] { game[2][2].vsign = sgLess; }, 2,
+             "B2 (< , >) column compare"},
+            {"smaller than both row neighbours",
+             [] {
+                 SetRow(2, {"12345", "35", "13", "35", "12345"});
+                 game[2][2].hsign = sgGreater, game[3][2].hsign = sgLess;
+             },
+             3, "B3 (<> , ><) row compare"},
+            {"smaller than both column neighbours",
+             [] {
+                 SetCell(2, 2, "35"), SetCell(2, 3, "13"), SetCell(2, 4, "35");
+                 game[2][2].vsign = sgGreater, game[2][3].vsign = sgLess;
+             },
+             4, "C2 (<> , ><) column compare"},
+            {"size 1 before size 4", [] { SingleOptionA3(), OnlyPlaceInColumn5(); }, 5,
+             "row A: A3 single option cell (2)"},
+            {"size 4 before size 2", [] { OnlyPlaceInColumn5(), PairInColumn1(); }, 6,
+             "column 5: E5 single cell for option (5)"},
+            {"rows before columns", [] { PairInColumn1(), PairInRowE(); }, 5,
+             "row E: full option cells"},
+            {"column 1 before column 2", [] { PairInColumn2(), PairInColumn1(); }, 6,
+             "column 1: full option cells"},
+            {"column 2 before column 3", [] { PairInColumn2(), PairInColumn3(); }, 6,
+             "column 2: full option cells"},
+            {"size 2 in a column before size 3 in a row", [] { TripleInRowA(), PairInColumn5(); },
+             6, "column 5: full option cells"},
+            {"size 3", [] { TripleInRowA(); }, 5, "row A: full option cells"},
     };
     return cases;
 }
@@ -215,7 +221,7 @@ TEST_F(HintPass, NoFindingSaysSoAndCountsNothing)
     BlankGame(6);
     ReadyToPlay();
     ProcessHints();
-    EXPECT_EQ(view.calls, std::vector<std::string>{"ShowMessage no hints"});
+    EXPECT_EQ(view.calls, std::vector<std::string> {"ShowMessage no hints"});
     EXPECT_EQ(hintstate, 0);
     EXPECT_EQ(hintcount, 0);
 }
@@ -243,7 +249,7 @@ TEST_F(HintPass, BrokenSignBetweenTwoNumbersIsShownButDeletesNothing)
 
     view.Clear();
     ProcessHints();
-    EXPECT_EQ(view.calls, std::vector<std::string>{"ShowMessage options deleted"});
+    EXPECT_EQ(view.calls, std::vector<std::string> {"ShowMessage options deleted"});
     EXPECT_EQ(OptionGrid(), before);
 
     ProcessHints();
@@ -271,7 +277,7 @@ TEST_F(HintPass, DoesNothingAfterAFailedCheck)
     EXPECT_EQ(hintstate, 0);
 
     optionsok = true;
-    ProcessHints();      // a finding pending
+    ProcessHints(); // a finding pending
     const std::string before = OptionGrid();
     optionsok = false;
     view.Clear();
@@ -289,7 +295,7 @@ TEST_F(HintPass, AsksForTheOptionsWhileTheyAreHidden)
     showoptions = false;
     view.Clear();
     ProcessHints();
-    EXPECT_EQ(view.calls, std::vector<std::string>{"ShowMessage select SHOW options"});
+    EXPECT_EQ(view.calls, std::vector<std::string> {"ShowMessage select SHOW options"});
     EXPECT_EQ(hintstate, 1);
     EXPECT_EQ(OptionGrid(), before);
 }
@@ -299,20 +305,21 @@ TEST_F(HintPass, CheckAfterTheSecondStrokeReportsWhatTheDeletionLeft)
     BlankGame(5);
     SetCell(1, 1, "45");
     SetCell(2, 1, "123");
-    game[1][1].hsign = sgLess;   // A1 can be no number at all
+    game[1][1].hsign = sgLess; // A1 can be no number at all
     ReadyToPlay();
     ProcessHints();
     ASSERT_EQ(view.message, "A1 (< , >) row compare" + Request);
     view.Clear();
     ProcessHints();
-    EXPECT_EQ(view.messages, (std::vector<std::string>{"options deleted", "options missing in cell A1"}));
+    EXPECT_EQ(view.messages,
+              (std::vector<std::string> {"options deleted", "options missing in cell A1"}));
     EXPECT_FALSE(optionsok);
 }
 
 TEST_F(HintPass, HintButtonChecksTheOptionsFirst)
 {
     Enter(OneSignPuzzle);
-    optionsok = false;   // from an earlier check that the grid no longer deserves
+    optionsok = false; // from an earlier check that the grid no longer deserves
     HintButtonDown();
     EXPECT_TRUE(optionsok);
     EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
@@ -320,7 +327,7 @@ TEST_F(HintPass, HintButtonChecksTheOptionsFirst)
     Enter(OneSignPuzzle);
     SetCell(3, 2, "");
     HintButtonDown();
-    EXPECT_EQ(view.messages, std::vector<std::string>{"options missing in cell B3"});
+    EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell B3"});
     EXPECT_EQ(hintstate, 0);
     EXPECT_EQ(hintcount, 0);
 }
@@ -333,14 +340,14 @@ TEST_F(HintPass, EscapeDropsThePendingFindingInPlayOnly)
     view.Clear();
     DropPendingHint();
     EXPECT_EQ(hintstate, 0);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"PaintCells", "ShowMessage "}));
+    EXPECT_EQ(view.calls, (std::vector<std::string> {"PaintCells", "ShowMessage "}));
     EXPECT_EQ(view.message, "");
 
     view.Clear();
-    DropPendingHint();   // nothing pending any more
+    DropPendingHint(); // nothing pending any more
     EXPECT_TRUE(view.calls.empty());
 
-    ProcessHints();      // the same finding again, nothing deleted
+    ProcessHints(); // the same finding again, nothing deleted
     EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
     EXPECT_EQ(OptionGrid(), before);
 
@@ -368,7 +375,7 @@ TEST_F(HintPass, SingleTexts)
     SetRow(1, {"1234", "1234", "1234", "1234", "45"});
     ASSERT_EQ(RowSubsetRule(1, 4), 5);
     EXPECT_EQ(SingleCellText(), "A5 single cell for option (5)");
-    SetCell(5, 1, "4");   // the left-out cell keeps nothing
+    SetCell(5, 1, "4"); // the left-out cell keeps nothing
     ASSERT_EQ(RowSubsetRule(1, 4), 5);
     EXPECT_EQ(SingleCellText(), "A5 single cell for option (0)");
 

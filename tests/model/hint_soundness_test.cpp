@@ -20,7 +20,8 @@ namespace {
 // An independent search, so that the solution does not come from the code under test: each
 // cell's possible numbers narrowed by the lines and the signs, the smallest choice tried first,
 // stopping at the second solution.
-class Search {
+class Search
+{
 public:
     explicit Search(const TextPuzzle& p) : n_(p.size)
     {
@@ -41,16 +42,18 @@ public:
     int at(int col, int row) const { return solution_[col][row]; }
 
 private:
-    struct Domains {
+    struct Domains
+    {
         unsigned at[10][10] = {};
     };
-    struct Sign {
-        int sc, sr, lc, lr;   // the smaller cell and the larger one
+    struct Sign
+    {
+        int sc, sr, lc, lr; // the smaller cell and the larger one
     };
 
     void AddSign(int c, int r, int c2, int r2, bool firstSmaller)
     {
-        signs_.push_back(firstSmaller ? Sign{c, r, c2, r2} : Sign{c2, r2, c, r});
+        signs_.push_back(firstSmaller ? Sign {c, r, c2, r2} : Sign {c2, r2, c, r});
     }
 
     static int Highest(unsigned m) { return 31 - __builtin_clz(m); }
@@ -138,7 +141,8 @@ private:
     int solutions_ = 0;
 };
 
-struct Outcome {
+struct Outcome
+{
     bool sound = true;          // every cell kept its solution's number, no check failed
     bool oneOptionEach = false; // every empty cell ended with one option
     std::string last;           // the message line at the end
@@ -160,8 +164,8 @@ Outcome PressHintUntilNoHints(const TextPuzzle& puzzle, const Search& truth)
                 const TCell& cell = game[c][r];
                 const TMask wanted = NumberBit(truth.at(c, r));
                 if (cell.nr == 1 ? (cell.options & wanted) == 0 : cell.nr != wanted) {
-                    ADD_FAILURE() << puzzle.name << ": press " << press << " (" << view.message << ") took "
-                                  << truth.at(c, r) << " from " << CellName(c, r);
+                    ADD_FAILURE() << puzzle.name << ": press " << press << " (" << view.message
+                                  << ") took " << truth.at(c, r) << " from " << CellName(c, r);
                     outcome.sound = false;
                 }
             }

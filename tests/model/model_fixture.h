@@ -13,7 +13,8 @@
 
 namespace modeltest {
 
-class ModelFixture : public ::testing::Test {
+class ModelFixture : public ::testing::Test
+{
 protected:
     ModelFixture() { ResetModelState(); }
 

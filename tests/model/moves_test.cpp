@@ -39,14 +39,15 @@ TEST_F(Moves, CellNameIsRowLetterThenColumnDigit)
 
 TEST_F(Moves, AddNumberByMode)
 {
-    struct Case {
+    struct Case
+    {
         TGameMode mode;
         TOrigin origin;
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {gmPlay, ogPlayer, {"C4: added nr.5"}},
-        {gmNew, ogGiven, {}},
+            {gmPlay, ogPlayer, {"C4: added nr.5"}},
+            {gmNew, ogGiven, {}},
     };
     for (const Case& c : cases) {
         Enter(five);
@@ -72,7 +73,7 @@ TEST_F(Moves, AddNumberByMode)
 TEST_F(Moves, AddNumberInCompModeDoesNothingAtAll)
 {
     Enter(five);
-    game[2][2].options = 0;                         // a dead cell the check would report
+    game[2][2].options = 0; // a dead cell the check would report
     gamemode = gmComp;
     hintstate = 3;
     EXPECT_FALSE(AddNumber(4, 3, 5));
@@ -83,16 +84,15 @@ TEST_F(Moves, AddNumberInCompModeDoesNothingAtAll)
 
 TEST_F(Moves, AddNumberRefusesWhatIsNotAnOptionButStillChecks)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         int col, row, n;
     };
     const Case cases[] = {
-        {"above the size", 4, 3, 7},
-        {"a filled cell", 1, 1, 1},
-        {"a deleted option", 4, 3, 3},
-        {"zero", 4, 3, 0},
-        {"outside the grid", 6, 3, 5},
+            {"above the size", 4, 3, 7},   {"a filled cell", 1, 1, 1},
+            {"a deleted option", 4, 3, 3}, {"zero", 4, 3, 0},
+            {"outside the grid", 6, 3, 5},
     };
     for (const Case& c : cases) {
         Enter(five);
@@ -101,9 +101,10 @@ TEST_F(Moves, AddNumberRefusesWhatIsNotAnOptionButStillChecks)
         game[2][2].options = 0;
         const std::string before = Numbers();
         EXPECT_FALSE(AddNumber(static_cast<std::uint8_t>(c.col), static_cast<std::uint8_t>(c.row),
-                               static_cast<std::uint8_t>(c.n))) << c.what;
+                               static_cast<std::uint8_t>(c.n)))
+                << c.what;
         EXPECT_EQ(Numbers(), before) << c.what;
-        EXPECT_EQ(view.messages, std::vector<std::string>{"options missing in cell B2"}) << c.what;
+        EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell B2"}) << c.what;
         EXPECT_EQ(view.Count("PaintCells"), 0) << c.what;
     }
 }
@@ -126,9 +127,10 @@ TEST_F(Moves, AddNumberMessageGivesWayToTheCheck)
     gamemode = gmPlay;
     for (int c = 1; c <= 5; ++c)
         game[c][3].options &= static_cast<TMask>(~NumberBit(3));
-    game[4][3].options |= NumberBit(3);             // only C4 may still take 3
+    game[4][3].options |= NumberBit(3); // only C4 may still take 3
     EXPECT_TRUE(AddNumber(4, 3, 5));
-    EXPECT_EQ(view.messages, (std::vector<std::string>{"C4: added nr.5", "missing option (3) in row C"}));
+    EXPECT_EQ(view.messages,
+              (std::vector<std::string> {"C4: added nr.5", "missing option (3) in row C"}));
     EXPECT_FALSE(optionsok);
 }
 
@@ -177,18 +179,19 @@ TEST_F(Moves, AddNumberRecordsTheFirstMoveAfterABackupOnce)
 {
     Enter(five);
     gamemode = gmPlay;
-    AddNumber(2, 1, 2);                             // no backup yet: nothing recorded
+    AddNumber(2, 1, 2); // no backup yet: nothing recorded
     EXPECT_EQ(backups[1].firstmove, 0);
     backuplevel = 1;
     AddNumber(4, 3, 5);
     AddNumber(3, 1, 3);
     EXPECT_EQ(backups[1].firstmove, 4 * 4096 + 3 * 256 + 5);
-    AddNumber(3, 1, 3);                             // refused moves record nothing either
+    AddNumber(3, 1, 3); // refused moves record nothing either
     EXPECT_EQ(backups[1].firstmove, 0x4305);
 }
 
 // (origin, mode) -> may the number go.
-struct RemoveCase {
+struct RemoveCase
+{
     TOrigin origin;
     TGameMode mode;
     bool removed;
@@ -197,10 +200,9 @@ struct RemoveCase {
 TEST_F(Moves, RemoveNumberByOriginAndMode)
 {
     const RemoveCase cases[] = {
-        {ogGiven, gmNew, true},    {ogPlayer, gmPlay, true},
-        {ogGiven, gmPlay, false},  {ogPlayer, gmNew, false},
-        {ogSolver, gmNew, false},  {ogSolver, gmPlay, false}, {ogSolver, gmComp, false},
-        {ogGiven, gmComp, false},  {ogPlayer, gmComp, false},
+            {ogGiven, gmNew, true},    {ogPlayer, gmPlay, true}, {ogGiven, gmPlay, false},
+            {ogPlayer, gmNew, false},  {ogSolver, gmNew, false}, {ogSolver, gmPlay, false},
+            {ogSolver, gmComp, false}, {ogGiven, gmComp, false}, {ogPlayer, gmComp, false},
     };
     for (const RemoveCase& c : cases) {
         Enter(five);
@@ -208,12 +210,13 @@ TEST_F(Moves, RemoveNumberByOriginAndMode)
         gamemode = c.mode;
         hintstate = 2;
         RemoveNumber(1, 1);
-        const std::string where = "origin " + std::to_string(c.origin) + " mode " + std::to_string(c.mode);
+        const std::string where =
+                "origin " + std::to_string(c.origin) + " mode " + std::to_string(c.mode);
         EXPECT_EQ(game[1][1].nr, c.removed ? 1 : NumberBit(1)) << where;
-        EXPECT_EQ(game[1][1].origin, c.origin) << where;      // an emptied cell keeps its origin
+        EXPECT_EQ(game[1][1].origin, c.origin) << where; // an emptied cell keeps its origin
         EXPECT_EQ(rowfree[1], c.removed ? fullmask : Set({2, 3, 4, 5})) << where;
         EXPECT_EQ(hintstate, 0) << where;
-        EXPECT_EQ(view.messages, std::vector<std::string>{""}) << where;
+        EXPECT_EQ(view.messages, std::vector<std::string> {""}) << where;
         EXPECT_EQ(view.Count("PaintCells"), 0) << where;
     }
 }
@@ -222,14 +225,14 @@ TEST_F(Moves, RemoveNumberGivesBackTheOptionsOfItsRowAndColumnOnly)
 {
     Enter(five);
     gamemode = gmNew;
-    game[3][1].options = Set({3});                  // deleted earlier in row 1
-    game[1][4].options = Set({4});                  // deleted earlier in column 1
-    game[3][3].options = Set({5});                  // elsewhere
+    game[3][1].options = Set({3}); // deleted earlier in row 1
+    game[1][4].options = Set({4}); // deleted earlier in column 1
+    game[3][3].options = Set({5}); // elsewhere
     RemoveNumber(1, 1);
     EXPECT_EQ(game[1][1].options, fullmask);
     EXPECT_EQ(game[3][1].options, fullmask);
     EXPECT_EQ(game[1][4].options, fullmask);
-    EXPECT_EQ(game[1][5].options, Set({1, 3, 4, 5}));   // row 5 holds the 2
+    EXPECT_EQ(game[1][5].options, Set({1, 3, 4, 5})); // row 5 holds the 2
     EXPECT_EQ(game[3][3].options, Set({5}));
     EXPECT_EQ(colfree[1], fullmask);
 }
@@ -241,29 +244,30 @@ TEST_F(Moves, RemoveNumberOnAnEmptyCellChangesNoFreeSet)
     RemoveNumber(2, 2);
     EXPECT_EQ(rowfree[2], fullmask);
     EXPECT_EQ(colfree[2], fullmask);
-    EXPECT_EQ(view.messages, std::vector<std::string>{""});
+    EXPECT_EQ(view.messages, std::vector<std::string> {""});
 }
 
 TEST_F(Moves, DeleteOptionTakesTheCellAndOptionFromHover)
 {
     Enter(five);
-    hover = TBoardHit{hkOption, 4, 3, 5};
-    for (int time = 1; time <= 2; ++time) {         // the second time 5 is already gone
+    hover = TBoardHit {hkOption, 4, 3, 5};
+    for (int time = 1; time <= 2; ++time) { // the second time 5 is already gone
         hintstate = 1;
         view.Clear();
         DeleteOption();
         EXPECT_EQ(game[4][3].options, Set({1, 2, 3, 4}));
-        EXPECT_EQ(rowfree[3], fullmask);            // free sets stay
+        EXPECT_EQ(rowfree[3], fullmask); // free sets stay
         EXPECT_EQ(hintstate, 0);
-        EXPECT_EQ(view.calls, (std::vector<std::string>{"ClearCellInner 4 3", "PaintOptions 4 3",
-                                                        "ShowMessage C4: deleted option 5"}));
+        EXPECT_EQ(view.calls,
+                  (std::vector<std::string> {"ClearCellInner 4 3", "PaintOptions 4 3",
+                                             "ShowMessage C4: deleted option 5"}));
     }
 }
 
 TEST_F(Moves, DeleteOptionOffTheGridDoesNothing)
 {
     Enter(five);
-    hover = TBoardHit{};                            // nothing under the mouse
+    hover = TBoardHit {}; // nothing under the mouse
     hintstate = 1;
     DeleteOption();
     EXPECT_EQ(hintstate, 1);
@@ -274,28 +278,29 @@ TEST_F(Moves, DeleteOptionOfTheLastOptionReportsTheDeadCell)
 {
     Enter(five);
     game[4][3].options = Set({5});
-    hover = TBoardHit{hkOption, 4, 3, 5};
+    hover = TBoardHit {hkOption, 4, 3, 5};
     DeleteOption();
     EXPECT_EQ(view.message, "options missing in cell C4");
     EXPECT_FALSE(optionsok);
 }
 
 // A sign asked for between two cells, and what is stored.
-struct SignCase {
-    int mine, theirs;   // given numbers, 0 = empty with all options
+struct SignCase
+{
+    int mine, theirs; // given numbers, 0 = empty with all options
     std::uint8_t asked, stored;
 };
 
 TEST_F(Moves, SignSettersFallBackToWhatTheCellsAllow)
 {
     const SignCase cases[] = {
-        {5, 3, sgLess, sgGreater},  {5, 5, sgLess, sgNone},     {3, 5, sgLess, sgLess},
-        {3, 5, sgGreater, sgNone},  {5, 3, sgGreater, sgGreater}, {0, 1, sgLess, sgGreater},
-        {0, 0, sgLess, sgLess},     {0, 0, sgNone, sgNone},     {0, 0, 7, sgNone},
+            {5, 3, sgLess, sgGreater}, {5, 5, sgLess, sgNone},       {3, 5, sgLess, sgLess},
+            {3, 5, sgGreater, sgNone}, {5, 3, sgGreater, sgGreater}, {0, 1, sgLess, sgGreater},
+            {0, 0, sgLess, sgLess},    {0, 0, sgNone, sgNone},       {0, 0, 7, sgNone},
     };
     for (const SignCase& c : cases) {
-        const std::string where = std::to_string(c.mine) + " vs " + std::to_string(c.theirs) + " asked "
-                                  + std::to_string(c.asked);
+        const std::string where = std::to_string(c.mine) + " vs " + std::to_string(c.theirs)
+                + " asked " + std::to_string(c.asked);
         // Horizontal: (2,2) against (3,2); vertical: (2,2) against (2,3).
         for (bool horizontal : {true, false}) {
             Enter(EmptyPuzzleText(5));
@@ -337,7 +342,9 @@ TEST_F(Moves, ResetToLastPlayerMoveTakesBackOnlyTheSolversNumbers)
     EXPECT_EQ(game[4][4].origin, ogPlayer);
     EXPECT_EQ(game[3][1].options, Set({3, 4, 5}));
     EXPECT_EQ(rowfree[1], Set({3, 4, 5}));
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"PaintCells", "ShowMessage game reset to last player move"}));
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string> {"PaintCells",
+                                         "ShowMessage game reset to last player move"}));
     EXPECT_TRUE(optionsok);
 }
 
@@ -354,7 +361,8 @@ TEST_F(Moves, RemovePlayerNumbersKeepsTheGivensAndSigns)
     EXPECT_EQ(game[1][1].hsign, sgLess);
     EXPECT_EQ(game[2][1].options, Set({2, 3, 4, 5}));
     EXPECT_EQ(solutioncount, 0);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"PaintCells", "ShowMessage removed all player numbers"}));
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string> {"PaintCells", "ShowMessage removed all player numbers"}));
 }
 
 TEST_F(Moves, TakeBacksEndWithTheCheck)

@@ -13,8 +13,8 @@ using Numbers = ModelFixture;
 TEST_F(Numbers, CountBitsCountsOnlyNumbersOfTheGrid)
 {
     SetGameSize(5);
-    EXPECT_EQ(CountBits(Set({1, 6})), 1);           // 6 lies above the size
-    EXPECT_EQ(CountBits(TMask{1} | Set({2, 3})), 2); // bit 0 is the empty marker
+    EXPECT_EQ(CountBits(Set({1, 6})), 1);             // 6 lies above the size
+    EXPECT_EQ(CountBits(TMask {1} | Set({2, 3})), 2); // bit 0 is the empty marker
     EXPECT_EQ(CountBits(0), 0);
     EXPECT_EQ(CountBits(fullmask), 5);
 }
@@ -25,8 +25,8 @@ TEST_F(Numbers, NumberBitAndMaskNumberAreInverse)
         EXPECT_EQ(MaskNumber(NumberBit(n)), n);
     EXPECT_EQ(NumberBit(0), 1);
     EXPECT_EQ(MaskNumber(0), 0);
-    EXPECT_EQ(MaskNumber(1), 0);                    // an empty cell has no number
-    EXPECT_EQ(MaskNumber(Set({2, 5})), 5);          // a set's largest member
+    EXPECT_EQ(MaskNumber(1), 0);           // an empty cell has no number
+    EXPECT_EQ(MaskNumber(Set({2, 5})), 5); // a set's largest member
 }
 
 TEST_F(Numbers, BelowMaxAndAboveMinOnNineByNine)

@@ -18,7 +18,7 @@ using namespace hinttest;
 void Scribble(THint (&list)[MaxGameSize + 1])
 {
     for (auto& hint : list)
-        hint = THint{7, 7, 0x3FE, 0x3FE};
+        hint = THint {7, 7, 0x3FE, 0x3FE};
 }
 
 TEST(SecondExtremes, NumbersBeyondTheSecondLargestAndSecondSmallest)
@@ -26,18 +26,15 @@ TEST(SecondExtremes, NumbersBeyondTheSecondLargestAndSecondSmallest)
     ResetModelState();
     gamesize = 9;
     fullmask = Set("123456789");
-    struct Case {
+    struct Case
+    {
         const char* u;
         const char* belowSecondMax;
         const char* aboveSecondMin;
     };
     const Case cases[] = {
-        {"37", "12", "89"},
-        {"246", "123", "56789"},
-        {"12", "", "3456789"},
-        {"89", "1234567", ""},
-        {"5", "", ""},
-        {"", "", ""},
+            {"37", "12", "89"},    {"246", "123", "56789"}, {"12", "", "3456789"},
+            {"89", "1234567", ""}, {"5", "", ""},           {"", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.u);
@@ -49,7 +46,8 @@ TEST(SecondExtremes, NumbersBeyondTheSecondLargestAndSecondSmallest)
 TEST(ComparePair, LeavesTheMembersTheSignRulesOut)
 {
     ResetModelState();
-    struct Case {
+    struct Case
+    {
         const char* smaller;
         const char* larger;
         bool found;
@@ -57,12 +55,12 @@ TEST(ComparePair, LeavesTheMembersTheSignRulesOut)
         const char* largerOut;
     };
     const Case cases[] = {
-        {"245", "13", true, "45", "1"},
-        {"3", "124", true, "", "12"},
-        {"12", "34", false, "", ""},
-        {"3", "3", true, "3", "3"},        // two numbers that break the sign
-        {"", "12", true, "", "12"},        // a cell without options takes its partner with it
-        {"12", "", true, "12", ""},
+            {"245", "13", true, "45", "1"},
+            {"3", "124", true, "", "12"},
+            {"12", "34", false, "", ""},
+            {"3", "3", true, "3", "3"}, // two numbers that break the sign
+            {"", "12", true, "", "12"}, // a cell without options takes its partner with it
+            {"12", "", true, "12", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.smaller) + " < " + c.larger);
@@ -74,131 +72,151 @@ TEST(ComparePair, LeavesTheMembersTheSignRulesOut)
     }
 }
 
-struct CellCase {
+struct CellCase
+{
     const char* name;
-    std::function<void()> plant;   // on a blank 5 x 5 game
+    std::function<void()> plant; // on a blank 5 x 5 game
     int col;
     int row;
     int result;
-    const char* hints;             // HintList() afterwards
+    const char* hints; // HintList() afterwards
 };
 
 // The neighbourhoods the cell rules know, with what each finds for the cell at (col, row).
 const std::vector<CellCase>& CellCases()
 {
     static const std::vector<CellCase> cases = {
-        {"sign to the right between two empty cells",
-         [] { SetRow(1, {"12345", "245", "13", "12345", "12345"}); game[2][1].hsign = sgLess; },
-         2, 1, 1, "1:A2 -45 2:A3 -1"},
-        {"a number next to an empty cell gets no entry",
-         [] { SetRow(1, {"#3", "124", "1245", "1245", "1245"}); game[1][1].hsign = sgLess; },
-         1, 1, 1, "2:A2 -12"},
-        {"two numbers that break their sign fire without entries",
-         [] { SetRow(1, {"#3", "#2", "145", "145", "145"}); game[1][1].hsign = sgLess; },
-         1, 1, 1, ""},
-        {"two numbers that keep their sign find nothing",
-         [] { SetRow(1, {"#2", "#3", "145", "145", "145"}); game[1][1].hsign = sgLess; },
-         1, 1, 0, ""},
-        {"a cell without options rules out its whole partner",
-         [] { SetRow(1, {"", "134", "12345", "12345", "12345"}); game[1][1].hsign = sgGreater; },
-         1, 1, 1, "1:A1 2:A2 -134"},
-        {"sign to the cell below",
-         [] { SetCell(1, 1, "134"); SetCell(1, 2, "24"); game[1][1].vsign = sgGreater; },
-         1, 1, 2, "1:A1 -1 2:B1 -4"},
-        {"the right neighbour comes before the cell below",
-         [] {
-             SetCell(1, 1, "45");
-             SetCell(2, 1, "12");
-             game[1][1].hsign = sgLess;
-             game[1][1].vsign = sgLess;
-         },
-         1, 1, 1, "1:A1 -45 2:A2 -12"},
-        {"a right sign with nothing to rule out lets the cell below speak",
-         [] {
-             SetCell(1, 1, "12");
-             SetCell(2, 1, "345");
-             SetCell(1, 2, "1");
-             game[1][1].hsign = sgLess;
-             game[1][1].vsign = sgGreater;
-         },
-         1, 1, 2, "1:A1 -1 2:B1"},
-        {"smaller than both row neighbours",
-         [] {
-             SetRow(2, {"12345", "35", "13", "35", "12345"});
-             game[2][2].hsign = sgGreater;
-             game[3][2].hsign = sgLess;
-         },
-         3, 2, 3, "1:B3 -345"},
-        {"larger than both row neighbours",
-         [] {
-             SetRow(2, {"12345", "24", "35", "24", "12345"});
-             game[2][2].hsign = sgLess;
-             game[3][2].hsign = sgGreater;
-         },
-         3, 2, 3, "1:B3 -1234"},
-        {"larger than both column neighbours",
-         [] {
-             SetCell(2, 2, "13");
-             SetCell(2, 3, "24");
-             SetCell(2, 4, "13");
-             game[2][2].vsign = sgLess;
-             game[2][3].vsign = sgGreater;
-         },
-         2, 3, 4, "1:C2 -123"},
-        {"between two neighbours with nothing left to rule out",
-         [] {
-             SetRow(2, {"12345", "35", "12", "35", "12345"});
-             game[2][2].hsign = sgGreater;
-             game[3][2].hsign = sgLess;
-         },
-         3, 2, 0, ""},
-        {"signs that do not point the same way around the cell",
-         [] {
-             SetRow(2, {"12345", "35", "13", "35", "12345"});
-             game[2][2].hsign = sgLess;
-             game[3][2].hsign = sgLess;
-         },
-         3, 2, 0, ""},
-        {"between a number and an empty cell",
-         [] {
-             SetRow(2, {"1234", "34", "13", "#5", "1234"});
-             game[2][2].hsign = sgGreater;
-             game[3][2].hsign = sgLess;
-         },
-         3, 2, 0, ""},
-        {"no left neighbour in the first column",
-         [] {
-             SetRow(2, {"13", "35", "12345", "12345", "12345"});
-             game[1][2].hsign = sgLess;
-             game[0][2] = TCell{1, ogPlayer, Set("35"), sgGreater, sgNone};
-         },
-         1, 2, 0, ""},
-        {"no upper neighbour in the first row",
-         [] {
-             SetCell(2, 1, "13");
-             SetCell(2, 2, "35");
-             game[2][1].vsign = sgLess;
-             game[2][0] = TCell{1, ogPlayer, Set("35"), sgNone, sgGreater};
-         },
-         2, 1, 0, ""},
-        // A file may bring signs on the outer edge, and stale cells lie beyond it.
-        {"a sign right of the last column is no sign",
-         [] {
-             SetRow(2, {"12345", "12345", "12345", "35", "13"});
-             game[4][2].hsign = sgGreater;
-             game[5][2].hsign = sgLess;
-             game[6][2] = TCell{1, ogPlayer, Set("1"), sgNone, sgNone};
-         },
-         5, 2, 0, ""},
-        {"a sign below the last row is no sign",
-         [] {
-             SetCell(2, 4, "35");
-             SetCell(2, 5, "13");
-             game[2][4].vsign = sgGreater;
-             game[2][5].vsign = sgLess;
-             game[2][6] = TCell{1, ogPlayer, Set("1"), sgNone, sgNone};
-         },
-         2, 5, 0, ""},
+            {"sign to the right between two empty cells",
+             [] {
+                 SetRow(1, {"12345", "245", "13", "12345", "12345"});
+                 game[2][1].hsign = sgLess;
+             },
+             2, 1, 1, "1:A2 -45 2:A3 -1"},
+            {"a number next to an empty cell gets no entry",
+             [] {
+                 SetRow(1, {"#3", "124", "1245", "1245", "1245"});
+                 game[1][1].hsign = sgLess;
+             },
+             1, 1, 1, "2:A2 -12"},
+            {"two numbers that break their sign fire without entries",
+             [] {
+                 SetRow(1, {"#3", "#2", "145", "145", "145"});
+                 game[1][1].hsign = sgLess;
+             },
+             1, 1, 1, ""},
+            {"two numbers that keep their sign find nothing",
+             [] {
+                 SetRow(1, {"#2", "#3", "145", "145", "145"});
+                 game[1][1].hsign = sgLess;
+             },
+             1, 1, 0, ""},
+            {"a cell without options rules out its whole partner",
+             [] {
+                 SetRow(1, {"", "134", "12345", "12345", "12345"});
+                 game[1][1].hsign = sgGreater;
+             },
+             1, 1, 1, "1:A1 2:A2 -134"},
+            {"sign to the cell below",
+             [] {
+                 SetCell(1, 1, "134");
+                 SetCell(1, 2, "24");
+                 game[1][1].vsign = sgGreater;
+             },
+             1, 1, 2, "1:A1 -1 2:B1 -4"},
+            {"the right neighbour comes before the cell below",
+             [] {
+                 SetCell(1, 1, "45");
+                 SetCell(2, 1, "12");
+                 game[1][1].hsign = sgLess;
+                 game[1][1].vsign = sgLess;
+             },
+             1, 1, 1, "1:A1 -45 2:A2 -12"},
+            {"a right sign with nothing to rule out lets the cell below speak",
+             [] {
+                 SetCell(1, 1, "12");
+                 SetCell(2, 1, "345");
+                 SetCell(1, 2, "1");
+                 game[1][1].hsign = sgLess;
+                 game[1][1].vsign = sgGreater;
+             },
+             1, 1, 2, "1:A1 -1 2:B1"},
+            {"smaller than both row neighbours",
+             [] {
+                 SetRow(2, {"12345", "35", "13", "35", "12345"});
+                 game[2][2].hsign = sgGreater;
+                 game[3][2].hsign = sgLess;
+             },
+             3, 2, 3, "1:B3 -345"},
+            {"larger than both row neighbours",
+             [] {
+                 SetRow(2, {"12345", "24", "35", "24", "12345"});
+                 game[2][2].hsign = sgLess;
+                 game[3][2].hsign = sgGreater;
+             },
+             3, 2, 3, "1:B3 -1234"},
+            {"larger than both column neighbours",
+             [] {
+                 SetCell(2, 2, "13");
+                 SetCell(2, 3, "24");
+                 SetCell(2, 4, "13");
+                 game[2][2].vsign = sgLess;
+                 game[2][3].vsign = sgGreater;
+             },
+             2, 3, 4, "1:C2 -123"},
+            {"between two neighbours with nothing left to rule out",
+             [] {
+                 SetRow(2, {"12345", "35", "12", "35", "12345"});
+                 game[2][2].hsign = sgGreater;
+                 game[3][2].hsign = sgLess;
+             },
+             3, 2, 0, ""},
+            {"signs that do not point the same way around the cell",
+             [] {
+                 SetRow(2, {"12345", "35", "13", "35", "12345"});
+                 game[2][2].hsign = sgLess;
+                 game[3][2].hsign = sgLess;
+             },
+             3, 2, 0, ""},
+            {"between a number and an empty cell",
+             [] {
+                 SetRow(2, {"1234", "34", "13", "#5", "1234"});
+                 game[2][2].hsign = sgGreater;
+                 game[3][2].hsign = sgLess;
+             },
+             3, 2, 0, ""},
+            {"no left neighbour in the first column",
+             [] {
+                 SetRow(2, {"13", "35", "12345", "12345", "12345"});
+                 game[1][2].hsign = sgLess;
+                 game[0][2] = TCell {1, ogPlayer, Set("35"), sgGreater, sgNone};
+             },
+             1, 2, 0, ""},
+            {"no upper neighbour in the first row",
+             [] {
+                 SetCell(2, 1, "13");
+                 SetCell(2, 2, "35");
+                 game[2][1].vsign = sgLess;
+                 game[2][0] = TCell {1, ogPlayer, Set("35"), sgNone, sgGreater};
+             },
+             2, 1, 0, ""},
+            // A file may bring signs on the outer edge, and stale cells lie beyond it.
+            {"a sign right of the last column is no sign",
+             [] {
+                 SetRow(2, {"12345", "12345", "12345", "35", "13"});
+                 game[4][2].hsign = sgGreater;
+                 game[5][2].hsign = sgLess;
+                 game[6][2] = TCell {1, ogPlayer, Set("1"), sgNone, sgNone};
+             },
+             5, 2, 0, ""},
+            {"a sign below the last row is no sign",
+             [] {
+                 SetCell(2, 4, "35");
+                 SetCell(2, 5, "13");
+                 game[2][4].vsign = sgGreater;
+                 game[2][5].vsign = sgLess;
+                 game[2][6] = TCell {1, ogPlayer, Set("1"), sgNone, sgNone};
+             },
+             2, 5, 0, ""},
     };
     return cases;
 }
@@ -210,7 +228,9 @@ TEST(CheckCellRules, FindsWhatTheSignsAroundACellRuleOut)
         BlankGame(5);
         c.plant();
         Scribble(hints);
-        EXPECT_EQ(CheckCellRules(static_cast<std::uint8_t>(c.col), static_cast<std::uint8_t>(c.row)), c.result);
+        EXPECT_EQ(
+                CheckCellRules(static_cast<std::uint8_t>(c.col), static_cast<std::uint8_t>(c.row)),
+                c.result);
         EXPECT_EQ(HintList(), c.hints);
     }
 }
@@ -250,7 +270,8 @@ TEST(SubsetRules, NakedPairInAColumn)
 
 TEST(SubsetRules, WhatEachRowFindsForEachSize)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::initializer_list<std::string> row;
         int k;
@@ -258,18 +279,38 @@ TEST(SubsetRules, WhatEachRowFindsForEachSize)
         const char* hints;
     };
     const Case cases[] = {
-        {"a single option", {"1245", "3", "12345", "12345", "12345"}, 1, 5,
-         "1:A1 2:A2 +3 3:A3 -3 4:A4 -3 5:A5 -3"},
-        {"a placed number counts like a single option", {"#3", "3", "1245", "1245", "1245"}, 1, 5,
-         "1:A1 2:A2 -3 3:A3 4:A4 5:A5"},
-        {"the single place of a number", {"1234", "1234", "1234", "1234", "45"}, 4, 5,
-         "1:A1 +1234 2:A2 +1234 3:A3 +1234 4:A4 +1234 5:A5 -4"},
-        {"the first selection in order wins", {"12345", "34", "12", "34", "12"}, 2, 5,
-         "1:A1 -34 2:A2 +34 3:A3 4:A4 +34 5:A5"},
-        {"fewer numbers than cells", {"1", "1", "345", "345", "345"}, 2, 0, ""},
-        {"a pair whose numbers are nowhere else", {"12", "12", "345", "345", "345"}, 2, 0, ""},
-        {"a triple whose numbers are nowhere else", {"12", "12", "345", "345", "345"}, 3, 0, ""},
-        {"a triple", {"12", "12", "123", "34", "45"}, 3, 5, "1:A1 +12 2:A2 +12 3:A3 +123 4:A4 -3 5:A5"},
+            {"a single option",
+             {"1245", "3", "12345", "12345", "12345"},
+             1,
+             5,
+             "1:A1 2:A2 +3 3:A3 -3 4:A4 -3 5:A5 -3"},
+            {"a placed number counts like a single option",
+             {"#3", "3", "1245", "1245", "1245"},
+             1,
+             5,
+             "1:A1 2:A2 -3 3:A3 4:A4 5:A5"},
+            {"the single place of a number",
+             {"1234", "1234", "1234", "1234", "45"},
+             4,
+             5,
+             "1:A1 +1234 2:A2 +1234 3:A3 +1234 4:A4 +1234 5:A5 -4"},
+            {"the first selection in order wins",
+             {"12345", "34", "12", "34", "12"},
+             2,
+             5,
+             "1:A1 -34 2:A2 +34 3:A3 4:A4 +34 5:A5"},
+            {"fewer numbers than cells", {"1", "1", "345", "345", "345"}, 2, 0, ""},
+            {"a pair whose numbers are nowhere else", {"12", "12", "345", "345", "345"}, 2, 0, ""},
+            {"a triple whose numbers are nowhere else",
+             {"12", "12", "345", "345", "345"},
+             3,
+             0,
+             ""},
+            {"a triple",
+             {"12", "12", "123", "34", "45"},
+             3,
+             5,
+             "1:A1 +12 2:A2 +12 3:A3 +123 4:A4 -3 5:A5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,8 +330,10 @@ TEST(Combinations, PairsOfFivePositionsInLexicographicOrder)
     do
         seen.push_back(Digits(combimask));
     while (NextCombination(2));
-    EXPECT_EQ(seen, (std::vector<std::string>{"12", "13", "14", "15", "23", "24", "25", "34", "35", "45"}));
-    EXPECT_EQ(Digits(combimask), "45");   // the last one stays after the final false
+    EXPECT_EQ(seen,
+              (std::vector<std::string> {"12", "13", "14", "15", "23", "24", "25", "34", "35",
+                                         "45"}));
+    EXPECT_EQ(Digits(combimask), "45"); // the last one stays after the final false
 }
 
 TEST(Combinations, EverySubsetOnceInIncreasingOrderForEverySize)
@@ -305,7 +348,7 @@ TEST(Combinations, EverySubsetOnceInIncreasingOrderForEverySize)
             do
                 seen.push_back(Digits(combimask));
             while (NextCombination(static_cast<std::uint8_t>(k)));
-            long expected = 1;   // n choose k
+            long expected = 1; // n choose k
             for (int i = 1; i <= k; ++i)
                 expected = expected * (n - k + i) / i;
             ASSERT_EQ(static_cast<long>(seen.size()), expected);

@@ -44,8 +44,9 @@ TEST_F(Solver, FirstSolutionOfTheEmptyFourByFour)
     EXPECT_EQ(solvecol, 4);
     EXPECT_EQ(solverow, 4);
     EXPECT_EQ(solutioncount, 1);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowMessage solving puzzle....", "ProcessMessages",
-                                                    "ShowMessage solved (1)" + tail, "PaintCells"}));
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string> {"ShowMessage solving puzzle....", "ProcessMessages",
+                                         "ShowMessage solved (1)" + tail, "PaintCells"}));
     ExpectExactFreeSets();
 }
 
@@ -74,20 +75,21 @@ TEST_F(Solver, EveryPressGivesTheNextSolutionUntilNoneIsLeft)
     ExpectExactFreeSets();
 
     view.Clear();
-    RunSolver();                                    // exhausted stays exhausted
+    RunSolver(); // exhausted stays exhausted
     EXPECT_EQ(solvestate, 2);
     EXPECT_EQ(Numbers(), "0000\n0000\n0000\n0000\n");
     EXPECT_EQ(view.message, exhausted);
 }
 
-struct SignedCase {
+struct SignedCase
+{
     const char* name;
     const char* puzzle;
-    const char* first;      // the first solution's rows, or "" for none
+    const char* first; // the first solution's rows, or "" for none
 };
 
 const SignedCase signedCases[] = {
-    {"greater right of A1", R"(
+        {"greater right of A1", R"(
 4
 0000
 0000
@@ -100,8 +102,9 @@ const SignedCase signedCases[] = {
 ....
 ....
 ....
-)", "2134\n1243\n3412\n4321\n"},
-    {"a fixed right neighbour bounds the cell", R"(
+)",
+         "2134\n1243\n3412\n4321\n"},
+        {"a fixed right neighbour bounds the cell", R"(
 4
 0100
 0000
@@ -114,8 +117,9 @@ const SignedCase signedCases[] = {
 ....
 ....
 ....
-)", ""},
-    {"greater below A1", R"(
+)",
+         ""},
+        {"greater below A1", R"(
 4
 0000
 0000
@@ -128,8 +132,9 @@ const SignedCase signedCases[] = {
 v...
 ....
 ....
-)", "2134\n1243\n3412\n4321\n"},
-    {"a fixed lower neighbour bounds the cell", R"(
+)",
+         "2134\n1243\n3412\n4321\n"},
+        {"a fixed lower neighbour bounds the cell", R"(
 4
 0000
 3000
@@ -142,7 +147,8 @@ v...
 v...
 ....
 ....
-)", "4123\n3214\n1342\n2431\n"},
+)",
+         "4123\n3214\n1342\n2431\n"},
 };
 
 TEST_F(Solver, SignsPruneTheSearch)
@@ -231,7 +237,7 @@ int CountSolutions(const TextPuzzle& puzzle)
         EXPECT_TRUE(IsSolved()) << puzzle.name << "\n" << Numbers();
     }
     ExpectExactFreeSets();
-    std::string givens;                             // an ended search leaves only these
+    std::string givens; // an ended search leaves only these
     for (const std::string& line : puzzle.givens)
         givens += line + "\n";
     EXPECT_EQ(Numbers(), givens) << puzzle.name;
@@ -247,7 +253,7 @@ TEST_F(Solver, UniquePuzzlesHaveExactlyOneSolution)
         }
     }
     const auto more = LoadPuzzles("hcmus.txt");
-    for (std::size_t i = 0; i < 10; ++i)            // the input-10 versions are the slow ones
+    for (std::size_t i = 0; i < 10; ++i) // the input-10 versions are the slow ones
         EXPECT_EQ(CountSolutions(more.at(i)), 1) << more[i].name;
 }
 

@@ -39,15 +39,16 @@ TEST(Bitmap, NewBitmapIsWhiteAndResizeKeepsWhatStaysInside)
     EXPECT_EQ(bitmap.canvas().Pixel(9, 4), clRed);
     EXPECT_EQ(bitmap.canvas().Pixel(10, 4), clWhite);
     EXPECT_EQ(bitmap.canvas().Pen.Color, clGreen);
-    bitmap.canvas().FillRect({0, 0, 20, 5});  // the canvas draws on the new picture
+    bitmap.canvas().FillRect({0, 0, 20, 5}); // the canvas draws on the new picture
     EXPECT_EQ(bitmap.canvas().Pixel(19, 4), clRed);
 }
 
-class DrawBitmap : public ::testing::Test {
+class DrawBitmap : public ::testing::Test
+{
 protected:
     // A white picture with a red 4 x 4 square at (2, 2), over a green target.
-    Bitmap picture{pf15bit, 8, 8};
-    Bitmap target{pf32bit, 20, 20};
+    Bitmap picture {pf15bit, 8, 8};
+    Bitmap target {pf32bit, 20, 20};
 
     void SetUp() override
     {

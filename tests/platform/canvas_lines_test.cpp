@@ -10,16 +10,18 @@
 
 namespace {
 
-struct LineCase {
+struct LineCase
+{
     const char* name;
     TPoint from;
     TPoint to;
     friend std::ostream& operator<<(std::ostream& out, const LineCase& c) { return out << c.name; }
 };
 
-class OnePixelLine : public ::testing::TestWithParam<LineCase> {
+class OnePixelLine : public ::testing::TestWithParam<LineCase>
+{
 protected:
-    Bitmap bitmap{pf32bit, 40, 40};
+    Bitmap bitmap {pf32bit, 40, 40};
 };
 
 TEST_P(OnePixelLine, FirstPointPaintedLastPointNot)
@@ -43,16 +45,17 @@ TEST_P(OnePixelLine, FirstPointPaintedLastPointNot)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, OnePixelLine,
-    ::testing::Values(LineCase{"Right", {5, 10}, {20, 10}}, LineCase{"Left", {20, 10}, {5, 10}},
-                      LineCase{"Down", {7, 3}, {7, 30}}, LineCase{"Up", {7, 30}, {7, 3}},
-                      LineCase{"DiagonalDownRight", {2, 2}, {12, 12}},
-                      LineCase{"DiagonalUpLeft", {12, 12}, {2, 2}},
-                      LineCase{"ShallowUpRight", {1, 20}, {31, 9}},
-                      LineCase{"SteepDownLeft", {30, 1}, {21, 38}},
-                      LineCase{"ZeroLength", {9, 9}, {9, 9}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, OnePixelLine,
+                         ::testing::Values(LineCase {"Right", {5, 10}, {20, 10}},
+                                           LineCase {"Left", {20, 10}, {5, 10}},
+                                           LineCase {"Down", {7, 3}, {7, 30}},
+                                           LineCase {"Up", {7, 30}, {7, 3}},
+                                           LineCase {"DiagonalDownRight", {2, 2}, {12, 12}},
+                                           LineCase {"DiagonalUpLeft", {12, 12}, {2, 2}},
+                                           LineCase {"ShallowUpRight", {1, 20}, {31, 9}},
+                                           LineCase {"SteepDownLeft", {30, 1}, {21, 38}},
+                                           LineCase {"ZeroLength", {9, 9}, {9, 9}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Lines, LeftAndUpwardLinesAreNotShifted)
 {
@@ -62,9 +65,10 @@ TEST(Lines, LeftAndUpwardLinesAreNotShifted)
     canvas.LineTo(5, 4);
     canvas.MoveTo(15, 10);
     canvas.LineTo(15, 6);
-    EXPECT_EQ(PixelsOf(bitmap.Image(), clBlack),
-              (PixelSet{{6, 4}, {7, 4}, {8, 4}, {9, 4}, {10, 4},
-                        {15, 7}, {15, 8}, {15, 9}, {15, 10}}));
+    EXPECT_EQ(
+            PixelsOf(bitmap.Image(), clBlack),
+            (PixelSet {
+                    {6, 4}, {7, 4}, {8, 4}, {9, 4}, {10, 4}, {15, 7}, {15, 8}, {15, 9}, {15, 10}}));
 }
 
 TEST(Lines, ClosedPolylinePaintsEveryJointOnce)
@@ -77,9 +81,9 @@ TEST(Lines, ClosedPolylinePaintsEveryJointOnce)
     canvas.Polyline({{x, y}, {x, y + 55}, {x + 55, y + 55}, {x + 55, y}, {x, y}});
     const PixelSet painted = PixelsOf(bitmap.Image(), clRed);
     EXPECT_EQ(painted.size(), 4u * 55u);
-    for (const auto& corner : {std::pair{x, y}, {x, y + 55}, {x + 55, y + 55}, {x + 55, y}})
+    for (const auto& corner : {std::pair {x, y}, {x, y + 55}, {x + 55, y + 55}, {x + 55, y}})
         EXPECT_TRUE(painted.count(corner));
-    EXPECT_EQ(InkBox(bitmap.Image()), (TRect{x, y, x + 56, y + 56}));
+    EXPECT_EQ(InkBox(bitmap.Image()), (TRect {x, y, x + 56, y + 56}));
 }
 
 TEST(Lines, WidePenHasRoundEndsAndPaintsItsLastPoint)
@@ -100,7 +104,7 @@ TEST(Lines, FifteenBitBitmapsTakeLinesToo)
 {
     Bitmap bitmap(pf15bit, 30, 30);
     Canvas& canvas = bitmap.canvas();
-    canvas.Pen = {RGBColor(0xE0, 0xE0, 0xFF), 1};   // the page grid's pale blue
+    canvas.Pen = {RGBColor(0xE0, 0xE0, 0xFF), 1}; // the page grid's pale blue
     canvas.MoveTo(0, 20);
     canvas.LineTo(30, 20);
     EXPECT_EQ(canvas.Pixel(0, 20), RGBColor(0xE7, 0xE7, 0xFF));

@@ -26,10 +26,10 @@ TEST(Rectangles, FillRectRightAndBottomAreExclusive)
 {
     Bitmap bitmap(pf32bit, 20, 20);
     Canvas& canvas = bitmap.canvas();
-    canvas.Brush = {clBlue, bsClear};   // the style does not matter to FillRect
+    canvas.Brush = {clBlue, bsClear}; // the style does not matter to FillRect
     canvas.FillRect({2, 3, 7, 9});
     EXPECT_EQ(PixelsOf(bitmap.Image(), clBlue), Box(2, 3, 7, 9));
-    canvas.FillRect({10, 10, 10, 15});  // empty
+    canvas.FillRect({10, 10, 10, 15}); // empty
     EXPECT_EQ(PixelsOf(bitmap.Image(), clBlue).size(), 30u);
 }
 
@@ -61,7 +61,8 @@ TEST(Rectangles, RectangleIsOutlinedByThePenAndFilledByTheBrush)
 }
 
 // The figure's pixels (pen or brush) of a rounded rectangle drawn on white.
-struct Figure {
+struct Figure
+{
     PixelSet pen;
     PixelSet all;
 };
@@ -73,7 +74,7 @@ Figure DrawRounded(int l, int t, int r, int b, int w, int h, int penWidth = 1)
     canvas.Pen = {clRed, penWidth};
     canvas.Brush = {clBlue, bsSolid};
     canvas.RoundRect(l, t, r, b, w, h);
-    Figure figure{PixelsOf(bitmap.Image(), clRed), PixelsOf(bitmap.Image(), clBlue)};
+    Figure figure {PixelsOf(bitmap.Image(), clRed), PixelsOf(bitmap.Image(), clBlue)};
     figure.all.insert(figure.pen.begin(), figure.pen.end());
     return figure;
 }
@@ -87,13 +88,15 @@ void ExpectSymmetricInsideItsBox(const PixelSet& pixels, int l, int t, int r, in
     }
 }
 
-struct RoundCase {
+struct RoundCase
+{
     int width;
     int height;
     int corner;
 };
 
-class RoundRectCorners : public ::testing::TestWithParam<RoundCase> {};
+class RoundRectCorners : public ::testing::TestWithParam<RoundCase>
+{ };
 
 TEST_P(RoundRectCorners, CornerOfKByKAndSymmetric)
 {
@@ -105,7 +108,7 @@ TEST_P(RoundRectCorners, CornerOfKByKAndSymmetric)
     // pixel itself is always cut.
     for (const auto& [x, y] : Minus(Box(l, t, r, b), figure.all)) {
         EXPECT_TRUE((x < l + k / 2 || x >= r - k / 2) && (y < t + k / 2 || y >= b - k / 2))
-            << x << ", " << y;
+                << x << ", " << y;
     }
     EXPECT_FALSE(figure.all.count({l, t}));
     // The straight edges run between the corners, drawn by the pen.
@@ -115,9 +118,9 @@ TEST_P(RoundRectCorners, CornerOfKByKAndSymmetric)
 
 // The button shapes: 85 x 30, 60 x 36, 140 x 36, 50 x 50 with their corners.
 INSTANTIATE_TEST_SUITE_P(Buttons, RoundRectCorners,
-                         ::testing::Values(RoundCase{84, 29, 15}, RoundCase{59, 35, 18},
-                                           RoundCase{139, 35, 18}, RoundCase{49, 49, 25},
-                                           RoundCase{20, 12, 10}));
+                         ::testing::Values(RoundCase {84, 29, 15}, RoundCase {59, 35, 18},
+                                           RoundCase {139, 35, 18}, RoundCase {49, 49, 25},
+                                           RoundCase {20, 12, 10}));
 
 TEST(RoundRect, WidePenBandFollowsTheOutline)
 {
@@ -127,7 +130,8 @@ TEST(RoundRect, WidePenBandFollowsTheOutline)
     EXPECT_FALSE(figure.pen.count({3, 18}));
 }
 
-class EllipseSizes : public ::testing::TestWithParam<std::pair<int, int>> {};
+class EllipseSizes : public ::testing::TestWithParam<std::pair<int, int>>
+{ };
 
 TEST_P(EllipseSizes, InsideItsBoxSymmetricAndTouchingEverySide)
 {
@@ -142,14 +146,14 @@ TEST_P(EllipseSizes, InsideItsBoxSymmetricAndTouchingEverySide)
     const PixelSet fill = PixelsOf(bitmap.Image(), clBlue);
     all.insert(fill.begin(), fill.end());
     ExpectSymmetricInsideItsBox(all, l, t, r, b);
-    EXPECT_EQ(InkBox(bitmap.Image()), (TRect{l, t, r, b}));
+    EXPECT_EQ(InkBox(bitmap.Image()), (TRect {l, t, r, b}));
 }
 
 // The selection marks are 10 x 10; the rest are sizes where Qt's own ellipse goes wrong.
 INSTANTIATE_TEST_SUITE_P(Sizes, EllipseSizes,
-                         ::testing::Values(std::pair{10, 10}, std::pair{1, 1}, std::pair{2, 3},
-                                           std::pair{7, 5}, std::pair{11, 11}, std::pair{24, 17},
-                                           std::pair{60, 59}, std::pair{33, 60}));
+                         ::testing::Values(std::pair {10, 10}, std::pair {1, 1}, std::pair {2, 3},
+                                           std::pair {7, 5}, std::pair {11, 11}, std::pair {24, 17},
+                                           std::pair {60, 59}, std::pair {33, 60}));
 
 TEST(Ellipse, ClearBrushLeavesTheInsideAlone)
 {

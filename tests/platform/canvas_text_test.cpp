@@ -8,9 +8,10 @@
 
 namespace {
 
-class TextOnBitmap : public ::testing::TestWithParam<int> {
+class TextOnBitmap : public ::testing::TestWithParam<int>
+{
 protected:
-    Bitmap bitmap{pf32bit, 200, 100};
+    Bitmap bitmap {pf32bit, 200, 100};
     Canvas& canvas = bitmap.canvas();
 
     void SetUp() override
@@ -33,7 +34,7 @@ TEST_P(TextOnBitmap, TopOfTheCellIsAtY)
 
 TEST_P(TextOnBitmap, AccentsAndDescendersStayInTheCell)
 {
-    canvas.TextOut(10, 20, "\xC3\x85gjy|");     // "Ågjy|"
+    canvas.TextOut(10, 20, "\xC3\x85gjy|"); // "Ågjy|"
     const TRect ink = InkBox(bitmap.Image());
     EXPECT_GE(ink.top, 20);
     // A whole-pixel em may be up to half a pixel larger than the cell asks for (13 gives 12
@@ -57,7 +58,7 @@ TEST_P(TextOnBitmap, WidthIsWhatIsDrawn)
     for (int y = 0; y < 40; ++y)
         for (int px = 0; px < 200; ++px)
             ASSERT_EQ(bitmap.Image().pixel(px, 10 + y), bitmap.Image().pixel(px, 50 + y))
-                << px << ", " << y;
+                    << px << ", " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, TextOnBitmap, ::testing::Values(13, 14, 16, 18, 20, 22, 36, -16));

@@ -11,7 +11,8 @@
 namespace {
 
 // Answers every dialog with the next of its answers and keeps what was asked.
-class DialogsTest : public ::testing::Test {
+class DialogsTest : public ::testing::Test
+{
 protected:
     std::vector<FileDialogRequest> asked;
     std::vector<std::optional<std::string>> answers;
@@ -77,7 +78,7 @@ TEST(Shell, TestHookRecordsInsteadOfOpening)
     SetShellOpenTestHook([&](const std::string& url) { opened.push_back(url); });
     EXPECT_TRUE(ShellOpen("https://example.org/help"));
     SetShellOpenTestHook(nullptr);
-    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/help"});
+    EXPECT_EQ(opened, std::vector<std::string> {"https://example.org/help"});
 }
 
 TEST(ErrorBox, TestHookReceivesTheText)
@@ -86,7 +87,7 @@ TEST(ErrorBox, TestHookReceivesTheText)
     SetErrorBoxTestHook([&](const std::string& text) { shown.push_back(text); });
     ShowErrorBox("cannot create /x/y.txt");
     SetErrorBoxTestHook(nullptr);
-    EXPECT_EQ(shown, std::vector<std::string>{"cannot create /x/y.txt"});
+    EXPECT_EQ(shown, std::vector<std::string> {"cannot create /x/y.txt"});
 }
 
 } // namespace

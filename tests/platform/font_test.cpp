@@ -10,7 +10,8 @@
 namespace {
 
 // The heights the windows use for "arial"; a positive one is the character cell.
-class ArialCell : public ::testing::TestWithParam<int> {};
+class ArialCell : public ::testing::TestWithParam<int>
+{ };
 
 TEST_P(ArialCell, EmAndCellFollowTheFontsOwnMetrics)
 {

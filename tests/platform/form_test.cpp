@@ -19,7 +19,8 @@ namespace {
 
 // Writes down its keys; its paint draws a top edge in the pen's current colour, then turns the
 // pen grey, as the main window's frame does.
-class RecordingForm : public Form {
+class RecordingForm : public Form
+{
 public:
     std::vector<int> keys;
     std::string typed;
@@ -37,7 +38,8 @@ protected:
     }
 };
 
-class FormTest : public ::testing::Test {
+class FormTest : public ::testing::Test
+{
 protected:
     RecordingForm form;
     QPushButton* button = MakeSpeedButton(&form, QRect(10, 10, 60, 25), "go");
@@ -53,28 +55,36 @@ protected:
     }
 };
 
-struct KeyCase {
+struct KeyCase
+{
     int qtKey;
     Qt::KeyboardModifiers modifiers;
     const char* text;
-    int code;       // 0: no KeyDown
-    int typed;      // -1: no KeyPress
+    int code;  // 0: no KeyDown
+    int typed; // -1: no KeyPress
 };
 
 TEST_F(FormTest, KeyPreviewTurnsQtKeysIntoClassicCodes)
 {
     const KeyCase cases[] = {
-        {Qt::Key_Backspace, {}, "\b", 8, 8},     {Qt::Key_Return, {}, "\r", 13, 13},
-        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13, 13},
-        {Qt::Key_Escape, {}, "\x1b", 27, 27},    {Qt::Key_Space, {}, " ", 32, ' '},
-        {Qt::Key_Left, {}, "", 37, -1},          {Qt::Key_Up, {}, "", 38, -1},
-        {Qt::Key_Right, {}, "", 39, -1},         {Qt::Key_Down, {}, "", 40, -1},
-        {Qt::Key_Delete, {}, "\x7f", 46, -1},    {Qt::Key_Tab, {}, "\t", 9, 9},
-        {Qt::Key_0, {}, "0", 48, '0'},           {Qt::Key_7, {}, "7", 55, '7'},
-        {Qt::Key_9, {}, "9", 57, '9'},           {Qt::Key_A, {}, "a", 65, 'a'},
-        {Qt::Key_Z, Qt::ShiftModifier, "Z", 90, 'Z'},
-        {Qt::Key_5, Qt::KeypadModifier, "5", 101, '5'},
-        {Qt::Key_Exclam, Qt::ShiftModifier, "!", 0, '!'},
+            {Qt::Key_Backspace, {}, "\b", 8, 8},
+            {Qt::Key_Return, {}, "\r", 13, 13},
+            {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13, 13},
+            {Qt::Key_Escape, {}, "\x1b", 27, 27},
+            {Qt::Key_Space, {}, " ", 32, ' '},
+            {Qt::Key_Left, {}, "", 37, -1},
+            {Qt::Key_Up, {}, "", 38, -1},
+            {Qt::Key_Right, {}, "", 39, -1},
+            {Qt::Key_Down, {}, "", 40, -1},
+            {Qt::Key_Delete, {}, "\x7f", 46, -1},
+            {Qt::Key_Tab, {}, "\t", 9, 9},
+            {Qt::Key_0, {}, "0", 48, '0'},
+            {Qt::Key_7, {}, "7", 55, '7'},
+            {Qt::Key_9, {}, "9", 57, '9'},
+            {Qt::Key_A, {}, "a", 65, 'a'},
+            {Qt::Key_Z, Qt::ShiftModifier, "Z", 90, 'Z'},
+            {Qt::Key_5, Qt::KeypadModifier, "5", 101, '5'},
+            {Qt::Key_Exclam, Qt::ShiftModifier, "!", 0, '!'},
     };
     for (const KeyCase& c : cases) {
         // The same through the form and through a child, as if the child had the focus.
@@ -82,10 +92,10 @@ TEST_F(FormTest, KeyPreviewTurnsQtKeysIntoClassicCodes)
             form.keys.clear();
             form.typed.clear();
             Send(to, c.qtKey, c.modifiers, QString::fromLatin1(c.text));
-            EXPECT_EQ(form.keys, c.code ? std::vector<int>{c.code} : std::vector<int>{})
-                << "key " << c.code << " sent to " << (to == button ? "child" : "form");
+            EXPECT_EQ(form.keys, c.code ? std::vector<int> {c.code} : std::vector<int> {})
+                    << "key " << c.code << " sent to " << (to == button ? "child" : "form");
             EXPECT_EQ(form.typed, c.typed >= 0 ? std::string(1, char(c.typed)) : std::string())
-                << "key " << c.code;
+                    << "key " << c.code;
         }
     }
 }
@@ -101,7 +111,7 @@ TEST_F(FormTest, ShownFormKeepsTabArrowsAndEscapeForItself)
     QTest::keyClick(&form, Qt::Key_Down);
     QTest::keyClick(&form, Qt::Key_Space);
     QTest::keyClick(&form, Qt::Key_Escape);
-    EXPECT_EQ(form.keys, (std::vector<int>{vkTab, vkDown, vkSpace, vkEscape}));
+    EXPECT_EQ(form.keys, (std::vector<int> {vkTab, vkDown, vkSpace, vkEscape}));
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(clicked);
     EXPECT_EQ(QApplication::focusWidget() == button, false);
@@ -113,7 +123,7 @@ TEST_F(FormTest, SurfaceKeepsTheCanvasStateBetweenPaints)
     EXPECT_EQ(form.paints, 1);
     EXPECT_EQ(form.canvas().Pixel(5, 5), clBlack);
     EXPECT_EQ(form.canvas().Pixel(5, 20), clBtnFace);
-    form.Update();      // nothing pending
+    form.Update(); // nothing pending
     EXPECT_EQ(form.paints, 1);
     form.Invalidate();
     form.Update();
@@ -163,7 +173,7 @@ TEST_F(FormTest, APositionPartlyOffTheScreenIsPulledBackOntoIt)
     form.SetPosition(area.right() - 50, area.bottom() - 20);
     EXPECT_EQ(form.pos(), QPoint(area.right() + 1 - 120, area.bottom() + 1 - 80));
 
-    form.SetClientSize(area.width() + 100, 80);     // wider than the screen: its left edge shows
+    form.SetClientSize(area.width() + 100, 80); // wider than the screen: its left edge shows
     form.SetPosition(area.left() + 30, area.top() + 10);
     EXPECT_EQ(form.pos(), QPoint(area.left(), area.top() + 10));
 }

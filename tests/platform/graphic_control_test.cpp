@@ -11,7 +11,8 @@
 namespace {
 
 // Paints itself grey and writes down the mouse calls it gets.
-class RecordingControl : public GraphicControl {
+class RecordingControl : public GraphicControl
+{
 public:
     using GraphicControl::GraphicControl;
 
@@ -49,7 +50,8 @@ private:
     }
 };
 
-class GraphicControlTest : public ::testing::Test {
+class GraphicControlTest : public ::testing::Test
+{
 protected:
     QWidget window;
     RecordingControl* control = new RecordingControl(&window);
@@ -87,8 +89,8 @@ TEST_F(GraphicControlTest, DirectDrawingLastsUntilInvalidateAndPaint)
     control->Update();
     EXPECT_EQ(control->paints, 1);
     control->canvas().Brush.Color = clRed;
-    control->canvas().FillRect({5, 5, 10, 10});     // a hover frame, say
-    control->Update();                              // nothing pending: no full paint
+    control->canvas().FillRect({5, 5, 10, 10}); // a hover frame, say
+    control->Update();                          // nothing pending: no full paint
     EXPECT_EQ(control->paints, 1);
     EXPECT_EQ(control->canvas().Pixel(6, 6), clRed);
 
@@ -119,9 +121,13 @@ TEST_F(GraphicControlTest, MovesKeepComingOutsideWhileAButtonIsHeld)
     QTest::mouseMove(Screen(), QPoint(20, 150));
     QTest::mouseRelease(Screen(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
     QTest::mouseMove(Screen(), QPoint(180, 180));
-    const std::vector<std::string> expected{"enter", "move 10,10", "down 10,10 b0 held",
-                                            "move -30,90 held", "move 100,-50 held",
-                                            "up 100,-50 b0", "leave"};
+    const std::vector<std::string> expected {"enter",
+                                             "move 10,10",
+                                             "down 10,10 b0 held",
+                                             "move -30,90 held",
+                                             "move 100,-50 held",
+                                             "up 100,-50 b0",
+                                             "leave"};
     EXPECT_EQ(control->calls, expected);
 }
 

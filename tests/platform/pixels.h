@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-using PixelSet = std::set<std::pair<int, int>>;   // (x, y)
+using PixelSet = std::set<std::pair<int, int>>; // (x, y)
 
 // Every pixel of the given colour.
 inline PixelSet PixelsOf(const QImage& image, TColor colour)
@@ -23,7 +23,7 @@ inline PixelSet PixelsOf(const QImage& image, TColor colour)
 // Bounding box of every pixel that is not the background; right and bottom exclusive.
 inline TRect InkBox(const QImage& image, TColor background = clWhite)
 {
-    TRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    TRect box {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     const QRgb paper = ToQColor(background).rgb() & 0xFFFFFF;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -12,7 +12,8 @@
 namespace {
 
 // Prints into a PDF file in a temporary folder; the machine has no printer.
-class PdfPrinter : public ::testing::Test {
+class PdfPrinter : public ::testing::Test
+{
 protected:
     QTemporaryDir folder;
     std::string pdf;
@@ -30,7 +31,8 @@ protected:
     {
         const QString base = folder.filePath("page");
         const int status = QProcess::execute(
-            "pdftoppm", {"-r", "150", "-png", "-singlefile", QString::fromStdString(pdf), base});
+                "pdftoppm",
+                {"-r", "150", "-png", "-singlefile", QString::fromStdString(pdf), base});
         EXPECT_EQ(status, 0);
         return QImage(base + ".png");
     }
@@ -75,7 +77,7 @@ TEST_F(PdfPrinter, PageDrawnThroughTheCanvasComesOutAsPixels)
 
     const QImage page = Rendered();
     ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(page.width(), 1240);              // A4 at 150 dpi
+    EXPECT_EQ(page.width(), 1240); // A4 at 150 dpi
     EXPECT_NEAR(page.height(), 1754, 1);
     // Printer pixel p lands on page pixel (p + margin) / 4; the default margins are 83 dots.
     auto at = [&](int x, int y) { return FromQColor(page.pixelColor((x + 83) / 4, (y + 83) / 4)); };

@@ -17,14 +17,17 @@ TEST(Widgets, PlacedAtTheirBoundsAndNeverFocused)
 {
     QWidget window;
     QWidget* widgets[] = {
-        MakeLabel(&window, QRect(72, 16, 41, 17), "printer"),
-        MakeStaticText(&window, QRect(424, 24, 58, 25), "7017", true),
-        MakeCheckBox(&window, QRect(712, 96, 73, 17), "options"),
-        MakeSpeedButton(&window, QRect(624, 32, 65, 33), "print"),
-        MakeMemo(&window, QRect(8, 8, 593, 817)),
+            MakeLabel(&window, QRect(72, 16, 41, 17), "printer"),
+            MakeStaticText(&window, QRect(424, 24, 58, 25), "7017", true),
+            MakeCheckBox(&window, QRect(712, 96, 73, 17), "options"),
+            MakeSpeedButton(&window, QRect(624, 32, 65, 33), "print"),
+            MakeMemo(&window, QRect(8, 8, 593, 817)),
     };
-    const QRect bounds[] = {{72, 16, 41, 17}, {424, 24, 58, 25}, {712, 96, 73, 17},
-                            {624, 32, 65, 33}, {8, 8, 593, 817}};
+    const QRect bounds[] = {{72, 16, 41, 17},
+                            {424, 24, 58, 25},
+                            {712, 96, 73, 17},
+                            {624, 32, 65, 33},
+                            {8, 8, 593, 817}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(widgets[i]->geometry(), bounds[i]) << i;
         EXPECT_EQ(widgets[i]->focusPolicy(), Qt::NoFocus) << i;

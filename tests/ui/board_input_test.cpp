@@ -25,7 +25,8 @@ const char* const Empty5 = R"(5
 .....
 )";
 
-struct HitCase {
+struct HitCase
+{
     const char* name;
     int x, y;
     TBoardHit expected;
@@ -33,23 +34,23 @@ struct HitCase {
 
 // An empty 5 x 5 board in mode new with the options shown; cell (2, 2) holds a number.
 const HitCase hitCases[] = {
-    {"left frame line", 10, 30, {}},
-    {"top frame line", 30, 10, {}},
-    {"right frame line", 65, 30, {}},
-    {"just inside", 11, 11, {hkEmptyCell, 1, 1, 0}},
-    {"option 5 of B1", 32 + 5, 101 + 6, {hkOption, 1, 2, 5}},
-    {"option 3 of E5", 327 + 5, 296 + 6, {hkOption, 5, 5, 3}},
-    {"box of option 9, beyond the size", 327 + 5, 326 + 6, {hkEmptyCell, 5, 5, 0}},
-    {"left edge of an option box", 17, 16 + 6, {hkEmptyCell, 1, 1, 0}},
-    {"cell holding a number", 80 + 40, 80 + 8, {hkNumberCell, 2, 2, 0}},
-    {"sign place right of A1", 67 + 5, 25 + 12, {hkSign, 1, 1, 1}},
-    {"sign place below A5", 305 + 12, 67 + 5, {hkSign, 5, 1, 2}},
-    {"gap beside a sign place", 67 + 5, 25 - 2, {}},
-    {"right of the last column", 347 + 5, 25 + 12, {}},
-    {"below the last row", 15 + 12, 290 + 57 + 5, {}},
-    {"left margin", 5, 30, {}},
-    {"captured, left of the box", -3, 30, {}},
-    {"captured, above the box", 30, -40, {}},
+        {"left frame line", 10, 30, {}},
+        {"top frame line", 30, 10, {}},
+        {"right frame line", 65, 30, {}},
+        {"just inside", 11, 11, {hkEmptyCell, 1, 1, 0}},
+        {"option 5 of B1", 32 + 5, 101 + 6, {hkOption, 1, 2, 5}},
+        {"option 3 of E5", 327 + 5, 296 + 6, {hkOption, 5, 5, 3}},
+        {"box of option 9, beyond the size", 327 + 5, 326 + 6, {hkEmptyCell, 5, 5, 0}},
+        {"left edge of an option box", 17, 16 + 6, {hkEmptyCell, 1, 1, 0}},
+        {"cell holding a number", 80 + 40, 80 + 8, {hkNumberCell, 2, 2, 0}},
+        {"sign place right of A1", 67 + 5, 25 + 12, {hkSign, 1, 1, 1}},
+        {"sign place below A5", 305 + 12, 67 + 5, {hkSign, 5, 1, 2}},
+        {"gap beside a sign place", 67 + 5, 25 - 2, {}},
+        {"right of the last column", 347 + 5, 25 + 12, {}},
+        {"below the last row", 15 + 12, 290 + 57 + 5, {}},
+        {"left margin", 5, 30, {}},
+        {"captured, left of the box", -3, 30, {}},
+        {"captured, above the box", 30, -40, {}},
 };
 
 TEST_F(MainWindowTest, MouseMovesRecordTheElementUnderTheMouse)
@@ -69,9 +70,9 @@ TEST_F(MainWindowTest, SignPlacesAndHiddenOptionsAreNotHitInPlay)
     Enter(Empty5);
     ChooseMode(gmPlay);
     MoveOnBoard(67 + 5, 25 + 12);
-    EXPECT_EQ(hover, TBoardHit{});
+    EXPECT_EQ(hover, TBoardHit {});
     MoveOnBoard(OptionMiddle(1, 1, 5));
-    EXPECT_EQ(hover, (TBoardHit{hkEmptyCell, 1, 1, 0}));
+    EXPECT_EQ(hover, (TBoardHit {hkEmptyCell, 1, 1, 0}));
 }
 
 TEST_F(MainWindowTest, HoveredOptionGetsARedFrameThatMovesWithTheMouse)
@@ -122,15 +123,16 @@ TEST_F(MainWindowTest, OptionClicksInPlayPlaceLeftAndDeleteRight)
 {
     Enter(Empty5);
     ChooseMode(gmPlay);
-    ClickOnBoard(OptionMiddle(1, 1, 2));            // options hidden: no move
+    ClickOnBoard(OptionMiddle(1, 1, 2)); // options hidden: no move
     EXPECT_EQ(game[1][1].nr, 1);
 
     ShowOptions();
     ClickOnBoard(OptionMiddle(1, 1, 2), Qt::RightButton);
     EXPECT_FALSE(game[1][1].options & NumberBit(2));
-    EXPECT_FALSE(HasInk(Board(), {OptionPos(1, 1, 2).x + 1, OptionPos(1, 1, 2).y + 1,
-                                  OptionPos(1, 1, 2).x + 9, OptionPos(1, 1, 2).y + 12}));
-    ClickOnBoard(OptionMiddle(1, 1, 2));            // refused: no longer an option
+    EXPECT_FALSE(HasInk(Board(),
+                        {OptionPos(1, 1, 2).x + 1, OptionPos(1, 1, 2).y + 1,
+                         OptionPos(1, 1, 2).x + 9, OptionPos(1, 1, 2).y + 12}));
+    ClickOnBoard(OptionMiddle(1, 1, 2)); // refused: no longer an option
     EXPECT_EQ(game[1][1].nr, 1);
     ClickOnBoard(OptionMiddle(1, 1, 4));
     EXPECT_EQ(game[1][1].nr, NumberBit(4));
@@ -146,7 +148,7 @@ TEST_F(MainWindowTest, ClickingACellMovesTheCursor)
     EXPECT_EQ(cursorrow, 2);
     ChooseMode(gmComp);
     ClickCell(2, 5);
-    EXPECT_EQ(cursorcol, 1);    // mode comp ignores the board
+    EXPECT_EQ(cursorcol, 1); // mode comp ignores the board
 }
 
 TEST_F(MainWindowTest, SignClicksCycleThroughTheSettersFallback)
@@ -171,10 +173,10 @@ TEST_F(MainWindowTest, SignClicksCycleThroughTheSettersFallback)
     const TBoardPoint right = HorSignPos(1, 1);
     const TBoardPoint below = VerSignPos(2, 1);
 
-    ClickOnBoard(right, 5, 12);     // "<" cannot hold between 5 and 3: ">" it is
+    ClickOnBoard(right, 5, 12); // "<" cannot hold between 5 and 3: ">" it is
     EXPECT_EQ(game[1][1].hsign, sgGreater);
     EXPECT_EQ(BoardPixel(right, 8, 12), clBlack);
-    EXPECT_EQ(BoardPixel(right), clRed);       // the place keeps its marker
+    EXPECT_EQ(BoardPixel(right), clRed); // the place keeps its marker
     ClickOnBoard(right, 5, 12);
     EXPECT_EQ(game[1][1].hsign, sgNone);
     EXPECT_EQ(BoardPixel(right, 5, 12), clWhite);
@@ -188,7 +190,8 @@ TEST_F(MainWindowTest, SignClicksCycleThroughTheSettersFallback)
     EXPECT_EQ(BoardPixel(below, 24, 9), clRed);
 }
 
-struct KeyCase {
+struct KeyCase
+{
     const char* name;
     int qtKey;
     int fromCol, fromRow;
@@ -196,19 +199,19 @@ struct KeyCase {
 };
 
 const KeyCase keyCases[] = {
-    {"right", Qt::Key_Right, 2, 2, 3, 2},
-    {"right wraps to the next row", Qt::Key_Right, 5, 2, 1, 3},
-    {"right stops on the last cell", Qt::Key_Right, 5, 5, 5, 5},
-    {"space is right", Qt::Key_Space, 5, 1, 1, 2},
-    {"left", Qt::Key_Left, 3, 3, 2, 3},
-    {"left wraps to the previous row", Qt::Key_Left, 1, 3, 5, 2},
-    {"left stops on the first cell", Qt::Key_Left, 1, 1, 1, 1},
-    {"backspace is left", Qt::Key_Backspace, 1, 2, 5, 1},
-    {"up", Qt::Key_Up, 4, 2, 4, 1},
-    {"up stops at the top", Qt::Key_Up, 4, 1, 4, 1},
-    {"down", Qt::Key_Down, 4, 4, 4, 5},
-    {"down stops at the bottom", Qt::Key_Down, 4, 5, 4, 5},
-    {"other keys leave it", Qt::Key_A, 3, 3, 3, 3},
+        {"right", Qt::Key_Right, 2, 2, 3, 2},
+        {"right wraps to the next row", Qt::Key_Right, 5, 2, 1, 3},
+        {"right stops on the last cell", Qt::Key_Right, 5, 5, 5, 5},
+        {"space is right", Qt::Key_Space, 5, 1, 1, 2},
+        {"left", Qt::Key_Left, 3, 3, 2, 3},
+        {"left wraps to the previous row", Qt::Key_Left, 1, 3, 5, 2},
+        {"left stops on the first cell", Qt::Key_Left, 1, 1, 1, 1},
+        {"backspace is left", Qt::Key_Backspace, 1, 2, 5, 1},
+        {"up", Qt::Key_Up, 4, 2, 4, 1},
+        {"up stops at the top", Qt::Key_Up, 4, 1, 4, 1},
+        {"down", Qt::Key_Down, 4, 4, 4, 5},
+        {"down stops at the bottom", Qt::Key_Down, 4, 5, 4, 5},
+        {"other keys leave it", Qt::Key_A, 3, 3, 3, 3},
 };
 
 TEST_F(MainWindowTest, CursorKeysMoveAndWrapByRows)
@@ -245,8 +248,8 @@ TEST_F(MainWindowTest, TypedDigitsFillTheCursorCellAndJumpToTheNextEmpty)
     Type('1');
     EXPECT_EQ(game[1][1].nr, NumberBit(1));
     EXPECT_EQ(game[1][1].origin, ogGiven);
-    EXPECT_EQ(cursorcol, 3);        // over the given 2
-    Type('5');                      // larger than the size: refused, the cursor stays
+    EXPECT_EQ(cursorcol, 3); // over the given 2
+    Type('5');               // larger than the size: refused, the cursor stays
     Type('0');
     EXPECT_EQ(game[3][1].nr, 1);
     EXPECT_EQ(cursorcol, 3);
@@ -274,7 +277,7 @@ TEST_F(MainWindowTest, NextEmptyWrapsRoundAndStaysWhenNoneIsLeft)
 ....
 ....
 )");
-    game[1][1] = {1, ogPlayer, NumberBit(1), 0, 0};     // A1 empty again
+    game[1][1] = {1, ogPlayer, NumberBit(1), 0, 0}; // A1 empty again
     MoveCursor(4, 4);
     CursorToNextEmpty();
     EXPECT_EQ(cursorcol, 1);
@@ -283,7 +286,7 @@ TEST_F(MainWindowTest, NextEmptyWrapsRoundAndStaysWhenNoneIsLeft)
     game[1][1] = {NumberBit(1), ogGiven, 0, 0, 0};
     game[4][4].options = NumberBit(1);
     MoveCursor(4, 4);
-    Type('1');                      // the last number: nowhere else to go
+    Type('1'); // the last number: nowhere else to go
     EXPECT_EQ(game[4][4].nr, NumberBit(1));
     EXPECT_EQ(cursorcol, 4);
     EXPECT_EQ(cursorrow, 4);
@@ -300,9 +303,10 @@ TEST_F(MainWindowTest, DeleteRemovesTheNumberWithoutMovingTheCursor)
     EXPECT_EQ(cursorcol, 1);
     EXPECT_TRUE(game[1][1].options & NumberBit(4));
     // The cell shows its options again.
-    EXPECT_TRUE(HasInk(Board(), {OptionPos(1, 1, 4).x, OptionPos(1, 1, 4).y,
-                                 OptionPos(1, 1, 4).x + 12, OptionPos(1, 1, 4).y + 13}));
-    Key(Qt::Key_Delete);            // an empty cell: nothing
+    EXPECT_TRUE(HasInk(Board(),
+                       {OptionPos(1, 1, 4).x, OptionPos(1, 1, 4).y, OptionPos(1, 1, 4).x + 12,
+                        OptionPos(1, 1, 4).y + 13}));
+    Key(Qt::Key_Delete); // an empty cell: nothing
     EXPECT_EQ(game[1][1].nr, 1);
     EXPECT_EQ(cursorcol, 1);
 }
@@ -326,20 +330,20 @@ TEST_F(MainWindowTest, EnterAsksForHintsAndEscapeDropsThem)
 {
     Enter(HintPuzzle);
     Key(Qt::Key_Return);
-    EXPECT_EQ(hintstate, 0);        // mode new: only the cursor is drawn again
+    EXPECT_EQ(hintstate, 0); // mode new: only the cursor is drawn again
 
     ChooseMode(gmPlay);
     ShowOptions();
     Key(Qt::Key_Return);
     ASSERT_NE(hintstate, 0);
     EXPECT_NE(Message().find("press HINT or ENTER"), std::string::npos);
-    Type('1');                      // no digit while a hint is pending
+    Type('1'); // no digit while a hint is pending
     EXPECT_EQ(game[1][1].nr, 1);
 
     Key(Qt::Key_Escape);
     EXPECT_EQ(hintstate, 0);
     EXPECT_EQ(Message(), "");
-    EXPECT_EQ(BoardPixel(OptionPos(1, 1, 4), 0, 6), clWhite);   // the marks are gone
+    EXPECT_EQ(BoardPixel(OptionPos(1, 1, 4), 0, 6), clWhite); // the marks are gone
 
     Key(Qt::Key_Return);
     Key(Qt::Key_Return);

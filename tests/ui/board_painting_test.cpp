@@ -66,20 +66,21 @@ TEST_F(MainWindowTest, SignPlacesAreMarkedRedInModeNewOnly)
     EXPECT_EQ(BoardPixel(v, 24, 9), clWhite);
 }
 
-struct SignCase {
+struct SignCase
+{
     const char* name;
     bool horizontal;
     TSign sign;
-    TBoardPoint tip;    // offset of the sign's point in its place
-    TBoardPoint open;   // offset of the middle of its open side
+    TBoardPoint tip;  // offset of the sign's point in its place
+    TBoardPoint open; // offset of the middle of its open side
 };
 
 // A place is 10 x 25 (right of a cell) or 25 x 10 (below it); the point faces the smaller cell.
 const SignCase signCases[] = {
-    {"less, right", true, sgLess, {1, 12}, {9, 12}},
-    {"greater, right", true, sgGreater, {9, 12}, {1, 12}},
-    {"less, below", false, sgLess, {12, 1}, {12, 9}},
-    {"greater, below", false, sgGreater, {12, 9}, {12, 1}},
+        {"less, right", true, sgLess, {1, 12}, {9, 12}},
+        {"greater, right", true, sgGreater, {9, 12}, {1, 12}},
+        {"less, below", false, sgLess, {12, 1}, {12, 9}},
+        {"greater, below", false, sgGreater, {12, 9}, {12, 1}},
 };
 
 TEST_F(MainWindowTest, SignsAreTwoPixelStrokesPointingAtTheSmallerCell)
@@ -87,15 +88,16 @@ TEST_F(MainWindowTest, SignsAreTwoPixelStrokesPointingAtTheSmallerCell)
     for (const SignCase& c : signCases) {
         SCOPED_TRACE(c.name);
         Enter(OneGiven);
-        ChooseMode(gmPlay);     // no red place markers over the strokes
+        ChooseMode(gmPlay); // no red place markers over the strokes
         (c.horizontal ? game[2][2].hsign : game[2][2].vsign) = c.sign;
         form->PaintGame();
         const TBoardPoint place = c.horizontal ? HorSignPos(2, 2) : VerSignPos(2, 2);
         EXPECT_EQ(BoardPixel(place, c.tip.x, c.tip.y), clBlack);
         EXPECT_EQ(BoardPixel(place, c.open.x, c.open.y), clWhite);
         // Both arms reach the open side: the corners there are inked.
-        const TBoardPoint a = c.horizontal ? TBoardPoint{c.open.x, 1} : TBoardPoint{1, c.open.y};
-        const TBoardPoint b = c.horizontal ? TBoardPoint{c.open.x, 23} : TBoardPoint{23, c.open.y};
+        const TBoardPoint a = c.horizontal ? TBoardPoint {c.open.x, 1} : TBoardPoint {1, c.open.y};
+        const TBoardPoint b =
+                c.horizontal ? TBoardPoint {c.open.x, 23} : TBoardPoint {23, c.open.y};
         EXPECT_EQ(BoardPixel(place, a.x, a.y), clBlack);
         EXPECT_EQ(BoardPixel(place, b.x, b.y), clBlack);
     }
@@ -128,13 +130,13 @@ TEST_F(MainWindowTest, OptionDigitsStandInTheirPlacesWhileShown)
     Enter(OneGiven);
     game[2][2].options = NumberBit(1) | NumberBit(4);
     form->PaintCells();
-    EXPECT_FALSE(HasInk(Board(), NumberAreaOf(2, 2)));   // hidden
+    EXPECT_FALSE(HasInk(Board(), NumberAreaOf(2, 2))); // hidden
 
     ShowOptions();
     const QImage& board = Board();
     for (int n = 1; n <= 9; ++n) {
         const TBoardPoint p = OptionPos(2, 2, n);
-        const TRect place{p.x, p.y, p.x + OptionBoxWidth + 2, p.y + OptionBoxHeight};
+        const TRect place {p.x, p.y, p.x + OptionBoxWidth + 2, p.y + OptionBoxHeight};
         EXPECT_EQ(HasInk(board, place), n == 1 || n == 4) << n;
     }
     // Grey digits: no pixel darker than their grey, none coloured.

@@ -40,7 +40,10 @@ const char* const SignedEmpty4 = R"(4
 ....
 )";
 
-bool IsDown(TKorArrayBtn* array, int BtnNr) { return array->GetBtnState(std::uint8_t(BtnNr)) == stDown; }
+bool IsDown(TKorArrayBtn* array, int BtnNr)
+{
+    return array->GetBtnState(std::uint8_t(BtnNr)) == stDown;
+}
 
 TEST_F(MainWindowTest, PartsStandAtTheirPlaces)
 {
@@ -52,47 +55,50 @@ TEST_F(MainWindowTest, PartsStandAtTheirPlaces)
     for (QWidget* child : form->findChildren<QWidget*>())
         EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->metaObject()->className();
 
-    const struct {
+    const struct
+    {
         const char* name;
         QWidget* widget;
         QRect bounds;
     } parts[] = {
-        {"gamebox", form->gamebox, {166, 64, 355, 355}},
-        {"menuBtn", form->menuBtn, {296, 8, 355, 30}},
-        {"msglabel", form->msglabel, {32, 720, 825, 18}},
-        {"Image1", form->Image1, {32, 8, 79, 19}},
-        {"Label1", form->Label1, {768, 40, 28, 18}},
-        {"Label2", form->Label2, {120, 12, 79, 16}},
-        {"Label4", form->Label4, {712, 432, 89, 18}},
-        {"backtrackBtn", form->backtrackBtn, {688, 456, 135, 30}},
-        {"optionBtn", form->optionBtn, {688, 304, 140, 118}},
-        {"sizeBtn", form->sizeBtn, {688, 64, 188, 66}},
-        {"modeBtn", form->modeBtn, {688, 184, 188, 40}},
-        {"Label5", form->Label5, {760, 160, 40, 18}},
-        {"clearBtn", form->clearBtn, {688, 552, 60, 36}},
-        {"goSolveBtn", form->goSolveBtn, {816, 248, 60, 36}},
+            {"gamebox", form->gamebox, {166, 64, 355, 355}},
+            {"menuBtn", form->menuBtn, {296, 8, 355, 30}},
+            {"msglabel", form->msglabel, {32, 720, 825, 18}},
+            {"Image1", form->Image1, {32, 8, 79, 19}},
+            {"Label1", form->Label1, {768, 40, 28, 18}},
+            {"Label2", form->Label2, {120, 12, 79, 16}},
+            {"Label4", form->Label4, {712, 432, 89, 18}},
+            {"backtrackBtn", form->backtrackBtn, {688, 456, 135, 30}},
+            {"optionBtn", form->optionBtn, {688, 304, 140, 118}},
+            {"sizeBtn", form->sizeBtn, {688, 64, 188, 66}},
+            {"modeBtn", form->modeBtn, {688, 184, 188, 40}},
+            {"Label5", form->Label5, {760, 160, 40, 18}},
+            {"clearBtn", form->clearBtn, {688, 552, 60, 36}},
+            {"goSolveBtn", form->goSolveBtn, {816, 248, 60, 36}},
     };
     for (const auto& p : parts) {
         EXPECT_EQ(p.widget->geometry(), p.bounds) << p.name;
         EXPECT_EQ(p.widget->focusPolicy(), Qt::NoFocus) << p.name;
     }
 
-    const struct {
+    const struct
+    {
         QLabel* label;
         const char* text;
         int em;
         QColor colour;
     } labels[] = {
-        {form->Label1, "size", 16, QColor(0x80, 0x80, 0x80)},
-        {form->Label2, "software V2.1", 13, Qt::black},
-        {form->Label4, "backtracking", 16, QColor(0x80, 0x80, 0x80)},
-        {form->Label5, "mode", 16, QColor(0x80, 0x80, 0x80)},
+            {form->Label1, "size", 16, QColor(0x80, 0x80, 0x80)},
+            {form->Label2, "software V2.1", 13, Qt::black},
+            {form->Label4, "backtracking", 16, QColor(0x80, 0x80, 0x80)},
+            {form->Label5, "mode", 16, QColor(0x80, 0x80, 0x80)},
     };
     for (const auto& l : labels) {
         EXPECT_EQ(l.label->text().toStdString(), l.text);
         EXPECT_EQ(l.label->font().pixelSize(), l.em) << l.text;
         EXPECT_EQ(l.label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF,
-                  QColor(l.colour).rgb() & 0xFFFFFF) << l.text;
+                  QColor(l.colour).rgb() & 0xFFFFFF)
+                << l.text;
     }
     EXPECT_EQ(form->Image1->toolTip().toStdString(), "visit website");
     EXPECT_EQ(form->Image1->cursor().shape(), Qt::PointingHandCursor);
@@ -129,14 +135,15 @@ TEST_F(MainWindowTest, StartsInModeNewWithOnlyTheSizeButtonsEnabled)
 
 TEST_F(MainWindowTest, ModeButtonsEnableTheirPanels)
 {
-    const struct {
+    const struct
+    {
         TGameMode mode;
         bool size, go, backtrack;
         const char* prompt;
     } modes[] = {
-        {gmPlay, false, false, true, "find solution..."},
-        {gmComp, false, true, false, "press GO to find solution"},
-        {gmNew, true, false, false, "enter new game"},
+            {gmPlay, false, false, true, "find solution..."},
+            {gmComp, false, true, false, "press GO to find solution"},
+            {gmNew, true, false, false, "enter new game"},
     };
     for (const auto& m : modes) {
         ShowOptions();
@@ -163,14 +170,14 @@ TEST_F(MainWindowTest, SizeButtonsEmptyTheBoardAtOnceInModeNewOnly)
     EXPECT_FALSE(IsDown(form->sizeBtn, 1));
 
     ChooseMode(gmPlay);
-    ChooseSize(4);                  // disabled: the press never arrives
+    ChooseSize(4); // disabled: the press never arrives
     EXPECT_EQ(gamesize, 7);
 }
 
 TEST_F(MainWindowTest, ShowOptionsTogglesAndHidesOnlyAtTheRelease)
 {
     const TBoardPoint p = OptionPos(2, 2, 3);
-    const TRect place{p.x, p.y, p.x + 12, p.y + 13};
+    const TRect place {p.x, p.y, p.x + 12, p.y + 13};
     ClickButton(form->optionBtn, 0);
     EXPECT_TRUE(showoptions);
     EXPECT_TRUE(HasInk(Board(), place));
@@ -193,8 +200,9 @@ TEST_F(MainWindowTest, RecalcBringsBackDeletedOptions)
     ClickButton(form->optionBtn, 1);
     EXPECT_TRUE(game[2][3].options & NumberBit(1));
     EXPECT_EQ(Message(), "options recalculated");
-    EXPECT_TRUE(HasInk(Board(), {OptionPos(2, 3, 1).x, OptionPos(2, 3, 1).y,
-                                 OptionPos(2, 3, 1).x + 12, OptionPos(2, 3, 1).y + 13}));
+    EXPECT_TRUE(HasInk(Board(),
+                       {OptionPos(2, 3, 1).x, OptionPos(2, 3, 1).y, OptionPos(2, 3, 1).x + 12,
+                        OptionPos(2, 3, 1).y + 13}));
 
     // A grid that contradicts itself keeps the check's own message.
     Enter(R"(4
@@ -231,15 +239,16 @@ TEST_F(MainWindowTest, HintButtonShowsThenApplies)
     ClickButton(form->optionBtn, 2);
     EXPECT_EQ(Message(), "options deleted");
     EXPECT_FALSE(game[1][1].options & NumberBit(4));
-    EXPECT_FALSE(HasInk(Board(), {OptionPos(1, 1, 4).x, OptionPos(1, 1, 4).y,
-                                  OptionPos(1, 1, 4).x + 12, OptionPos(1, 1, 4).y + 13}));
+    EXPECT_FALSE(HasInk(Board(),
+                        {OptionPos(1, 1, 4).x, OptionPos(1, 1, 4).y, OptionPos(1, 1, 4).x + 12,
+                         OptionPos(1, 1, 4).y + 13}));
     EXPECT_EQ(hintstate, 0);
 }
 
 TEST_F(MainWindowTest, GoSolvesInModeCompOnly)
 {
     Enter(Empty4);
-    ClickButton(form->goSolveBtn, 0);       // disabled in mode new
+    ClickButton(form->goSolveBtn, 0); // disabled in mode new
     EXPECT_EQ(solvestate, 0);
 
     ChooseMode(gmComp);
@@ -276,8 +285,9 @@ TEST_F(MainWindowTest, BacktrackingSavesAndReloadsInModePlay)
     EXPECT_EQ(game[3][1].nr, 1);
     EXPECT_EQ(cursorcol, 2);
     EXPECT_EQ(cursorrow, 1);
-    EXPECT_FALSE(HasInk(Board(), {CellInnerPos(2, 1).x, CellInnerPos(2, 1).y,
-                                  CellInnerPos(2, 1).x + 45, CellInnerPos(2, 1).y + 45}));
+    EXPECT_FALSE(HasInk(Board(),
+                        {CellInnerPos(2, 1).x, CellInnerPos(2, 1).y, CellInnerPos(2, 1).x + 45,
+                         CellInnerPos(2, 1).y + 45}));
     ClickButton(form->backtrackBtn, 1);
     EXPECT_EQ(Message(), "out of backups");
 }
@@ -311,8 +321,9 @@ TEST_F(MainWindowTest, ClearEmptiesByMode)
     EXPECT_EQ(game[1][1].hsign, sgNone);
     EXPECT_EQ(Caption(), "Kelvaro: ");
     // Inside the cursor band, which now stands on A1.
-    EXPECT_FALSE(HasInk(Board(), {CellInnerPos(1, 1).x + 1, CellInnerPos(1, 1).y + 1,
-                                  CellInnerPos(1, 1).x + 44, CellInnerPos(1, 1).y + 44}));
+    EXPECT_FALSE(HasInk(Board(),
+                        {CellInnerPos(1, 1).x + 1, CellInnerPos(1, 1).y + 1,
+                         CellInnerPos(1, 1).x + 44, CellInnerPos(1, 1).y + 44}));
 }
 
 TEST_F(MainWindowTest, LogoOpensTheMakersPage)
@@ -323,14 +334,14 @@ TEST_F(MainWindowTest, LogoOpensTheMakersPage)
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(40, 9), QPointF(40, 9), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form->Image1, &release);
-    EXPECT_EQ(opened, std::vector<std::string>{makerpage});
+    EXPECT_EQ(opened, std::vector<std::string> {makerpage});
 }
 
 TEST_F(MainWindowTest, CaptionsGrowOnHoverAndLampsFlankHint)
 {
     const TRect load = form->menuBtn->BtnRect(0);
     // A band through the middle, clear of the rounded outline.
-    const TRect inside{load.left + 3, load.top + 8, load.right - 3, load.bottom - 8};
+    const TRect inside {load.left + 3, load.top + 8, load.right - 3, load.bottom - 8};
     const TColor face = DefaultBtnColors.Face;
     form->menuBtn->Update();
     const int upWidth = InkBoxIn(form->menuBtn->Surface(), inside, face).Width();

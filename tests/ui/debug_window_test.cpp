@@ -19,7 +19,8 @@
 namespace {
 
 // The window with its save dialog answered by `answer` and its error boxes collected.
-class DebugWindowTest : public ::testing::Test {
+class DebugWindowTest : public ::testing::Test
+{
 protected:
     QTemporaryDir folder;
     DebugWindow window;
@@ -61,7 +62,7 @@ TEST_F(DebugWindowTest, LaidOutHiddenWithItsMemoAndSaveButton)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     if (area.contains(QRect(QPoint(192, 107), window.size())))
         EXPECT_EQ(window.pos(), QPoint(192, 107));
-    else    // a screen too small for its place: pulled onto it
+    else // a screen too small for its place: pulled onto it
         EXPECT_TRUE(area.contains(window.pos()));
     EXPECT_EQ(window.Memo1->geometry(), QRect(8, 8, 593, 817));
     EXPECT_EQ(window.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -76,7 +77,7 @@ TEST_F(DebugWindowTest, LaidOutHiddenWithItsMemoAndSaveButton)
 TEST_F(DebugWindowTest, SavesEveryLineWithALineEnd)
 {
     window.Memo1->setPlainText("file successfully read\nfilename = a.futo\nfile data extracted");
-    answer = PathOf("log");     // the default extension is added
+    answer = PathOf("log"); // the default extension is added
     window.BitBtn1->click();
     EXPECT_EQ(Contents(PathOf("log.txt")),
               QByteArray("file successfully read\nfilename = a.futo\nfile data extracted\n"));

@@ -21,10 +21,11 @@
 #include <string>
 #include <vector>
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test
+{
 protected:
     std::unique_ptr<TForm1> form;
-    std::vector<std::string> opened;    // addresses given to the shell
+    std::vector<std::string> opened; // addresses given to the shell
 
     void SetUp() override { Start({}); }
 
@@ -53,7 +54,10 @@ protected:
         return form->gamebox->Surface();
     }
     TColor BoardPixel(int x, int y) { return FromQColor(QColor(Board().pixel(x, y))); }
-    TColor BoardPixel(TBoardPoint p, int dx = 0, int dy = 0) { return BoardPixel(p.x + dx, p.y + dy); }
+    TColor BoardPixel(TBoardPoint p, int dx = 0, int dy = 0)
+    {
+        return BoardPixel(p.x + dx, p.y + dy);
+    }
 
     const QImage& Window()
     {
@@ -64,7 +68,10 @@ protected:
 
     // --- the board
 
-    void MoveOnBoard(int x, int y) { SendMouse(form->gamebox, QEvent::MouseMove, x, y, Qt::NoButton); }
+    void MoveOnBoard(int x, int y)
+    {
+        SendMouse(form->gamebox, QEvent::MouseMove, x, y, Qt::NoButton);
+    }
     void MoveOnBoard(TBoardPoint p, int dx = 0, int dy = 0) { MoveOnBoard(p.x + dx, p.y + dy); }
     void ClickOnBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -142,17 +149,15 @@ private:
     static void SendMouse(QWidget* target, QEvent::Type type, int x, int y, Qt::MouseButton button)
     {
         const QPointF local(x + 0.5, y + 0.5);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
         QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
 };
 
 // Darkness of a pixel: 0 for white, 765 for black.
-inline int Ink(QRgb pixel)
-{
-    return 765 - qRed(pixel) - qGreen(pixel) - qBlue(pixel);
-}
+inline int Ink(QRgb pixel) { return 765 - qRed(pixel) - qGreen(pixel) - qBlue(pixel); }
 
 // The darkest pixel of a region of an image, as a colour.
 inline TColor DarkestIn(const QImage& image, const TRect& r)
@@ -188,7 +193,7 @@ inline int CountOf(const QImage& image, const TRect& r, TColor colour)
 // The bounding box of every pixel of a region other than `paper`; right and bottom exclusive.
 inline TRect InkBoxIn(const QImage& image, const TRect& r, TColor paper = clWhite)
 {
-    TRect box{r.right, r.bottom, r.left, r.top};
+    TRect box {r.right, r.bottom, r.left, r.top};
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
             if (FromQColor(QColor(image.pixel(x, y))) != paper) {

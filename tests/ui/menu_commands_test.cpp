@@ -32,11 +32,12 @@ const char* const Signed4 = R"(4
 ....
 )";
 
-class MenuTest : public MainWindowTest {
+class MenuTest : public MainWindowTest
+{
 protected:
     QTemporaryDir folder;
     std::vector<FileDialogRequest> asked;
-    std::optional<std::string> answer;      // what the next dialog returns
+    std::optional<std::string> answer; // what the next dialog returns
 
     void SetUp() override
     {
@@ -45,7 +46,8 @@ protected:
         SetDialogTestAnswer([this](const FileDialogRequest& request) {
             asked.push_back(request);
             // The menu button stays down while its dialog is open.
-            EXPECT_EQ(form->menuBtn->GetBtnState(request.kind == FileDialogRequest::Save ? mnSave : mnLoad),
+            EXPECT_EQ(form->menuBtn->GetBtnState(request.kind == FileDialogRequest::Save ? mnSave
+                                                                                         : mnLoad),
                       stDown);
             return answer;
         });
@@ -60,7 +62,8 @@ protected:
     {
         answer = dialogAnswer;
         ClickButton(form->menuBtn, BtnNr);
-        EXPECT_EQ(form->menuBtn->GetBtnState(std::uint8_t(BtnNr)), stFlat) << "menu button " << BtnNr;
+        EXPECT_EQ(form->menuBtn->GetBtnState(std::uint8_t(BtnNr)), stFlat)
+                << "menu button " << BtnNr;
     }
 
     // The puzzle entered and saved from mode play under `name`.
@@ -121,7 +124,7 @@ TEST_F(MenuTest, LoadingASmallerPuzzleBringsTheCursorBackOnTheBoard)
     Menu(mnLoad, PathOf("small.futo"));
     EXPECT_EQ(cursorcol, 1);
     EXPECT_EQ(cursorrow, 1);
-    Key(Qt::Key_Right);             // and the keys reach the cells again
+    Key(Qt::Key_Right); // and the keys reach the cells again
     Type('2');
     EXPECT_EQ(game[2][1].nr, NumberBit(2));
 }
@@ -130,17 +133,18 @@ TEST_F(MenuTest, FailuresAreReportedAndChangeNothing)
 {
     WriteFile(PathOf("wrong.futo"), QByteArray("FTSK") + QByteArray(328, '\0'));
     WriteFile(PathOf("short.futo"), QByteArray("ftsk", 4));
-    const struct {
+    const struct
+    {
         int menu;
         std::optional<std::string> answer;
         const char* message;
     } cases[] = {
-        {mnLoad, std::nullopt, "not executed"},
-        {mnLoad, PathOf("missing.futo"), "file not found"},
-        {mnLoad, PathOf("wrong.futo"), "wrong file ID"},
-        {mnLoad, PathOf("short.futo"), "read error"},
-        {mnSave, std::nullopt, "file not saved"},
-        {mnSave, PathOf("no such folder/x.futo"), "write error"},
+            {mnLoad, std::nullopt, "not executed"},
+            {mnLoad, PathOf("missing.futo"), "file not found"},
+            {mnLoad, PathOf("wrong.futo"), "wrong file ID"},
+            {mnLoad, PathOf("short.futo"), "read error"},
+            {mnSave, std::nullopt, "file not saved"},
+            {mnSave, PathOf("no such folder/x.futo"), "write error"},
     };
     Enter(Signed4);
     ChooseMode(gmPlay);
@@ -173,15 +177,16 @@ TEST_F(MenuTest, EachCommandWaitsForItsModes)
     Menu(mnPrint);
     EXPECT_EQ(printed, 1);
     SetShowPrintForm(nullptr);
-    Menu(mnPrint);                  // no print window yet: nothing at all
+    Menu(mnPrint); // no print window yet: nothing at all
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(Message(), "find solution...");
 
     Menu(mnHelp);
-    EXPECT_EQ(opened, std::vector<std::string>{helppage});
+    EXPECT_EQ(opened, std::vector<std::string> {helppage});
 }
 
-class CommandLineTest : public MenuTest {};
+class CommandLineTest : public MenuTest
+{ };
 
 TEST_F(CommandLineTest, OneArgumentIsLoadedBeforeTheWindowShows)
 {
@@ -201,9 +206,9 @@ TEST_F(CommandLineTest, OtherArgumentCountsAndBadFilesAreIgnored)
     SavePuzzle(Signed4, "start.futo");
     WriteFile(PathOf("bad.futo"), QByteArray("nope"));
     const std::vector<std::vector<std::string>> commandLines = {
-        {PathOf("start.futo"), PathOf("start.futo")},
-        {PathOf("bad.futo")},
-        {PathOf("missing.futo")},
+            {PathOf("start.futo"), PathOf("start.futo")},
+            {PathOf("bad.futo")},
+            {PathOf("missing.futo")},
     };
     for (const auto& arguments : commandLines) {
         Start(arguments);

@@ -31,7 +31,8 @@ constexpr int CellSide = 240;
 constexpr int CreditHeight = 85;
 constexpr int Margin = 83;
 
-class PrintJobTest : public PrintWindowTest {
+class PrintJobTest : public PrintWindowTest
+{
 protected:
     QTemporaryDir folder;
     std::string pdf;
@@ -56,7 +57,8 @@ protected:
     {
         const QString base = folder.filePath("page");
         const int status = QProcess::execute(
-            "pdftoppm", {"-r", "150", "-png", "-singlefile", QString::fromStdString(pdf), base});
+                "pdftoppm",
+                {"-r", "150", "-png", "-singlefile", QString::fromStdString(pdf), base});
         EXPECT_EQ(status, 0);
         QImage page(base + ".png");
         Keep(page, name);
@@ -76,10 +78,7 @@ protected:
         return false;
     }
 
-    void Print()
-    {
-        window->printbtn->click();
-    }
+    void Print() { window->printbtn->click(); }
 };
 
 bool IsGreyInk(TColor c)
@@ -94,7 +93,7 @@ TEST_F(PrintJobTest, PortraitPageShowsThePuzzleWhereThePageUnitsPutIt)
     EXPECT_EQ(window->Message(), "puzzle(s) send to printer");
     EXPECT_TRUE(errors.empty());
     const QImage page = Rendered("printed-portrait");
-    ASSERT_EQ(page.width(), 1240);     // A4 at 150 dpi, give or take a rounded pixel
+    ASSERT_EQ(page.width(), 1240); // A4 at 150 dpi, give or take a rounded pixel
     EXPECT_NEAR(page.height(), 1754, 1);
 
     const int mid = Far + Side / 2;
@@ -118,7 +117,10 @@ TEST_F(PrintJobTest, PortraitPageShowsThePuzzleWhereThePageUnitsPutIt)
     const int creditTop = Px(6851 - CreditHeight);
     const TRect credit = {Px(0), creditTop, 700, Px(6851) + 1};
     EXPECT_GT(CountPixels(page, credit, IsGreyInk), 200);
-    EXPECT_EQ(CountPixels(page, credit, [](TColor c) { return c != clWhite && !IsGreyInk(c) && Darkness(c) > 100; }), 0);
+    EXPECT_EQ(CountPixels(
+                      page, credit,
+                      [](TColor c) { return c != clWhite && !IsGreyInk(c) && Darkness(c) > 100; }),
+              0);
     const TRect ink = BoxOf(page, credit, [](TColor c) { return c != clWhite; });
     EXPECT_NEAR(ink.left, Px(0), 3) << "the text starts at the printable area's left edge";
     EXPECT_GE(ink.top, creditTop);
@@ -153,7 +155,9 @@ TEST_F(PrintJobTest, APageWithoutPuzzlesCarriesOnlyTheCreditLine)
     });
     const QImage page = Rendered("printed-empty");
     const int creditTop = Px(6851 - CreditHeight);
-    EXPECT_EQ(CountPixels(page, {0, 0, page.width(), creditTop}, [](TColor c) { return c != clWhite; }), 0);
+    EXPECT_EQ(CountPixels(page, {0, 0, page.width(), creditTop},
+                          [](TColor c) { return c != clWhite; }),
+              0);
     EXPECT_GT(CountPixels(page, {0, creditTop, page.width(), page.height()}, IsGreyInk), 200);
 }
 
@@ -162,7 +166,9 @@ TEST_F(PrintJobTest, OptionsArePrintedOnlyWhenTicked)
     const TRect b1 = {Px(Near + CellIn + 375) + 3, Px(Far + CellIn) + 3,
                       Px(Near + CellIn + 375 + CellSide) - 2, Px(Far + CellIn + CellSide) - 2};
     Open([&] { Print(); });
-    EXPECT_EQ(CountPixels(Rendered("printed-no-options"), b1, [](TColor c) { return c != clWhite; }), 0);
+    EXPECT_EQ(
+            CountPixels(Rendered("printed-no-options"), b1, [](TColor c) { return c != clWhite; }),
+            0);
     Open([&] {
         window->optionscheck->click();
         Print();

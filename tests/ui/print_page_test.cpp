@@ -15,7 +15,8 @@
 
 namespace {
 
-class PrintPageTest : public ::testing::Test {
+class PrintPageTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -35,7 +36,10 @@ protected:
         EnterPuzzle(p);
     }
 
-    static int MarkerOf(int k) { return MaskNumber(pagepuzzles[pageentries[k].slot].cells[1][1].nr); }
+    static int MarkerOf(int k)
+    {
+        return MaskNumber(pagepuzzles[pageentries[k].slot].cells[1][1].nr);
+    }
     static std::pair<int, int> CentreOf(int k) { return {pageentries[k].x, pageentries[k].y}; }
 };
 
@@ -133,14 +137,15 @@ TEST_F(PrintPageTest, DeletingEntryTwoOfFourMovesTheLaterOnesDownAndFreesItsSlot
 
 TEST_F(PrintPageTest, TheArrangementTurnsWithThePage)
 {
-    struct Case {
+    struct Case
+    {
         std::pair<int, int> portrait;
         std::pair<int, int> landscape;
     };
     const Case cases[] = {
-        {{450, 675}, {675, 450}},   // centre to centre
-        {{100, 100}, {100, 800}},   // top left to bottom left
-        {{900, 1350}, {1350, 0}},
+            {{450, 675}, {675, 450}}, // centre to centre
+            {{100, 100}, {100, 800}}, // top left to bottom left
+            {{900, 1350}, {1350, 0}},
     };
     for (int k = 1; k <= 3; ++k) {
         AddPuzzleToPage();
@@ -166,27 +171,29 @@ TEST_F(PrintPageTest, ANewPuzzleLandsAtTheCentreOfTheLandscapePage)
 
 TEST_F(PrintPageTest, KnobStepsGiveScalesInTwentieths)
 {
-    const std::pair<int, float> cases[] = {{0, 0.75f}, {5, 1.0f}, {10, 1.25f}, {15, 1.5f}, {1, 0.8f}};
+    const std::pair<int, float> cases[] = {
+            {0, 0.75f}, {5, 1.0f}, {10, 1.25f}, {15, 1.5f}, {1, 0.8f}};
     for (const auto& [position, scale] : cases)
         EXPECT_EQ(ScaleOfPosition(std::uint8_t(position)), scale) << "position " << position;
 }
 
 TEST_F(PrintPageTest, RoundingGoesToTheEvenNeighbourOnTies)
 {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
-                                            {177.5, 178}, {142.5, 142}, {2.4999, 2}, {2.5001, 3}};
+    const std::pair<double, int> cases[] = {{0.5, 0},     {1.5, 2},    {2.5, 2},
+                                            {-0.5, 0},    {-1.5, -2},  {177.5, 178},
+                                            {142.5, 142}, {2.4999, 2}, {2.5001, 3}};
     for (const auto& [value, rounded] : cases)
         EXPECT_EQ(RoundHalfEven(value), rounded) << value;
 }
 
 TEST_F(PrintPageTest, PreviewSquareFollowsTheScale)
 {
-    MakeGame(5, 1);     // 355 board pixels
+    MakeGame(5, 1); // 355 board pixels
     AddPuzzleToPage();
     const std::pair<float, TPageRect> cases[] = {
-        {1.0f, {136, 248, 314, 426}},     // side 177.5 -> 178, top 248.5 -> 248
-        {1.5f, {92, 204, 358, 470}},      // side 266.25 -> 266, top 204.5 -> 204
-        {0.75f, {158, 271, 291, 404}},    // side 133.125 -> 133, left 158.5 -> 158
+            {1.0f, {136, 248, 314, 426}},  // side 177.5 -> 178, top 248.5 -> 248
+            {1.5f, {92, 204, 358, 470}},   // side 266.25 -> 266, top 204.5 -> 204
+            {0.75f, {158, 271, 291, 404}}, // side 133.125 -> 133, left 158.5 -> 158
     };
     for (const auto& [scale, rect] : cases) {
         printscale = scale;
@@ -202,20 +209,21 @@ TEST_F(PrintPageTest, PressesHitTheSquareOfScaleOneWhateverTheScale)
     MakeGame(5, 1);
     AddPuzzleToPage();
     selectedentry = 0;
-    struct Case {
+    struct Case
+    {
         float scale;
         int x, y;
         std::uint8_t hit;
         const char* what;
     };
     const Case cases[] = {
-        {1.5f, 100, 337, 0, "inside the drawn square, left of the scale-1.0 one"},
-        {1.5f, 225, 440, 0, "inside the drawn square, below the scale-1.0 one"},
-        {0.75f, 140, 337, 1, "left of the drawn square, inside the scale-1.0 one"},
-        {1.0f, 136, 337, 0, "on the left edge"},
-        {1.0f, 137, 337, 1, "just inside"},
-        {1.0f, 313, 425, 1, "just inside the bottom right"},
-        {1.0f, 314, 337, 0, "on the right edge"},
+            {1.5f, 100, 337, 0, "inside the drawn square, left of the scale-1.0 one"},
+            {1.5f, 225, 440, 0, "inside the drawn square, below the scale-1.0 one"},
+            {0.75f, 140, 337, 1, "left of the drawn square, inside the scale-1.0 one"},
+            {1.0f, 136, 337, 0, "on the left edge"},
+            {1.0f, 137, 337, 1, "just inside"},
+            {1.0f, 313, 425, 1, "just inside the bottom right"},
+            {1.0f, 314, 337, 0, "on the right edge"},
     };
     for (const Case& c : cases) {
         printscale = c.scale;
@@ -255,19 +263,20 @@ TEST_F(PrintPageTest, APressOnTheEmptySheetKeepsTheSelectionAndStartsNoDrag)
 TEST_F(PrintPageTest, DraggingStopsAtTheSheetEdges)
 {
     MakeGame(5, 1);
-    struct Case {
-        int dx, dy;         // one-pixel steps
+    struct Case
+    {
+        int dx, dy; // one-pixel steps
         int TPageRect::*edge;
         int stop;
         const char* what;
     };
     const Case cases[] = {
-        {-1, 0, &TPageRect::left, 5, "left: stops 5 pixels from the edge"},
-        {1, 0, &TPageRect::right, 450, "right: stops at the sheet's width"},
-        // The centre's y is odd, so the top lies on a tie that rounds to even: vertically the
-        // square moves two pixels every other step and passes the stops by one.
-        {0, -1, &TPageRect::top, 4, "up: stops 5 pixels or less from the edge"},
-        {0, 1, &TPageRect::bottom, 676, "down: stops at the sheet's height"},
+            {-1, 0, &TPageRect::left, 5, "left: stops 5 pixels from the edge"},
+            {1, 0, &TPageRect::right, 450, "right: stops at the sheet's width"},
+            // The centre's y is odd, so the top lies on a tie that rounds to even: vertically the
+            // square moves two pixels every other step and passes the stops by one.
+            {0, -1, &TPageRect::top, 4, "up: stops 5 pixels or less from the edge"},
+            {0, 1, &TPageRect::bottom, 676, "down: stops at the sheet's height"},
     };
     for (const Case& c : cases) {
         ResetPrintPage();
@@ -288,7 +297,7 @@ TEST_F(PrintPageTest, OneLongStepMayOvershootTheMargin)
 {
     MakeGame(5, 1);
     AddPuzzleToPage();
-    pageentries[1].x = 190;     // the square's left edge at 6
+    pageentries[1].x = 190; // the square's left edge at 6
     ASSERT_EQ(PuzzleRect(1).left, 6);
     ASSERT_TRUE(PressOnPage(50, 337));
     DragOnPage(40, 337);

@@ -29,22 +29,14 @@ TRect CellSquare(int col, int row)
     return {x, y, x + CellSize, y + CellSize};
 }
 
-TRect Inside(const TRect& r)
-{
-    return {r.left + 1, r.top + 1, r.right, r.bottom};
-}
+TRect Inside(const TRect& r) { return {r.left + 1, r.top + 1, r.right, r.bottom}; }
 
-bool IsBlue(TColor c)
-{
-    return int(c >> 16 & 0xFF) - int(c & 0xFF) > 100;
-}
+bool IsBlue(TColor c) { return int(c >> 16 & 0xFF) - int(c & 0xFF) > 100; }
 
-bool IsInk(TColor c)
-{
-    return c != clWhite && c != Grid;
-}
+bool IsInk(TColor c) { return c != clWhite && c != Grid; }
 
-class PrintPreviewTest : public PrintWindowTest {
+class PrintPreviewTest : public PrintWindowTest
+{
 protected:
     // The page after its window closed: nothing selected, everything on pagebitmap.
     const QImage& UnselectedPage()
@@ -60,14 +52,15 @@ TEST_F(PrintPreviewTest, SheetIsWhiteWithAPaleBlueLineEveryTwentyPixels)
     const QImage& page = Preview();
     Keep(page, "preview-empty");
     ASSERT_EQ(page.size(), QSize(450, 675));
-    struct Spot {
+    struct Spot
+    {
         int x, y;
         TColor colour;
     };
     const Spot spots[] = {
-        {0, 0, Grid},     {0, 333, Grid},     {20, 7, Grid},  {440, 7, Grid},  {7, 660, Grid},
-        {7, 20, Grid},    {449, 661, clWhite}, {10, 10, clWhite}, {19, 21, clWhite},
-        {21, 674, clWhite},
+            {0, 0, Grid},      {0, 333, Grid},     {20, 7, Grid},       {440, 7, Grid},
+            {7, 660, Grid},    {7, 20, Grid},      {449, 661, clWhite}, {10, 10, clWhite},
+            {19, 21, clWhite}, {21, 674, clWhite},
     };
     for (const Spot& s : spots)
         EXPECT_EQ(PreviewPixel(s.x, s.y), s.colour) << s.x << ", " << s.y;
@@ -120,7 +113,8 @@ TEST_F(PrintPreviewTest, GivenNumbersBluePlayerNumbersBlack)
     const TRect given = Inside(CellSquare(1, 1));
     const TRect placed = Inside(CellSquare(2, 2));
     EXPECT_GE(CountPixels(page, given, [](TColor c) { return c == clBlue; }), 3);
-    EXPECT_EQ(CountPixels(page, given, [](TColor c) { return Darkness(c) > 400 && !IsBlue(c); }), 0);
+    EXPECT_EQ(CountPixels(page, given, [](TColor c) { return Darkness(c) > 400 && !IsBlue(c); }),
+              0);
     EXPECT_GE(CountPixels(page, placed, [](TColor c) { return c == clBlack; }), 3);
     EXPECT_EQ(CountPixels(page, placed, IsBlue), 0);
     // The digit sits in the middle of its square.
@@ -143,10 +137,13 @@ TEST_F(PrintPreviewTest, OptionsOnlyWhileTheBoxIsTicked)
         // Digits this small are never solid: grey, red equal to green, never darker than the
         // option colour; the grid under them tints only their blue.
         constexpr TColor Grey = As15Bit(clGray);
-        EXPECT_EQ(CountPixels(Preview(), empty, [](TColor c) {
-                      return Darkness(c) > Darkness(Grey) || (c & 0xFF) != (c >> 8 & 0xFF);
-                  }),
-                  0) << "nothing darker or coloured";
+        EXPECT_EQ(CountPixels(Preview(), empty,
+                              [](TColor c) {
+                                  return Darkness(c) > Darkness(Grey)
+                                          || (c & 0xFF) != (c >> 8 & 0xFF);
+                              }),
+                  0)
+                << "nothing darker or coloured";
         EXPECT_EQ(CountPixels(Preview(), filled, IsInk), filledInk) << "a filled cell has none";
 
         window->optionscheck->click();
@@ -161,8 +158,10 @@ TEST_F(PrintPreviewTest, TheSelectedPuzzleHasMarksAndLivesOnlyOnTheOverlay)
         Keep(shown, "preview-selected");
         auto at = [&](int x, int y) { return FromQColor(shown.pixelColor(x, y)); };
         // Dots of 10 x 10 in the corners, inside the square.
-        const std::pair<int, int> centres[] = {
-            {Left + 5, Top + 5}, {Left + 5, Bottom - 5}, {Right - 5, Top + 5}, {Right - 5, Bottom - 5}};
+        const std::pair<int, int> centres[] = {{Left + 5, Top + 5},
+                                               {Left + 5, Bottom - 5},
+                                               {Right - 5, Top + 5},
+                                               {Right - 5, Bottom - 5}};
         for (const auto& [x, y] : centres) {
             EXPECT_EQ(at(x, y), clBlue) << x << ", " << y;
             EXPECT_EQ(at(x - 4, y), clBlue) << x << ", " << y;
@@ -187,7 +186,7 @@ TEST_F(PrintPreviewTest, TheSelectedPuzzleHasMarksAndLivesOnlyOnTheOverlay)
 TEST_F(PrintPreviewTest, ADragMovesOnlyTheSelectedPuzzle)
 {
     Open();
-    pageentries[1].x = 250;     // aside, so both can be told apart
+    pageentries[1].x = 250; // aside, so both can be told apart
     Open([&] {
         const QImage before = window->pagebitmap->Image().copy();
         Press(225, 337);

@@ -49,10 +49,11 @@ constexpr TColor As15Bit(TColor colour)
     return result;
 }
 
-class PrintWindowTest : public ::testing::Test {
+class PrintWindowTest : public ::testing::Test
+{
 protected:
     std::unique_ptr<PrintWindow> window;
-    std::vector<std::string> errors;    // texts of error boxes
+    std::vector<std::string> errors; // texts of error boxes
 
     void SetUp() override
     {
@@ -140,9 +141,9 @@ private:
                      Qt::MouseButton button = Qt::LeftButton)
     {
         const QPointF local(x + 0.5, y + 0.5);
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonRelease || button == Qt::NoButton ? Qt::NoButton
-                                                                         : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || button == Qt::NoButton
+                ? Qt::NoButton
+                : Qt::LeftButton;
         QMouseEvent event(type, local, target->mapToGlobal(local),
                           type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
@@ -156,7 +157,7 @@ inline int Darkness(TColor colour)
 }
 
 // How many pixels of [left, right) x [top, bottom) satisfy `test`.
-template <class Test>
+template<class Test>
 int CountPixels(const QImage& image, const TRect& r, Test test)
 {
     int count = 0;
@@ -167,10 +168,10 @@ int CountPixels(const QImage& image, const TRect& r, Test test)
 }
 
 // The bounding box of the pixels of a region that satisfy `test`; right and bottom exclusive.
-template <class Test>
+template<class Test>
 TRect BoxOf(const QImage& image, const TRect& r, Test test)
 {
-    TRect box{r.right, r.bottom, r.left, r.top};
+    TRect box {r.right, r.bottom, r.left, r.top};
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
             if (test(FromQColor(image.pixelColor(x, y)))) {

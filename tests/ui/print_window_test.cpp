@@ -23,13 +23,13 @@ TEST_F(PrintWindowParts, LayoutAsDesigned)
     EXPECT_EQ(window->size(), QSize(803, 825));
     EXPECT_FALSE(window->isVisible()) << "created hidden";
     const std::pair<QWidget*, QRect> parts[] = {
-        {window->Image1, {16, 24, 43, 37}},       {window->StaticText1, {72, 40, 297, 25}},
-        {window->StaticText3, {424, 24, 58, 25}}, {window->StaticText2, {424, 56, 58, 25}},
-        {window->pageBtn, {496, 28, 105, 50}},    {window->printbtn, {624, 32, 65, 33}},
-        {window->SpeedButton1, {712, 32, 73, 33}}, {window->optionscheck, {712, 96, 73, 17}},
-        {window->scaleRotBtn, {712, 152, 30, 100}}, {window->scaleLabel, {752, 184, 41, 25}},
-        {window->deleteBtn, {712, 280, 81, 33}},  {window->clearBtn, {712, 328, 81, 33}},
-        {window->PaintBox1, {16, 96, 675, 675}},  {window->msglabel, {16, 784, 673, 25}},
+            {window->Image1, {16, 24, 43, 37}},         {window->StaticText1, {72, 40, 297, 25}},
+            {window->StaticText3, {424, 24, 58, 25}},   {window->StaticText2, {424, 56, 58, 25}},
+            {window->pageBtn, {496, 28, 105, 50}},      {window->printbtn, {624, 32, 65, 33}},
+            {window->SpeedButton1, {712, 32, 73, 33}},  {window->optionscheck, {712, 96, 73, 17}},
+            {window->scaleRotBtn, {712, 152, 30, 100}}, {window->scaleLabel, {752, 184, 41, 25}},
+            {window->deleteBtn, {712, 280, 81, 33}},    {window->clearBtn, {712, 328, 81, 33}},
+            {window->PaintBox1, {16, 96, 675, 675}},    {window->msglabel, {16, 784, 673, 25}},
     };
     for (const auto& [part, bounds] : parts)
         EXPECT_EQ(part->geometry(), bounds) << part->metaObject()->className();
@@ -99,7 +99,7 @@ TEST_F(PrintWindowParts, PageButtonsTurnThePageThePuzzlesAndThePrinter)
         EXPECT_EQ(window->pageBtn->GetBtnState(0), stFlat);
         EXPECT_EQ(window->pageBtn->GetBtnState(1), stDown);
 
-        ClickPageButton(1);     // already down: nothing turns
+        ClickPageButton(1); // already down: nothing turns
         EXPECT_EQ(pageentries[1].y, 800);
     });
     // Landscape is kept: the next opening puts its puzzle at the landscape centre.
@@ -138,14 +138,15 @@ TEST_F(PrintWindowParts, PageButtonsShowTheirSheets)
 
 TEST_F(PrintWindowParts, TheKnobSetsTheScaleAndItsLabel)
 {
-    struct Step {
+    struct Step
+    {
         int turn;
         float scale;
         const char* label;
     };
     const Step steps[] = {
-        {-10, 0.75f, "0.75"}, {5, 1.0f, "1.0"}, {5, 1.25f, "1.25"}, {5, 1.5f, "1.5"},
-        {-4, 1.3f, "1.3"},
+            {-10, 0.75f, "0.75"}, {5, 1.0f, "1.0"},  {5, 1.25f, "1.25"},
+            {5, 1.5f, "1.5"},     {-4, 1.3f, "1.3"},
     };
     Open([&] {
         for (const Step& s : steps) {
@@ -196,12 +197,12 @@ TEST_F(PrintWindowParts, ClearAllEmptiesThePage)
 TEST_F(PrintWindowParts, EscapeAndCloseButtonCloseWithOkAndTheTitleBarToo)
 {
     const std::function<void()> closers[] = {
-        [this] {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(window->printbtn, &press);
-        },
-        [this] { window->SpeedButton1->click(); },
-        [this] { window->close(); },
+            [this] {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(window->printbtn, &press);
+            },
+            [this] { window->SpeedButton1->click(); },
+            [this] { window->close(); },
     };
     const int results[] = {mrOk, mrOk, mrCancel};
     for (int i = 0; i < 3; ++i) {
@@ -253,7 +254,7 @@ TEST_F(PrintWindowParts, MainWindowPrintOpensIt)
     window.reset();
     ResetModelState();
     TForm1 mainWindow;
-    window = std::make_unique<PrintWindow>();     // created after the main window, as at start
+    window = std::make_unique<PrintWindow>(); // created after the main window, as at start
     EnterPuzzle(Puzzle(SmallPuzzle));
     gamemode = gmPlay;
     bool opened = false;
@@ -267,7 +268,7 @@ TEST_F(PrintWindowParts, MainWindowPrintOpensIt)
     EXPECT_EQ(pagepuzzles[1].size, 4);
     EXPECT_EQ(MaskNumber(pagepuzzles[1].cells[3][3].nr), 3);
     window.reset();
-    mainWindow.menuBtnBtnChange(mainWindow.menuBtn, 3, stDown, mbLeft);   // no print window: nothing
+    mainWindow.menuBtnBtnChange(mainWindow.menuBtn, 3, stDown, mbLeft); // no print window: nothing
     EXPECT_EQ(entrycount, 1);
 }
 
