@@ -1,6 +1,7 @@
 // Saving: the codes, what a failed save leaves behind, and that saving changes nothing.
 
 #include "io_fixture.h"
+#include "unprivileged.h"
 
 #include "io/file_results.h"
 #include "io/puzzle_file.h"
@@ -8,10 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace iotest {
 namespace {
@@ -72,15 +70,11 @@ TEST_F(Save, AFailedWriteLeavesThePreviousFileWhole)
     const Bytes previous = ReadBytes(Path("mine.futo"));
     EnterPuzzle(Puzzle(SignedSix)); // another state, so that a new file would differ
 
-    // The disk refuses the write after 100 bytes (as a full disk would), also for root.
-    rlimit limit {};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small {100, limit.rlim_max};
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const std::uint8_t result = SaveTo(Choose(Path("mine.futo")));
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, oldHandler);
+    std::uint8_t result = 0;
+    {
+        const FileSizeLimit limit(100); // the disk refuses the write after 100 bytes
+        result = SaveTo(Choose(Path("mine.futo")));
+    }
 
     EXPECT_EQ(result, svWriteError);
     EXPECT_EQ(ReadBytes(Path("mine.futo")), previous);
@@ -89,16 +83,18 @@ TEST_F(Save, AFailedWriteLeavesThePreviousFileWhole)
 
 TEST_F(Save, AReadOnlyFileIsNotReplaced)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
-    ASSERT_EQ(SaveTo(Choose(Path("locked.futo"))), svSaved);
-    const Bytes previous = ReadBytes(Path("locked.futo"));
-    fs::permissions(Path("locked.futo"), fs::perms::owner_read);
-    EnterPuzzle(Puzzle(SignedSix));
+    const UnprivilegedFolder folder;
+    AsUnprivileged([&] {
+        const fs::path locked = folder.Path("locked.futo");
+        ASSERT_EQ(SaveTo(Choose(locked)), svSaved);
+        const Bytes previous = ReadBytes(locked);
+        fs::permissions(locked, fs::perms::owner_read);
+        EnterPuzzle(Puzzle(SignedSix));
 
-    EXPECT_EQ(SaveTo(Choose(Path("locked.futo"))), svWriteError);
-    EXPECT_EQ(ReadBytes(Path("locked.futo")), previous);
-    EXPECT_THAT(FolderNames(), ElementsAre("locked.futo"));
+        EXPECT_EQ(SaveTo(Choose(locked)), svWriteError);
+        EXPECT_EQ(ReadBytes(locked), previous);
+        EXPECT_THAT(folder.Names(), ElementsAre("locked.futo"));
+    });
 }
 
 TEST_F(Save, OverwritingKeepsTheFilesPermissions)
