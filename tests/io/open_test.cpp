@@ -2,6 +2,7 @@
 // file which is not loaded changes nothing.
 
 #include "io_fixture.h"
+#include "unprivileged.h"
 
 #include "io/file_name.h"
 #include "io/file_results.h"
@@ -138,6 +139,28 @@ TEST_F(Open, FilesThatAreNotLoadedChangeNothing)
                           + view.Count("SizeBoard"),
                   0);
     }
+}
+
+TEST_F(Open, AnUnreadableFileIsAReadError)
+{
+    EnterPlayedPuzzle(SignedSix);
+    const Bytes good = SavedBytes();
+    EnterOtherPuzzle();
+    const std::string before = ModelDump();
+    const UnprivilegedFolder folder;
+
+    AsUnprivileged([&] {
+        const fs::path locked = folder.Path("locked.futo");
+        WriteBytes(locked, good);
+        fs::permissions(locked, fs::perms::owner_write);
+        AnsweringDialog dialog = Choose(locked);
+
+        EXPECT_EQ(OpenPuzzleFile(dialog, name), ldReadError);
+
+        EXPECT_EQ(OpenResultText(ldReadError, name), "read error");
+        EXPECT_EQ(name, "");
+        EXPECT_EQ(ModelDump(), before);
+    });
 }
 
 TEST(ShortFileName, DropsFolderAndLastFiveCharacters)
