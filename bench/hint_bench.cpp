@@ -2,7 +2,7 @@
 // single request, a search that tries every rule on every cell and line and finds nothing.
 
 #include "model/hint_pass.h"
-#include "model/state.h"
+#include "model/game.h"
 #include "puzzle_text.h"
 
 #include <benchmark/benchmark.h>
@@ -25,23 +25,23 @@ const std::vector<TextPuzzle>& NineByNine()
     return puzzles;
 }
 
-void StartPlaying(const TextPuzzle& puzzle)
+void StartPlaying(TGame& g, const TextPuzzle& puzzle)
 {
-    ResetModelState();
-    EnterPuzzle(puzzle);
-    gamemode = gmPlay;
-    showoptions = true;
+    g = TGame {};
+    EnterPuzzle(g, puzzle);
+    g.gamemode = gmPlay;
+    g.showoptions = true;
 }
 
 // Presses "hint" until a press with nothing pending finds nothing.
-int PressUntilNoHints()
+int PressUntilNoHints(TGame& g)
 {
     int presses = 0;
     for (;;) {
-        const bool pending = hintstate != 0;
-        HintButtonDown();
+        const bool pending = g.hintstate != 0;
+        HintButtonDown(g);
         ++presses;
-        if (!pending && hintstate == 0)
+        if (!pending && g.hintstate == 0)
             return presses;
     }
 }
@@ -50,11 +50,12 @@ void BM_HintRunToTheEnd(benchmark::State& state)
 {
     const TextPuzzle& puzzle = NineByNine().at(static_cast<std::size_t>(state.range(0)));
     int presses = 0;
+    TGame g;
     for (auto _ : state) {
         state.PauseTiming();
-        StartPlaying(puzzle);
+        StartPlaying(g, puzzle);
         state.ResumeTiming();
-        presses = PressUntilNoHints();
+        presses = PressUntilNoHints(g);
     }
     state.counters["presses"] = presses;
 }
@@ -75,10 +76,11 @@ std::string EmptyNineByNine()
 
 void BM_HintSearchFindingNothing(benchmark::State& state)
 {
-    StartPlaying(Puzzle(EmptyNineByNine()));
+    TGame g;
+    StartPlaying(g, Puzzle(EmptyNineByNine()));
     for (auto _ : state) {
-        HintButtonDown();
-        benchmark::DoNotOptimize(hintstate);
+        HintButtonDown(g);
+        benchmark::DoNotOptimize(g.hintstate);
     }
 }
 BENCHMARK(BM_HintSearchFindingNothing)->Unit(benchmark::kMicrosecond);

@@ -9,45 +9,23 @@
 #include "puzzle_text.h"
 
 #include "model/solver.h"
-#include "model/state.h"
+#include "model/game.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+
 #include <string>
 #include <vector>
 
 namespace {
 
-// The grid as EnterPuzzle leaves it, to put back before every search without timing the entry.
+// The game as EnterPuzzle leaves it, copied before every search so that the entry is not timed.
 struct Start
 {
-    std::uint8_t size;
-    TMask full;
-    TCell cells[MaxGameSize + 1][MaxGameSize + 1];
-    TMask cols[MaxGameSize + 1];
-    TMask rows[MaxGameSize + 1];
+    TGame game;
 
-    explicit Start(const TextPuzzle& puzzle)
-    {
-        ResetModelState();
-        EnterPuzzle(puzzle);
-        size = gamesize;
-        full = fullmask;
-        std::memcpy(cells, game, sizeof cells);
-        std::memcpy(cols, colfree, sizeof cols);
-        std::memcpy(rows, rowfree, sizeof rows);
-    }
-
-    void Restore() const
-    {
-        gamesize = size;
-        fullmask = full;
-        std::memcpy(game, cells, sizeof cells);
-        std::memcpy(colfree, cols, sizeof cols);
-        std::memcpy(rowfree, rows, sizeof rows);
-        solvestate = 0;
-    }
+    explicit Start(const TextPuzzle& puzzle) { EnterPuzzle(game, puzzle); }
 };
 
 // Solves each start in turn; counts the solutions so that the work cannot be dropped.
@@ -56,13 +34,13 @@ void Solve(benchmark::State& state, const std::vector<Start>& starts, bool all)
     long solutions = 0;
     for (auto _ : state) {
         for (const Start& start : starts) {
-            start.Restore();
-            SolveGame();
-            while (all && solvestate == 1) {
+            TGame g = start.game;
+            SolveGame(g);
+            while (all && g.solvestate == 1) {
                 ++solutions;
-                SolveGame();
+                SolveGame(g);
             }
-            solutions += solvestate == 1;
+            solutions += g.solvestate == 1;
         }
     }
     benchmark::DoNotOptimize(solutions);

@@ -58,7 +58,8 @@ std::string Where(int col, int row)
 
 } // namespace
 
-std::uint8_t DecodeFileBuffer(TFilePuzzle& puzzle, std::string& fault)
+std::uint8_t DecodeFileBuffer(const TFileBuffer& filebuffer, TFilePuzzle& puzzle,
+                              std::string& fault)
 {
     if (!IsIdentification(filebuffer[0]))
         return ldWrongID;
@@ -72,7 +73,8 @@ std::uint8_t DecodeFileBuffer(TFilePuzzle& puzzle, std::string& fault)
 
     for (int row = 1; row <= puzzle.size; ++row)
         for (int col = 1; col <= puzzle.size; ++col) {
-            const TCell cell = UnpackCell(filebuffer[CellWordIndex(col, row, puzzle.size)]);
+            const TCell cell =
+                    UnpackCell(filebuffer[std::size_t(CellWordIndex(col, row, puzzle.size))]);
             for (const CellCheck& check : cellChecks)
                 if (!check.sound(cell, col, row, puzzle.size)) {
                     fault = std::string(check.field) + " at " + Where(col, row);

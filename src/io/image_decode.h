@@ -2,7 +2,7 @@
 // Reading filebuffer into a puzzle held aside, checked field by field, so that a damaged file
 // is refused before anything live has changed.
 
-#include "model/types.h"
+#include "io/puzzle_image.h"
 
 #include <cstdint>
 #include <string>
@@ -15,5 +15,6 @@ struct TFilePuzzle
 };
 
 // ldLoaded with `puzzle` filled; ldWrongID; or ldDamaged, with `fault` naming the first field
-// that no program state could have produced. Reads only filebuffer.
-std::uint8_t DecodeFileBuffer(TFilePuzzle& puzzle, std::string& fault);
+// that no program state could have produced.
+std::uint8_t DecodeFileBuffer(const TFileBuffer& filebuffer, TFilePuzzle& puzzle,
+                              std::string& fault);

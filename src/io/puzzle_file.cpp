@@ -8,23 +8,22 @@
 #include "model/game_modes.h"
 #include "model/game_view.h"
 #include "model/grid.h"
-#include "model/state.h"
 
 #include <filesystem>
 #include <fstream>
 
 namespace {
 
-// filebuffer := the file's first FileBytes; false when it cannot be read or is shorter.
-bool ReadFileBuffer(const std::string& path)
+// The file's first FileBytes; false when it cannot be read or is shorter.
+bool ReadFileBuffer(const std::string& path, TFileBuffer& filebuffer)
 {
-    ClearFileBuffer();
+    filebuffer.fill(0);
     TFileBytes bytes {};
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return false;
     file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    return FileBufferFromBytes(bytes.data(), std::size_t(file.gcount()));
+    return FileBufferFromBytes(filebuffer, bytes.data(), std::size_t(file.gcount()));
 }
 
 bool FileMissing(const std::string& path)
@@ -35,67 +34,68 @@ bool FileMissing(const std::string& path)
 
 } // namespace
 
-std::uint8_t SavePuzzleFile(PathDialog& dialog, std::string& name)
+std::uint8_t SavePuzzleFile(const TGame& g, PathDialog& dialog, std::string& name)
 {
     name.clear();
-    StoreGameInFileBuffer();
+    const TFileBuffer filebuffer = StoreGameInFileBuffer(g);
     const auto path = dialog.Execute();
     if (!path)
         return svCancelled;
-    const TFileBytes bytes = FileBufferBytes();
+    const TFileBytes bytes = FileBufferBytes(filebuffer);
     if (!ReplaceFileContents(*path, bytes.data(), bytes.size()))
         return svWriteError;
     name = ShortFileName(*path);
     return svSaved;
 }
 
-std::uint8_t OpenPuzzleFile(PathDialog& dialog, std::string& name)
+std::uint8_t OpenPuzzleFile(TGame& g, PathDialog& dialog, std::string& name)
 {
-    ClearFileBuffer();
+    TFileBuffer filebuffer {};
     name.clear();
     const auto path = dialog.Execute();
     if (!path)
         return ldCancelled;
     if (FileMissing(*path))
         return ldNotFound;
-    if (!ReadFileBuffer(*path))
+    if (!ReadFileBuffer(*path, filebuffer))
         return ldReadError;
-    View().AddDebugLine("file successfully read");
+    g.View().AddDebugLine("file successfully read");
     name = ShortFileName(*path);
-    View().AddDebugLine("filename = " + name);
-    return ExtractPuzzleData();
+    g.View().AddDebugLine("filename = " + name);
+    return ExtractPuzzleData(g, filebuffer);
 }
 
-std::uint8_t ExtractPuzzleData()
+std::uint8_t ExtractPuzzleData(TGame& g, const TFileBuffer& filebuffer)
 {
     TFilePuzzle puzzle;
     std::string fault;
-    const std::uint8_t result = DecodeFileBuffer(puzzle, fault);
+    const std::uint8_t result = DecodeFileBuffer(filebuffer, puzzle, fault);
     if (result == ldDamaged)
-        View().AddDebugLine("file data damaged: " + fault);
+        g.View().AddDebugLine("file data damaged: " + fault);
     if (result != ldLoaded)
         return result;
 
     // Sound to the last field: from here on the live state changes.
-    hintcount = puzzle.hintcount;
-    SetGameSize(puzzle.size);
+    g.hintcount = puzzle.hintcount;
+    SetGameSize(g, puzzle.size);
     for (int row = 1; row <= puzzle.size; ++row)
         for (int col = 1; col <= puzzle.size; ++col)
-            game[col][row] = puzzle.cells[col][row];
-    View().AddDebugLine("file data extracted");
-    ResetColRowOptions();
-    SetGameMode(gmPlay);
-    View().PressModeButton(gmPlay);
+            g.game[col][row] = puzzle.cells[col][row];
+    g.View().AddDebugLine("file data extracted");
+    ResetColRowOptions(g);
+    SetGameMode(g, gmPlay);
+    g.View().PressModeButton(gmPlay);
     return ldLoaded;
 }
 
-void LoadPuzzleFile(const std::string& fileName)
+void LoadPuzzleFile(TGame& g, const std::string& fileName)
 {
-    if (!ReadFileBuffer(fileName))
+    TFileBuffer filebuffer {};
+    if (!ReadFileBuffer(fileName, filebuffer))
         return;
     const std::string name = ShortFileName(fileName);
-    if (ExtractPuzzleData() != ldLoaded)
+    if (ExtractPuzzleData(g, filebuffer) != ldLoaded)
         return;
-    View().InvalidateWindow();
-    View().SetCaption(PuzzleCaption(name));
+    g.View().InvalidateWindow();
+    g.View().SetCaption(PuzzleCaption(name));
 }

@@ -3,23 +3,25 @@
 // Codes and their messages: io/file_results.h; the format: io/puzzle_image.h.
 
 #include "io/path_dialog.h"
+#include "io/puzzle_image.h"
 
 #include <cstdint>
 #include <string>
 
-// Writes the current puzzle to the file chosen in `dialog`: svSaved, svWriteError or
-// svCancelled. `name` is the file's short name once it was written, else empty. The model is
+// Writes the game's puzzle to the file chosen in `dialog`: svSaved, svWriteError or
+// svCancelled. `name` is the file's short name once it was written, else empty. The game is
 // not changed; a failed write leaves the previous file as it was.
-std::uint8_t SavePuzzleFile(PathDialog& dialog, std::string& name);
+std::uint8_t SavePuzzleFile(const TGame& g, PathDialog& dialog, std::string& name);
 
-// Loads the file chosen in `dialog` (see ExtractPuzzleData): a TOpenResult. `name` is the
-// file's short name once the file was read, else empty. Offered in modes new and play only.
-std::uint8_t OpenPuzzleFile(PathDialog& dialog, std::string& name);
+// Loads the file chosen in `dialog` into the game (see ExtractPuzzleData): a TOpenResult.
+// `name` is the file's short name once the file was read, else empty. Offered in modes new and
+// play only.
+std::uint8_t OpenPuzzleFile(TGame& g, PathDialog& dialog, std::string& name);
 
-// Makes filebuffer the current puzzle, in mode play, or refuses it with nothing changed:
+// Makes the image the game's puzzle, in mode play, or refuses it with nothing changed:
 // ldLoaded, ldWrongID or ldDamaged.
-std::uint8_t ExtractPuzzleData();
+std::uint8_t ExtractPuzzleData(TGame& g, const TFileBuffer& filebuffer);
 
 // The start-up load of the file named on the command line. On success the window is repainted
 // and its caption names the file; a file that cannot be loaded is passed over in silence.
-void LoadPuzzleFile(const std::string& fileName);
+void LoadPuzzleFile(TGame& g, const std::string& fileName);

@@ -1,10 +1,6 @@
 #include "io/puzzle_image.h"
 
-#include "model/state.h"
-
 #include <algorithm>
-
-std::uint32_t filebuffer[FileWords];
 
 namespace {
 
@@ -27,8 +23,6 @@ std::uint32_t IdentificationWord()
 }
 
 } // namespace
-
-void ClearFileBuffer() { std::fill(std::begin(filebuffer), std::end(filebuffer), 0u); }
 
 std::uint32_t PackCell(const TCell& cell)
 {
@@ -53,22 +47,24 @@ int CellWordIndex(int col, int row, int size)
     return FirstCellWord + (row - 1) * size + (col - 1);
 }
 
-void StoreGameInFileBuffer()
+TFileBuffer StoreGameInFileBuffer(const TGame& g)
 {
-    ClearFileBuffer();
+    TFileBuffer filebuffer {};
     filebuffer[0] = IdentificationWord();
-    filebuffer[1] = std::uint32_t(gamesize) | std::uint32_t(hintcount) << 8 | HeaderMarks;
-    for (int row = 1; row <= gamesize; ++row)
-        for (int col = 1; col <= gamesize; ++col)
-            filebuffer[CellWordIndex(col, row, gamesize)] = PackCell(game[col][row]);
+    filebuffer[1] = std::uint32_t(g.gamesize) | std::uint32_t(g.hintcount) << 8 | HeaderMarks;
+    for (int row = 1; row <= g.gamesize; ++row)
+        for (int col = 1; col <= g.gamesize; ++col)
+            filebuffer[std::size_t(CellWordIndex(col, row, g.gamesize))] =
+                    PackCell(g.game[col][row]);
+    return filebuffer;
 }
 
-bool FileBufferFromBytes(const std::uint8_t* bytes, std::size_t count)
+bool FileBufferFromBytes(TFileBuffer& filebuffer, const std::uint8_t* bytes, std::size_t count)
 {
-    ClearFileBuffer();
+    filebuffer.fill(0);
     if (count < FileBytes)
         return false;
-    for (int w = 0; w < FileWords; ++w) {
+    for (std::size_t w = 0; w < FileWords; ++w) {
         const std::uint8_t* b = bytes + 4 * w;
         filebuffer[w] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
                 | std::uint32_t(b[3]) << 24;
@@ -76,11 +72,11 @@ bool FileBufferFromBytes(const std::uint8_t* bytes, std::size_t count)
     return true;
 }
 
-TFileBytes FileBufferBytes()
+TFileBytes FileBufferBytes(const TFileBuffer& filebuffer)
 {
     TFileBytes bytes {};
-    for (int w = 0; w < FileWords; ++w)
-        for (int i = 0; i < 4; ++i)
+    for (std::size_t w = 0; w < FileWords; ++w)
+        for (std::size_t i = 0; i < 4; ++i)
             bytes[4 * w + i] = std::uint8_t(filebuffer[w] >> (8 * i));
     return bytes;
 }

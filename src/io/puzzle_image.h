@@ -9,24 +9,22 @@
 // A cell word is nr | options << 12 | hsign << 24 | vsign << 26 | origin << 28; bits 30 and
 // 31 are written as zero and not read.
 
-#include "model/types.h"
+#include "model/game.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-inline constexpr int FileWords = 83;
+inline constexpr std::size_t FileWords = 83;
 inline constexpr std::size_t FileBytes = 4 * FileWords;
 inline constexpr int FirstCellWord = 2;
 inline constexpr std::string_view fileID = "ftsk";
 
 using TFileBytes = std::array<std::uint8_t, FileBytes>;
 
-// The image of one file; every file operation clears it first.
-extern std::uint32_t filebuffer[FileWords];
-
-void ClearFileBuffer();
+// The image of one file, as words; every file operation starts from a cleared one.
+using TFileBuffer = std::array<std::uint32_t, FileWords>;
 
 std::uint32_t PackCell(const TCell& cell);
 // Every field as stored, unchecked: a field may hold a value no cell can have.
@@ -34,10 +32,10 @@ TCell UnpackCell(std::uint32_t word);
 // Where the word of (col, row) lies in the image of a size x size grid; col, row in 1..size.
 int CellWordIndex(int col, int row, int size);
 
-// filebuffer := the image of the current puzzle (gamesize, hintcount, the N x N grid).
-void StoreGameInFileBuffer();
+// The image of the game's puzzle: gamesize, hintcount, the N x N grid.
+TFileBuffer StoreGameInFileBuffer(const TGame& g);
 
 // filebuffer := the first FileBytes of `bytes`. Fewer bytes than that are no puzzle file:
-// false, and filebuffer stays all zero.
-bool FileBufferFromBytes(const std::uint8_t* bytes, std::size_t count);
-TFileBytes FileBufferBytes();
+// false, and filebuffer is all zero.
+bool FileBufferFromBytes(TFileBuffer& filebuffer, const std::uint8_t* bytes, std::size_t count);
+TFileBytes FileBufferBytes(const TFileBuffer& filebuffer);

@@ -4,7 +4,6 @@
 #include "model/cursor.h"
 #include "model/game_view.h"
 #include "model/grid.h"
-#include "model/state.h"
 
 #include <string>
 
@@ -50,51 +49,51 @@ void RestoreCell(TCell& cell, std::uint16_t word)
 
 // Finds the top state that a number was placed after, dropping those after which none was,
 // and names that move. False when no such state is left.
-bool FindStateToRestore()
+bool FindStateToRestore(TGame& g)
 {
-    for (; backuplevel > 0; --backuplevel) {
-        const std::uint16_t w = backups[backuplevel].firstmove;
-        backups[backuplevel].firstmove = 0;
+    for (; g.backuplevel > 0; --g.backuplevel) {
+        const std::uint16_t w = g.backups[g.backuplevel].firstmove;
+        g.backups[g.backuplevel].firstmove = 0;
         if (w == 0)
             continue;
         const int col = w >> 12;
         const int row = (w >> 8) & 15;
-        MoveCursor(col, row);
-        View().ShowMessage("last action: col=" + std::to_string(col) + " row=" + std::to_string(row)
-                           + " number=" + std::to_string(w & 15));
+        MoveCursor(g, col, row);
+        g.View().ShowMessage("last action: col=" + std::to_string(col)
+                             + " row=" + std::to_string(row) + " number=" + std::to_string(w & 15));
         return true;
     }
-    View().ShowMessage("out of backups");
+    g.View().ShowMessage("out of backups");
     return false;
 }
 
 } // namespace
 
-void SaveBackup()
+void SaveBackup(TGame& g)
 {
-    if (backuplevel >= MaxBackups) {
-        View().ShowMessage("backup stack is full");
+    if (g.backuplevel >= MaxBackups) {
+        g.View().ShowMessage("backup stack is full");
         return;
     }
-    TBackup& backup = backups[++backuplevel];
+    TBackup& backup = g.backups[++g.backuplevel];
     backup.firstmove = 0;
     int i = 0;
-    for (int r = 1; r <= gamesize; ++r)
-        for (int c = 1; c <= gamesize; ++c)
-            backup.cells[++i] = SavedWord(game[c][r]);
-    View().ShowMessage("backup level = " + std::to_string(backuplevel));
+    for (int r = 1; r <= g.gamesize; ++r)
+        for (int c = 1; c <= g.gamesize; ++c)
+            backup.cells[++i] = SavedWord(g.game[c][r]);
+    g.View().ShowMessage("backup level = " + std::to_string(g.backuplevel));
 }
 
-void RestoreBackup()
+void RestoreBackup(TGame& g)
 {
-    if (!FindStateToRestore())
+    if (!FindStateToRestore(g))
         return;
-    const TBackup& backup = backups[backuplevel];
+    const TBackup& backup = g.backups[g.backuplevel];
     int i = 0;
-    for (int r = 1; r <= gamesize; ++r)
-        for (int c = 1; c <= gamesize; ++c)
-            RestoreCell(game[c][r], backup.cells[++i]);
-    View().PaintCells();
-    ResetColRowOptions();
-    CheckOptions();
+    for (int r = 1; r <= g.gamesize; ++r)
+        for (int c = 1; c <= g.gamesize; ++c)
+            RestoreCell(g.game[c][r], backup.cells[++i]);
+    g.View().PaintCells();
+    ResetColRowOptions(g);
+    CheckOptions(g);
 }

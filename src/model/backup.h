@@ -1,5 +1,7 @@
 #pragma once
 // The player's stack of saved play states ("save" and "reload").
 
-void SaveBackup();
-void RestoreBackup();
+#include "model/game.h"
+
+void SaveBackup(TGame& g);
+void RestoreBackup(TGame& g);

@@ -1,28 +1,27 @@
 #include "model/cursor.h"
 
 #include "model/game_view.h"
-#include "model/state.h"
 
-void ShowCursor()
+void ShowCursor(TGame& g)
 {
-    if (cursorrow > 0)
-        View().DrawCursorFrame(CursorColour);
+    if (g.cursorrow > 0)
+        g.View().ShowCursorFrame();
 }
 
-void HideCursor()
+void HideCursor(TGame& g)
 {
-    if (cursorrow > 0) {
-        View().DrawCursorFrame(EraseColour);
-        cursorrow = 0;
-        cursorcol = 0;
+    if (g.cursorrow > 0) {
+        g.View().EraseCursorFrame();
+        g.cursorrow = 0;
+        g.cursorcol = 0;
     }
 }
 
-void MoveCursor(int col, int row)
+void MoveCursor(TGame& g, int col, int row)
 {
-    if (col != cursorcol || row != cursorrow)
-        HideCursor();
-    cursorrow = static_cast<std::uint8_t>(row);
-    cursorcol = static_cast<std::uint8_t>(col);
-    View().DrawCursorFrame(CursorColour);
+    if (col != g.cursorcol || row != g.cursorrow)
+        HideCursor(g);
+    g.cursorrow = static_cast<std::uint8_t>(row);
+    g.cursorcol = static_cast<std::uint8_t>(col);
+    g.View().ShowCursorFrame();
 }

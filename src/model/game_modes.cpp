@@ -4,7 +4,6 @@
 #include "model/game_view.h"
 #include "model/grid.h"
 #include "model/moves.h"
-#include "model/state.h"
 
 namespace {
 
@@ -24,65 +23,65 @@ constexpr ModePanels modePanels[] = {
 };
 
 // Takes the solver's numbers off the board and forgets its search.
-void EndComputerSolution()
+void EndComputerSolution(TGame& g)
 {
-    ResetToLastPlayerMove();
-    solutioncount = 0;
-    solvestate = 0;
+    ResetToLastPlayerMove(g);
+    g.solutioncount = 0;
+    g.solvestate = 0;
 }
 
 } // namespace
 
-void SetGameMode(std::uint8_t mode)
+void SetGameMode(TGame& g, std::uint8_t mode)
 {
-    View().ReleaseShowOptions();
-    showoptions = false;
+    g.View().ReleaseShowOptions();
+    g.showoptions = false;
     const bool known = mode <= gmComp;
     if (known)
-        View().EnablePanels(modePanels[mode].sizeButtons, modePanels[mode].goButton,
-                            modePanels[mode].backtrackButtons);
+        g.View().EnablePanels(modePanels[mode].sizeButtons, modePanels[mode].goButton,
+                              modePanels[mode].backtrackButtons);
     else
-        View().EnablePanels(false, false, false);
-    if (gamemode == gmComp && solvestate != 0)
-        EndComputerSolution();
-    gamemode = mode;
+        g.View().EnablePanels(false, false, false);
+    if (g.gamemode == gmComp && g.solvestate != 0)
+        EndComputerSolution(g);
+    g.gamemode = mode;
     if (!known)
         return;
     if (mode == gmPlay) {
-        backuplevel = 0;
-        solutioncount = 0;
-        hintstate = 0;
+        g.backuplevel = 0;
+        g.solutioncount = 0;
+        g.hintstate = 0;
     }
-    View().ShowMessage(modePanels[mode].prompt);
+    g.View().ShowMessage(modePanels[mode].prompt);
 }
 
-void ModeButtonDown(std::uint8_t btnNr)
+void ModeButtonDown(TGame& g, std::uint8_t btnNr)
 {
-    SetGameMode(btnNr);
-    View().PaintGame();
-    View().PaintCells();
-    MoveCursor(1, 1);
+    SetGameMode(g, btnNr);
+    g.View().PaintGame();
+    g.View().PaintCells();
+    MoveCursor(g, 1, 1);
 }
 
-void ClearButtonDown()
+void ClearButtonDown(TGame& g)
 {
-    switch (gamemode) {
+    switch (g.gamemode) {
     case gmNew:
-        cleargame();
-        View().PaintGame();
-        View().PaintCells();
-        MoveCursor(1, 1);
-        View().SetCaption("Kelvaro: ");
+        cleargame(g);
+        g.View().PaintGame();
+        g.View().PaintCells();
+        MoveCursor(g, 1, 1);
+        g.View().SetCaption("Kelvaro: ");
         break;
     case gmPlay:
-        hintstate = 0;
-        hintcount = 0;
-        backuplevel = 0;
-        RemovePlayerNumbers();
+        g.hintstate = 0;
+        g.hintcount = 0;
+        g.backuplevel = 0;
+        RemovePlayerNumbers(g);
         break;
     case gmComp:
-        if (solvestate != 0)
-            EndComputerSolution();
+        if (g.solvestate != 0)
+            EndComputerSolution(g);
         break;
     default:
         break;

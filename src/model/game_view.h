@@ -1,8 +1,8 @@
 #pragma once
-// What the puzzle needs from whoever shows it. The model calls these as it changes the grid;
-// the main window implements them, tests record them. Texts are UTF-8.
+// What a game needs from whoever shows it. The model calls these as it changes the grid, in
+// intents; the main window turns them into its pixels and colours, tests record them. Texts are
+// UTF-8.
 
-#include <cstdint>
 #include <string>
 
 class GameView
@@ -15,9 +15,10 @@ public:
     virtual void PaintCells() = 0; // number areas of all cells
     virtual void ClearCellInner(int col, int row) = 0;
     virtual void PaintOptions(int col, int row) = 0;
-    virtual void PaintHintMarks() = 0;                      // lime and red boxes of `hints`
-    virtual void DrawCursorFrame(std::uint32_t colour) = 0; // the band at cursorcol, cursorrow
-    virtual void SizeBoard(int side) = 0;                   // the board box becomes side x side
+    virtual void PaintHintMarks() = 0;        // the pending finding's set and deletions
+    virtual void ShowCursorFrame() = 0;       // the cursor band at cursorcol, cursorrow
+    virtual void EraseCursorFrame() = 0;      // the band there wiped
+    virtual void SizeBoard(int gamesize) = 0; // the board box for a gamesize x gamesize grid
 
     // The window.
     virtual void ShowMessage(const std::string& text) = 0; // replaces the message line
@@ -33,8 +34,3 @@ public:
     // Trace output for the debug log.
     virtual void AddDebugLine(const std::string& line) = 0;
 };
-
-// The view the model talks to; a view that shows nothing until one is attached.
-GameView& View();
-// Attaches a view (nullptr detaches). The caller keeps it alive while attached.
-void AttachView(GameView* view);

@@ -1,133 +1,138 @@
 #include "model/grid.h"
 
-#include "model/board_geometry.h"
 #include "model/game_view.h"
 #include "model/numbers.h"
-#include "model/state.h"
 
 #include <string>
 
 namespace {
 
-void Trace(const char* what) { View().AddDebugLine(std::string(what) + std::to_string(gamesize)); }
+void Trace(const TGame& g, const char* what)
+{
+    g.View().AddDebugLine(std::string(what) + std::to_string(g.gamesize));
+}
 
 bool IsEmpty(const TCell& cell) { return cell.nr == 1; }
 
 // colfree and rowfree of the grid in use: fullmask without the numbers placed there.
-void FreeSetsFromNumbers()
+void FreeSetsFromNumbers(TPuzzle& p)
 {
-    for (int i = 1; i <= gamesize; ++i) {
-        colfree[i] = fullmask;
-        rowfree[i] = fullmask;
+    for (int i = 1; i <= p.gamesize; ++i) {
+        p.colfree[i] = p.fullmask;
+        p.rowfree[i] = p.fullmask;
     }
-    for (int c = 1; c <= gamesize; ++c)
-        for (int r = 1; r <= gamesize; ++r) {
-            const TMask nr = game[c][r].nr;
+    for (int c = 1; c <= p.gamesize; ++c)
+        for (int r = 1; r <= p.gamesize; ++r) {
+            const TMask nr = p.game[c][r].nr;
             if (nr > 1) {
-                colfree[c] &= static_cast<TMask>(~nr);
-                rowfree[r] &= static_cast<TMask>(~nr);
+                p.colfree[c] &= static_cast<TMask>(~nr);
+                p.rowfree[r] &= static_cast<TMask>(~nr);
             }
         }
 }
 
 } // namespace
 
-bool InGrid(int col, int row) { return col >= 1 && col <= gamesize && row >= 1 && row <= gamesize; }
-
-TMask Candidates(const TCell& cell)
+bool InGrid(const TPuzzle& p, int col, int row)
 {
-    return static_cast<TMask>((cell.nr & fullmask) | cell.options);
+    return col >= 1 && col <= p.gamesize && row >= 1 && row <= p.gamesize;
 }
 
-void cleargame()
+TMask Candidates(const TPuzzle& p, const TCell& cell)
 {
-    Trace("cleargame, gamesize= ");
-    for (int i = 1; i <= gamesize; ++i) {
-        colfree[i] = fullmask;
-        rowfree[i] = fullmask;
+    return static_cast<TMask>((cell.nr & p.fullmask) | cell.options);
+}
+
+void cleargame(TGame& g)
+{
+    Trace(g, "cleargame, gamesize= ");
+    for (int i = 1; i <= g.gamesize; ++i) {
+        g.colfree[i] = g.fullmask;
+        g.rowfree[i] = g.fullmask;
     }
-    for (int c = 1; c <= gamesize; ++c)
-        for (int r = 1; r <= gamesize; ++r) {
-            TCell& cell = game[c][r];
+    for (int c = 1; c <= g.gamesize; ++c)
+        for (int r = 1; r <= g.gamesize; ++r) {
+            TCell& cell = g.game[c][r];
             cell.nr = 1;
             cell.origin = ogPlayer;
             cell.hsign = sgNone;
             cell.vsign = sgNone;
-            cell.options = fullmask;
+            cell.options = g.fullmask;
         }
 }
 
-void ResetColRowOptions()
+void ResetColRowOptions(TGame& g)
 {
-    Trace("col-row options reset, gamesize= ");
+    Trace(g, "col-row options reset, gamesize= ");
     for (int i = 0; i <= MaxGameSize; ++i) {
-        colfree[i] = 0;
-        rowfree[i] = 0;
+        g.colfree[i] = 0;
+        g.rowfree[i] = 0;
     }
-    FreeSetsFromNumbers();
+    FreeSetsFromNumbers(g);
 }
 
-void ResetFieldOptions()
+void ResetFieldOptions(TGame& g)
 {
-    Trace("reset field options, gamesize= ");
-    for (int c = 1; c <= gamesize; ++c)
-        for (int r = 1; r <= gamesize; ++r)
-            if (IsEmpty(game[c][r]))
-                game[c][r].options = rowfree[r] & colfree[c];
+    Trace(g, "reset field options, gamesize= ");
+    for (int c = 1; c <= g.gamesize; ++c)
+        for (int r = 1; r <= g.gamesize; ++r)
+            if (IsEmpty(g.game[c][r]))
+                g.game[c][r].options = g.rowfree[r] & g.colfree[c];
 }
 
-void CalcAllOptions()
+void CalcAllOptions(TPuzzle& p)
 {
-    FreeSetsFromNumbers();
-    for (int c = 1; c <= gamesize; ++c)
-        for (int r = 1; r <= gamesize; ++r) {
-            TCell& cell = game[c][r];
-            cell.options = IsEmpty(cell) ? static_cast<TMask>(colfree[c] & rowfree[r] & fullmask)
-                                         : TMask {0};
+    FreeSetsFromNumbers(p);
+    for (int c = 1; c <= p.gamesize; ++c)
+        for (int r = 1; r <= p.gamesize; ++r) {
+            TCell& cell = p.game[c][r];
+            cell.options = IsEmpty(cell)
+                    ? static_cast<TMask>(p.colfree[c] & p.rowfree[r] & p.fullmask)
+                    : TMask {0};
         }
 }
 
-void InitOptions()
+void InitOptions(TPuzzle& p)
 {
-    fullmask = 0;
-    for (int n = 1; n <= gamesize; ++n)
-        fullmask |= NumberBit(n);
-    for (int r = 1; r <= gamesize; ++r)
-        for (int c = 1; c <= gamesize; ++c) {
-            rowfree[r] = fullmask;
-            colfree[c] = fullmask;
-            game[c][r].options = fullmask;
+    p.fullmask = 0;
+    for (int n = 1; n <= p.gamesize; ++n)
+        p.fullmask |= NumberBit(n);
+    for (int r = 1; r <= p.gamesize; ++r)
+        for (int c = 1; c <= p.gamesize; ++c) {
+            p.rowfree[r] = p.fullmask;
+            p.colfree[c] = p.fullmask;
+            p.game[c][r].options = p.fullmask;
         }
 }
 
-void SetGameSize(std::uint8_t n)
+void SetGameSize(TGame& g, std::uint8_t n)
 {
     // The grid and the free sets hold nine columns and rows; a larger size would run past them.
     if (n < MinGameSize || n > MaxGameSize)
         return;
-    gamesize = n;
-    InitOptions();
-    View().SizeBoard(BoardPixelSize(n));
+    g.gamesize = n;
+    InitOptions(g);
+    g.View().SizeBoard(n);
 }
 
-void InitGame()
+void InitGame(TGame& g)
 {
-    cleargame();
-    cursorcol = 1;
-    cursorrow = 1;
-    backuplevel = 0;
-    showoptions = false;
-    View().ReleaseShowOptions();
-    hintstate = 0;
+    cleargame(g);
+    g.cursorcol = 1;
+    g.cursorrow = 1;
+    g.backuplevel = 0;
+    g.showoptions = false;
+    g.View().ReleaseShowOptions();
+    g.hintstate = 0;
 }
 
-void StrikeNumber(std::uint8_t col, std::uint8_t row, TMask s)
+void StrikeNumber(TPuzzle& p, std::uint8_t col, std::uint8_t row, TMask s)
 {
     const auto without = static_cast<TMask>(~s);
-    rowfree[row] &= without;
-    colfree[col] &= without;
-    for (int i = 1; i <= gamesize; ++i) {
-        game[i][row].options &= without;
-        game[col][i].options &= without;
+    p.rowfree[row] &= without;
+    p.colfree[col] &= without;
+    for (int i = 1; i <= p.gamesize; ++i) {
+        p.game[i][row].options &= without;
+        p.game[col][i].options &= without;
     }
 }

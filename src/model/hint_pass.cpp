@@ -6,7 +6,6 @@
 #include "model/moves.h"
 #include "model/numbers.h"
 #include "model/rules.h"
-#include "model/state.h"
 
 namespace {
 
@@ -25,48 +24,48 @@ const char* const CellRuleTexts[] = {
 // contradict each other (a damaged file, or the solver's numbers shown with their options).
 const std::string LineClashText = "numbers and options of this line disagree";
 
-void ShowFinding(const std::string& text)
+void ShowFinding(TGame& g, const std::string& text)
 {
-    View().PaintHintMarks();
-    View().ShowMessage(text + RequestText);
-    if (hintcount < 255)
-        ++hintcount;
+    g.View().PaintHintMarks();
+    g.View().ShowMessage(text + RequestText);
+    if (g.hintcount < 255)
+        ++g.hintcount;
 }
 
-bool FindCellRule()
+bool FindCellRule(TGame& g)
 {
-    for (std::uint8_t r = 1; r <= gamesize; ++r)
-        for (std::uint8_t c = 1; c <= gamesize; ++c) {
-            hintstate = CheckCellRules(c, r);
-            if (hintstate != 0) {
-                ShowFinding(CellName(c, r) + " " + CellRuleTexts[hintstate]);
+    for (std::uint8_t r = 1; r <= g.gamesize; ++r)
+        for (std::uint8_t c = 1; c <= g.gamesize; ++c) {
+            g.hintstate = CheckCellRules(g, g, c, r);
+            if (g.hintstate != 0) {
+                ShowFinding(g, CellName(c, r) + " " + CellRuleTexts[g.hintstate]);
                 return true;
             }
         }
     return false;
 }
 
-std::string SubsetText(std::uint8_t line, std::uint8_t k)
+std::string SubsetText(const TGame& g, std::uint8_t line, std::uint8_t k)
 {
-    std::string text = hintstate == RuleRowSubset ? "row " + CellName(1, line).substr(0, 1) + ": "
-                                                  : "column " + std::to_string(line) + ": ";
+    std::string text = g.hintstate == RuleRowSubset ? "row " + CellName(1, line).substr(0, 1) + ": "
+                                                    : "column " + std::to_string(line) + ": ";
     if (k == 1)
-        return text + SingleOptionText();
-    if (k == gamesize - 1)
-        return text + SingleCellText();
+        return text + SingleOptionText(g);
+    if (k == g.gamesize - 1)
+        return text + SingleCellText(g);
     return text + "full option cells";
 }
 
-bool FindSubset()
+bool FindSubset(TGame& g)
 {
-    using Rule = std::uint8_t (*)(std::uint8_t, std::uint8_t);
-    for (std::uint8_t i = 0; i + 1 < gamesize; ++i) {
-        const std::uint8_t k = SubsetSize(i);
+    using Rule = std::uint8_t (*)(const TPuzzle&, THintList&, std::uint8_t, std::uint8_t);
+    for (std::uint8_t i = 0; i + 1 < g.gamesize; ++i) {
+        const std::uint8_t k = SubsetSize(g.gamesize, i);
         for (Rule rule : {&RowSubsetRule, &ColumnSubsetRule})
-            for (std::uint8_t line = 1; line <= gamesize; ++line) {
-                hintstate = rule(line, k);
-                if (hintstate != 0) {
-                    ShowFinding(SubsetText(line, k));
+            for (std::uint8_t line = 1; line <= g.gamesize; ++line) {
+                g.hintstate = rule(g, g, line, k);
+                if (g.hintstate != 0) {
+                    ShowFinding(g, SubsetText(g, line, k));
                     return true;
                 }
             }
@@ -76,50 +75,51 @@ bool FindSubset()
 
 } // namespace
 
-void ProcessHints()
+void ProcessHints(TGame& g)
 {
-    if (!optionsok)
+    if (!g.optionsok)
         return;
-    if (!showoptions) {
-        View().ShowMessage("select SHOW options");
-        return;
-    }
-    if (hintstate != 0) {
-        ApplyHints();
-        View().ShowMessage(hintstate <= RuleColumnBetween ? "options deleted" : "hints processed");
-        hintstate = 0;
-        CheckOptions();
+    if (!g.showoptions) {
+        g.View().ShowMessage("select SHOW options");
         return;
     }
-    if (FindCellRule() || FindSubset())
+    if (g.hintstate != 0) {
+        ApplyHints(g);
+        g.View().ShowMessage(g.hintstate <= RuleColumnBetween ? "options deleted"
+                                                              : "hints processed");
+        g.hintstate = 0;
+        CheckOptions(g);
         return;
-    View().ShowMessage("no hints");
+    }
+    if (FindCellRule(g) || FindSubset(g))
+        return;
+    g.View().ShowMessage("no hints");
 }
 
-void ApplyHints()
+void ApplyHints(TGame& g)
 {
-    if (hintstate == 0 || hintstate > RuleColumnSubset)
+    if (g.hintstate == 0 || g.hintstate > RuleColumnSubset)
         return;
     for (int i = 1; i <= MaxGameSize; ++i) {
-        const THint& hint = hints[i];
+        const THint& hint = g.hints[i];
         // The size may have changed while the finding was pending.
-        if (!InGrid(hint.col, hint.row))
+        if (!InGrid(g, hint.col, hint.row))
             continue;
         if (hint.delmask != 0) {
-            TMask& options = game[hint.col][hint.row].options;
-            options = static_cast<TMask>(options & fullmask & ~hint.delmask);
+            TMask& options = g.game[hint.col][hint.row].options;
+            options = static_cast<TMask>(options & g.fullmask & ~hint.delmask);
         }
         if (hint.delmask != 0 || hint.setmask != 0) {
-            View().ClearCellInner(hint.col, hint.row);
-            View().PaintOptions(hint.col, hint.row);
+            g.View().ClearCellInner(hint.col, hint.row);
+            g.View().PaintOptions(hint.col, hint.row);
         }
     }
 }
 
-std::string SingleOptionText()
+std::string SingleOptionText(const TGame& g)
 {
     for (int i = 1; i <= MaxGameSize; ++i) {
-        const THint& hint = hints[i];
+        const THint& hint = g.hints[i];
         if (hint.setmask != 0)
             return CellName(hint.col, hint.row) + " single option cell ("
                     + std::to_string(MaskNumber(hint.setmask)) + ")";
@@ -127,12 +127,13 @@ std::string SingleOptionText()
     return LineClashText;
 }
 
-std::string SingleCellText()
+std::string SingleCellText(const TGame& g)
 {
     for (int i = 1; i <= MaxGameSize; ++i) {
-        const THint& hint = hints[i];
+        const THint& hint = g.hints[i];
         if (hint.delmask != 0) {
-            const TMask kept = static_cast<TMask>(game[hint.col][hint.row].options & ~hint.delmask);
+            const TMask kept =
+                    static_cast<TMask>(g.game[hint.col][hint.row].options & ~hint.delmask);
             return CellName(hint.col, hint.row) + " single cell for option ("
                     + std::to_string(MaskNumber(kept)) + ")";
         }
@@ -140,23 +141,23 @@ std::string SingleCellText()
     return LineClashText;
 }
 
-std::uint8_t SubsetSize(std::uint8_t i)
+std::uint8_t SubsetSize(std::uint8_t gamesize, std::uint8_t i)
 {
     return static_cast<std::uint8_t>(i % 2 == 0 ? 1 + i / 2 : gamesize - 1 - i / 2);
 }
 
-void HintButtonDown()
+void HintButtonDown(TGame& g)
 {
-    CheckOptions();
-    if (optionsok)
-        ProcessHints();
+    CheckOptions(g);
+    if (g.optionsok)
+        ProcessHints(g);
 }
 
-void DropPendingHint()
+void DropPendingHint(TGame& g)
 {
-    if (gamemode != gmPlay || hintstate == 0)
+    if (g.gamemode != gmPlay || g.hintstate == 0)
         return;
-    hintstate = 0;
-    View().PaintCells();
-    View().ShowMessage("");
+    g.hintstate = 0;
+    g.View().PaintCells();
+    g.View().ShowMessage("");
 }

@@ -4,39 +4,38 @@
 #include "model/game_view.h"
 #include "model/grid.h"
 #include "model/numbers.h"
-#include "model/state.h"
 
 namespace {
 
 // The sign to store when `wanted` is asked for between candidates a and the neighbour's b:
 // an impossible "<" falls back to ">", an impossible ">" to none.
-std::uint8_t FittingSign(TMask a, TMask b, std::uint8_t wanted)
+std::uint8_t FittingSign(const TPuzzle& p, TMask a, TMask b, std::uint8_t wanted)
 {
     if (wanted == sgLess) {
-        if (a & BelowMax(b))
+        if (a & BelowMax(p, b))
             return sgLess;
         wanted = sgGreater;
     }
     if (wanted == sgGreater)
-        return (a & AboveMin(b)) ? sgGreater : sgNone;
+        return (a & AboveMin(p, b)) ? sgGreater : sgNone;
     return sgNone;
 }
 
 // Empties every cell of the grid in use that `takeBack` selects, then recomputes free sets and
 // options from what stays.
 template<typename Select>
-void TakeBackNumbers(Select takeBack)
+void TakeBackNumbers(TGame& g, Select takeBack)
 {
-    for (int c = 1; c <= gamesize; ++c)
-        for (int r = 1; r <= gamesize; ++r) {
-            TCell& cell = game[c][r];
+    for (int c = 1; c <= g.gamesize; ++c)
+        for (int r = 1; r <= g.gamesize; ++r) {
+            TCell& cell = g.game[c][r];
             if (takeBack(cell)) {
                 cell.nr = 1;
                 cell.origin = ogPlayer;
             }
         }
-    CalcAllOptions();
-    View().PaintCells();
+    CalcAllOptions(g);
+    g.View().PaintCells();
 }
 
 } // namespace
@@ -46,108 +45,109 @@ std::string CellName(std::uint8_t col, std::uint8_t row)
     return {static_cast<char>(64 + row), static_cast<char>(48 + col)};
 }
 
-bool AddNumber(std::uint8_t col, std::uint8_t row, std::uint8_t n)
+bool AddNumber(TGame& g, std::uint8_t col, std::uint8_t row, std::uint8_t n)
 {
-    if (gamemode == gmComp)
+    if (g.gamemode == gmComp)
         return false;
-    hintstate = 0;
+    g.hintstate = 0;
     bool placed = false;
     // Only an empty cell takes a number: a filled one loaded from a file may still carry
     // options, and overwriting its number would lose it from the free sets.
-    if (InGrid(col, row) && n >= 1 && n <= gamesize && game[col][row].nr == 1
-        && (game[col][row].options & NumberBit(n))) {
-        TCell& cell = game[col][row];
+    if (InGrid(g, col, row) && n >= 1 && n <= g.gamesize && g.game[col][row].nr == 1
+        && (g.game[col][row].options & NumberBit(n))) {
+        TCell& cell = g.game[col][row];
         const TMask s = NumberBit(n);
         cell.nr = s;
         cell.options = 0;
-        if (gamemode == gmPlay) {
+        if (g.gamemode == gmPlay) {
             cell.origin = ogPlayer;
-            View().ShowMessage(CellName(col, row) + ": added nr." + std::to_string(n));
-        } else if (gamemode == gmNew) {
+            g.View().ShowMessage(CellName(col, row) + ": added nr." + std::to_string(n));
+        } else if (g.gamemode == gmNew) {
             cell.origin = ogGiven;
         }
-        if (backuplevel > 0 && backups[backuplevel].firstmove == 0)
-            backups[backuplevel].firstmove = static_cast<std::uint16_t>(col * 4096 + row * 256 + n);
-        StrikeNumber(col, row, s);
-        View().PaintCells();
+        if (g.backuplevel > 0 && g.backups[g.backuplevel].firstmove == 0)
+            g.backups[g.backuplevel].firstmove =
+                    static_cast<std::uint16_t>(col * 4096 + row * 256 + n);
+        StrikeNumber(g, col, row, s);
+        g.View().PaintCells();
         placed = true;
     }
-    CheckOptions();
-    if (optionsok && gamemode == gmPlay)
-        CheckSolved();
+    CheckOptions(g);
+    if (g.optionsok && g.gamemode == gmPlay)
+        CheckSolved(g);
     return placed;
 }
 
-void RemoveNumber(std::uint8_t col, std::uint8_t row)
+void RemoveNumber(TGame& g, std::uint8_t col, std::uint8_t row)
 {
-    hintstate = 0;
-    if (InGrid(col, row) && game[col][row].nr > 1) {
-        TCell& cell = game[col][row];
-        const bool allowed = (cell.origin == ogGiven && gamemode == gmNew)
-                || (cell.origin == ogPlayer && gamemode == gmPlay);
+    g.hintstate = 0;
+    if (InGrid(g, col, row) && g.game[col][row].nr > 1) {
+        TCell& cell = g.game[col][row];
+        const bool allowed = (cell.origin == ogGiven && g.gamemode == gmNew)
+                || (cell.origin == ogPlayer && g.gamemode == gmPlay);
         if (allowed) {
-            colfree[col] |= cell.nr & fullmask;
-            rowfree[row] |= cell.nr & fullmask;
+            g.colfree[col] |= cell.nr & g.fullmask;
+            g.rowfree[row] |= cell.nr & g.fullmask;
             cell.nr = 1;
             // The row and the column get back every option they allow, earlier deletions too.
-            for (int i = 1; i <= gamesize; ++i) {
-                if (game[i][row].nr == 1)
-                    game[i][row].options = rowfree[row] & colfree[i];
-                if (game[col][i].nr == 1)
-                    game[col][i].options = colfree[col] & rowfree[i];
+            for (int i = 1; i <= g.gamesize; ++i) {
+                if (g.game[i][row].nr == 1)
+                    g.game[i][row].options = g.rowfree[row] & g.colfree[i];
+                if (g.game[col][i].nr == 1)
+                    g.game[col][i].options = g.colfree[col] & g.rowfree[i];
             }
         }
     }
-    View().ShowMessage("");
-    CheckOptions();
+    g.View().ShowMessage("");
+    CheckOptions(g);
 }
 
-void DeleteOption()
+void DeleteOption(TGame& g)
 {
-    const int col = hover.col;
-    const int row = hover.row;
-    const int k = hover.nr;
-    if (!InGrid(col, row))
+    const std::uint8_t col = g.hover.col;
+    const std::uint8_t row = g.hover.row;
+    const int k = g.hover.nr;
+    if (!InGrid(g, col, row))
         return;
-    hintstate = 0;
+    g.hintstate = 0;
     if (k >= 1 && k <= MaxGameSize)
-        game[col][row].options &= static_cast<TMask>(~NumberBit(k));
-    View().ClearCellInner(col, row);
-    View().PaintOptions(col, row);
-    View().ShowMessage(CellName(hover.col, hover.row) + ": deleted option " + std::to_string(k));
-    CheckOptions();
+        g.game[col][row].options &= static_cast<TMask>(~NumberBit(k));
+    g.View().ClearCellInner(col, row);
+    g.View().PaintOptions(col, row);
+    g.View().ShowMessage(CellName(col, row) + ": deleted option " + std::to_string(k));
+    CheckOptions(g);
 }
 
-void SetHorSign(std::uint8_t col, std::uint8_t row, std::uint8_t s)
+void SetHorSign(TPuzzle& p, std::uint8_t col, std::uint8_t row, std::uint8_t s)
 {
-    if (!InGrid(col, row))
+    if (!InGrid(p, col, row))
         return;
     // The last column has no right neighbour, so no sign either.
-    game[col][row].hsign = col < gamesize
-            ? FittingSign(Candidates(game[col][row]), Candidates(game[col + 1][row]), s)
-            : std::uint8_t {sgNone};
+    p.game[col][row].hsign = col < p.gamesize ? FittingSign(p, Candidates(p, p.game[col][row]),
+                                                            Candidates(p, p.game[col + 1][row]), s)
+                                              : std::uint8_t {sgNone};
 }
 
-void SetVerSign(std::uint8_t col, std::uint8_t row, std::uint8_t s)
+void SetVerSign(TPuzzle& p, std::uint8_t col, std::uint8_t row, std::uint8_t s)
 {
-    if (!InGrid(col, row))
+    if (!InGrid(p, col, row))
         return;
-    game[col][row].vsign = row < gamesize
-            ? FittingSign(Candidates(game[col][row]), Candidates(game[col][row + 1]), s)
-            : std::uint8_t {sgNone};
+    p.game[col][row].vsign = row < p.gamesize ? FittingSign(p, Candidates(p, p.game[col][row]),
+                                                            Candidates(p, p.game[col][row + 1]), s)
+                                              : std::uint8_t {sgNone};
 }
 
-void ResetToLastPlayerMove()
+void ResetToLastPlayerMove(TGame& g)
 {
-    TakeBackNumbers([](const TCell& cell) { return cell.origin == ogSolver; });
-    View().ShowMessage("game reset to last player move");
-    CheckOptions();
+    TakeBackNumbers(g, [](const TCell& cell) { return cell.origin == ogSolver; });
+    g.View().ShowMessage("game reset to last player move");
+    CheckOptions(g);
 }
 
-void RemovePlayerNumbers()
+void RemovePlayerNumbers(TGame& g)
 {
-    solutioncount = 0;
-    TakeBackNumbers([](const TCell& cell) { return cell.origin != ogGiven; });
-    View().ShowMessage("removed all player numbers");
-    CheckOptions();
+    g.solutioncount = 0;
+    TakeBackNumbers(g, [](const TCell& cell) { return cell.origin != ogGiven; });
+    g.View().ShowMessage("removed all player numbers");
+    CheckOptions(g);
 }

@@ -1,11 +1,9 @@
 #include "model/numbers.h"
 
-#include "model/state.h"
-
-std::uint8_t CountBits(TMask m)
+std::uint8_t CountBits(const TPuzzle& p, TMask m)
 {
     std::uint8_t count = 0;
-    for (int n = 1; n <= gamesize; ++n)
+    for (int n = 1; n <= p.gamesize; ++n)
         if (m & NumberBit(n))
             ++count;
     return count;
@@ -22,18 +20,18 @@ std::uint8_t MaskNumber(TMask m)
     return highest;
 }
 
-TMask BelowMax(TMask m)
+TMask BelowMax(const TPuzzle& p, TMask m)
 {
-    for (int n = gamesize; n >= 1; --n)
+    for (int n = p.gamesize; n >= 1; --n)
         if (m & NumberBit(n))
             return static_cast<TMask>(NumberBit(n) - 2); // bits 1 .. n-1
     return 0;
 }
 
-TMask AboveMin(TMask m)
+TMask AboveMin(const TPuzzle& p, TMask m)
 {
-    for (int n = 1; n <= gamesize; ++n)
+    for (int n = 1; n <= p.gamesize; ++n)
         if (m & NumberBit(n))
-            return static_cast<TMask>(fullmask & ~(NumberBit(n + 1) - 1)); // bits n+1 .. gamesize
+            return static_cast<TMask>(p.fullmask & ~(NumberBit(n + 1) - 1)); // bits n+1 .. gamesize
     return 0;
 }

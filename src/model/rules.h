@@ -3,7 +3,7 @@
 // column. A rule never changes the grid; it reports what it found in `hints` (entries 1..9),
 // which it clears first, so after a rule that found nothing the list is all zero.
 
-#include "model/types.h"
+#include "model/game.h"
 
 // Results of the rules; a finding's result is the `hintstate` that keeps it pending.
 inline constexpr std::uint8_t RuleRowCompare = 1;    // sign to the right neighbour
@@ -13,23 +13,24 @@ inline constexpr std::uint8_t RuleColumnBetween = 4; // the same with the cells 
 inline constexpr std::uint8_t RuleRowSubset = 5;
 inline constexpr std::uint8_t RuleColumnSubset = 6;
 
-void ClearHints();
+void ClearHints(THintList& list);
 
 // For two cells whose sign wants `smaller` < `larger` (their candidates): replaces each mask by
 // its members that no value of the other cell allows; true when either is left non-empty.
-bool ComparePair(TMask& smaller, TMask& larger);
+bool ComparePair(const TPuzzle& p, TMask& smaller, TMask& larger);
 
-TMask BelowSecondMax(TMask u); // numbers below the second-largest member of u
-TMask AboveSecondMin(TMask u); // numbers above the second-smallest member of u
+TMask BelowSecondMax(const TPuzzle& p, TMask u); // numbers below the second-largest member of u
+TMask AboveSecondMin(const TPuzzle& p, TMask u); // numbers above the second-smallest member of u
 
 // 0, or the first of the rules 1..4 that fires on cell (c, r); c, r in 1..gamesize.
-std::uint8_t CheckCellRules(std::uint8_t c, std::uint8_t r);
+std::uint8_t CheckCellRules(const TPuzzle& p, THintList& list, std::uint8_t c, std::uint8_t r);
 
 // 5 (row) or 6 (column) when k cells of the line hold exactly k numbers that other cells of
 // the line also hold; 0 otherwise. k in 1..gamesize-1.
-std::uint8_t RowSubsetRule(std::uint8_t r, std::uint8_t k);
-std::uint8_t ColumnSubsetRule(std::uint8_t c, std::uint8_t k);
+std::uint8_t RowSubsetRule(const TPuzzle& p, THintList& list, std::uint8_t r, std::uint8_t k);
+std::uint8_t ColumnSubsetRule(const TPuzzle& p, THintList& list, std::uint8_t c, std::uint8_t k);
 
 // The k-subsets of the positions 1..gamesize in `combimask`, in lexicographic order.
-void FirstCombination(std::uint8_t k);
-bool NextCombination(std::uint8_t k); // false, with combimask unchanged, after the last one
+void FirstCombination(const TPuzzle& p, THintList& list, std::uint8_t k);
+bool NextCombination(const TPuzzle& p, THintList& list,
+                     std::uint8_t k); // false, with combimask unchanged, after the last one

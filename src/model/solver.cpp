@@ -2,7 +2,6 @@
 
 #include "model/game_view.h"
 #include "model/numbers.h"
-#include "model/state.h"
 
 #include <string>
 
@@ -14,21 +13,21 @@ constexpr std::uint8_t MaxSolutionCount = 200;
 // than a recursion.
 enum class Step { Try, Next, Back };
 
-bool IsSearchCell(int c, int r) { return game[c][r].origin == ogSolver; }
+bool IsSearchCell(const TPuzzle& p, int c, int r) { return p.game[c][r].origin == ogSolver; }
 
-void Place(int c, int r, TMask a)
+void Place(TPuzzle& p, int c, int r, TMask a)
 {
-    rowfree[r] &= static_cast<TMask>(~a);
-    colfree[c] &= static_cast<TMask>(~a);
-    game[c][r].nr = a;
+    p.rowfree[r] &= static_cast<TMask>(~a);
+    p.colfree[c] &= static_cast<TMask>(~a);
+    p.game[c][r].nr = a;
 }
 
-TMask TakeBack(int c, int r)
+TMask TakeBack(TPuzzle& p, int c, int r)
 {
-    const auto a = static_cast<TMask>(game[c][r].nr & fullmask);
-    colfree[c] |= a;
-    rowfree[r] |= a;
-    game[c][r].nr = 1;
+    const auto a = static_cast<TMask>(p.game[c][r].nr & p.fullmask);
+    p.colfree[c] |= a;
+    p.rowfree[r] |= a;
+    p.game[c][r].nr = 1;
     return a;
 }
 
@@ -42,110 +41,112 @@ bool Breaks(std::uint8_t sign, TMask mine, TMask theirs)
 // Signs towards cells already holding a number: the left and upper neighbours always do
 // (cells are visited in order); the right and lower ones only when they are fixed. A sign
 // towards a later search cell is tested from that cell's side.
-bool BreaksSigns(int c, int r, TMask a)
+bool BreaksSigns(const TPuzzle& p, int c, int r, TMask a)
 {
+    const auto& game = p.game;
     const TCell& cell = game[c][r];
     if (c > 1 && Breaks(game[c - 1][r].hsign, game[c - 1][r].nr, a))
         return true;
     if (r > 1 && Breaks(game[c][r - 1].vsign, game[c][r - 1].nr, a))
         return true;
-    if (c < gamesize && cell.hsign != sgNone && !IsSearchCell(c + 1, r)
+    if (c < p.gamesize && cell.hsign != sgNone && !IsSearchCell(p, c + 1, r)
         && Breaks(cell.hsign, a, game[c + 1][r].nr))
         return true;
-    if (r < gamesize && cell.vsign != sgNone && !IsSearchCell(c, r + 1)
+    if (r < p.gamesize && cell.vsign != sgNone && !IsSearchCell(p, c, r + 1)
         && Breaks(cell.vsign, a, game[c][r + 1].nr))
         return true;
     return false;
 }
 
-void StartSearch()
+void StartSearch(TGame& g)
 {
-    for (int c = 1; c <= gamesize; ++c)
-        for (int r = 1; r <= gamesize; ++r) {
-            TCell& cell = game[c][r];
+    for (int c = 1; c <= g.gamesize; ++c)
+        for (int r = 1; r <= g.gamesize; ++r) {
+            TCell& cell = g.game[c][r];
             // A solver number left over (a file saved during a computer solution) would be
             // overwritten without going back into the free sets; it is searched again instead.
             if (cell.origin == ogSolver && cell.nr > 1)
-                TakeBack(c, r);
+                TakeBack(g, c, r);
             if (cell.nr == 1)
                 cell.origin = ogSolver;
         }
-    solvecol = 1;
-    solverow = 1;
+    g.solvecol = 1;
+    g.solverow = 1;
 }
 
-void EndSearch()
+void EndSearch(TGame& g)
 {
-    solvestate = 2;
-    for (int c = 1; c <= gamesize; ++c)
-        for (int r = 1; r <= gamesize; ++r)
-            if (game[c][r].origin == ogSolver) {
-                game[c][r].origin = ogPlayer;
-                game[c][r].nr = 1;
+    g.solvestate = 2;
+    for (int c = 1; c <= g.gamesize; ++c)
+        for (int r = 1; r <= g.gamesize; ++r)
+            if (g.game[c][r].origin == ogSolver) {
+                g.game[c][r].origin = ogPlayer;
+                g.game[c][r].nr = 1;
             }
 }
 
 } // namespace
 
-void SolveGame()
+void SolveGame(TGame& g)
 {
     TMask a = 1; // the number tried at the current cell; 1 = none yet
     Step step = Step::Try;
-    switch (solvestate) {
+    switch (g.solvestate) {
     case 2:
         return;
     case 1:
         // On from the solution shown: the last cell gets no other number, the search backs up.
-        if (IsSearchCell(solvecol, solverow))
-            TakeBack(solvecol, solverow);
+        if (IsSearchCell(g, g.solvecol, g.solverow))
+            TakeBack(g, g.solvecol, g.solverow);
         step = Step::Back;
         break;
     default:
-        StartSearch();
+        StartSearch(g);
         break;
     }
 
-    const auto allTried = NumberBit(gamesize);
+    const std::uint8_t n = g.gamesize;
+    const auto allTried = NumberBit(n);
     for (;;) {
-        const int c = solvecol;
-        const int r = solverow;
+        const int c = g.solvecol;
+        const int r = g.solverow;
         switch (step) {
         case Step::Try:
             if (a == allTried) {
                 step = Step::Back;
-            } else if (!IsSearchCell(c, r)) {
+            } else if (!IsSearchCell(g, c, r)) {
                 step = Step::Next;
             } else {
                 a = static_cast<TMask>(a << 1);
-                if ((a & colfree[c] & rowfree[r]) && !BreaksSigns(c, r, a)) {
-                    Place(c, r, a);
+                if ((a & g.colfree[c] & g.rowfree[r]) && !BreaksSigns(g, c, r, a)) {
+                    Place(g, c, r, a);
                     step = Step::Next;
                 }
             }
             break;
         case Step::Next:
-            if (c == gamesize && r == gamesize) {
-                solvestate = 1;
+            if (c == n && r == n) {
+                g.solvestate = 1;
                 return;
             }
-            if (++solvecol > gamesize) {
-                solvecol = 1;
-                ++solverow;
+            if (++g.solvecol > n) {
+                g.solvecol = 1;
+                ++g.solverow;
             }
             a = 1;
             step = Step::Try;
             break;
         case Step::Back:
             if (c == 1 && r == 1) {
-                EndSearch();
+                EndSearch(g);
                 return;
             }
-            if (--solvecol == 0) {
-                solvecol = gamesize;
-                --solverow;
+            if (--g.solvecol == 0) {
+                g.solvecol = n;
+                --g.solverow;
             }
-            if (IsSearchCell(solvecol, solverow)) {
-                a = TakeBack(solvecol, solverow);
+            if (IsSearchCell(g, g.solvecol, g.solverow)) {
+                a = TakeBack(g, g.solvecol, g.solverow);
                 step = Step::Try;
             }
             break;
@@ -153,19 +154,19 @@ void SolveGame()
     }
 }
 
-void RunSolver()
+void RunSolver(TGame& g)
 {
-    View().ShowMessage("solving puzzle....");
-    View().ProcessMessages();
-    SolveGame();
+    g.View().ShowMessage("solving puzzle....");
+    g.View().ProcessMessages();
+    SolveGame(g);
     std::string text;
-    if (solvestate == 1) {
-        if (solutioncount < MaxSolutionCount)
-            ++solutioncount;
-        text = "solved (" + std::to_string(solutioncount) + ")";
-    } else if (solvestate == 2) {
+    if (g.solvestate == 1) {
+        if (g.solutioncount < MaxSolutionCount)
+            ++g.solutioncount;
+        text = "solved (" + std::to_string(g.solutioncount) + ")";
+    } else if (g.solvestate == 2) {
         text = "no solutíon";
     }
-    View().ShowMessage(text + "  (press CLEAR to end computer solving)");
-    View().PaintCells();
+    g.View().ShowMessage(text + "  (press CLEAR to end computer solving)");
+    g.View().PaintCells();
 }

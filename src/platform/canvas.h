@@ -8,7 +8,7 @@
 
 #include "platform/colour.h"
 #include "platform/font.h"
-#include "platform/geometry.h"
+#include "layout/geometry.h"
 
 #include <functional>
 #include <initializer_list>

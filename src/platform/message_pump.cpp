@@ -2,4 +2,9 @@
 
 #include <QCoreApplication>
 
-void ProcessMessages() { QCoreApplication::processEvents(); }
+void ProcessMessages(TPumpMode mode)
+{
+    QCoreApplication::processEvents(mode == TPumpMode::PaintsOnly
+                                            ? QEventLoop::ExcludeUserInputEvents
+                                            : QEventLoop::AllEvents);
+}

@@ -1,11 +1,10 @@
 #include "ui/board_input.h"
 
-#include "model/board_geometry.h"
+#include "layout/board_geometry.h"
 #include "model/cursor.h"
 #include "model/hint_pass.h"
 #include "model/moves.h"
 #include "model/numbers.h"
-#include "model/state.h"
 #include "ui/board_painter.h"
 
 namespace {
@@ -13,7 +12,7 @@ namespace {
 constexpr TColor MarkColour = clRed;
 constexpr TColor UnmarkColour = clWhite;
 
-bool IsEmpty(int col, int row) { return game[col][row].nr == 1; }
+bool IsEmpty(const TGame& g, int col, int row) { return g.game[col][row].nr == 1; }
 
 struct CellRef
 {
@@ -22,170 +21,174 @@ struct CellRef
 };
 
 // The next cell in reading order; the last cell stays where it is.
-CellRef StepForward(CellRef c)
+CellRef StepForward(const TGame& g, CellRef c)
 {
-    if (c.col < gamesize)
+    if (c.col < g.gamesize)
         return {c.col + 1, c.row};
-    if (c.row < gamesize)
+    if (c.row < g.gamesize)
         return {1, c.row + 1};
     return c;
 }
 
 // The previous cell in reading order; the first cell stays where it is.
-CellRef StepBack(CellRef c)
+CellRef StepBack(const TGame& g, CellRef c)
 {
     if (c.col > 1)
         return {c.col - 1, c.row};
     if (c.row > 1)
-        return {gamesize, c.row - 1};
+        return {g.gamesize, c.row - 1};
     return c;
 }
 
 // sgNone, sgLess, sgGreater, and round again.
-std::uint8_t NextSign(std::uint8_t sign) { return sign >= sgGreater ? sgNone : sign + 1; }
-
-void CycleSign(BoardPainter& board, const TBoardHit& hit)
+std::uint8_t NextSign(std::uint8_t sign)
 {
-    TCell& cell = game[hit.col][hit.row];
+    return sign >= sgGreater ? std::uint8_t {sgNone} : std::uint8_t(sign + 1);
+}
+
+void CycleSign(TGame& g, BoardPainter& board, const TBoardHit& hit)
+{
+    const TCell& cell = g.game[hit.col][hit.row];
     if (hit.nr == 1)
-        SetHorSign(hit.col, hit.row, NextSign(cell.hsign));
+        SetHorSign(g, hit.col, hit.row, NextSign(cell.hsign));
     else
-        SetVerSign(hit.col, hit.row, NextSign(cell.vsign));
+        SetVerSign(g, hit.col, hit.row, NextSign(cell.vsign));
     // Filling the sign places wipes their red frames; the options may follow the sign.
     board.PaintSigns(hit.col, hit.row);
-    if (hit.col < gamesize)
+    if (hit.col < g.gamesize)
         board.MarkHorSignPlace(hit.col, hit.row);
-    if (hit.row < gamesize)
+    if (hit.row < g.gamesize)
         board.MarkVerSignPlace(hit.col, hit.row);
     board.PaintCells();
 }
 
-void ClickOption(BoardPainter& board, const TBoardHit& hit, TMouseButton button)
+void ClickOption(TGame& g, BoardPainter& board, const TBoardHit& hit, TMouseButton button)
 {
-    if (gamemode == gmNew) {
-        AddNumber(hit.col, hit.row, hit.nr);
+    if (g.gamemode == gmNew) {
+        AddNumber(g, hit.col, hit.row, hit.nr);
         return;
     }
-    if (!showoptions)
+    if (!g.showoptions)
         return;
     if (button == mbLeft)
-        AddNumber(hit.col, hit.row, hit.nr);
+        AddNumber(g, hit.col, hit.row, hit.nr);
     else
-        DeleteOption();
-    if (showoptions)
+        DeleteOption(g);
+    if (g.showoptions)
         board.PaintCells();
 }
 
 } // namespace
 
-void MarkOption(BoardPainter& board, const TBoardHit& hit)
+void MarkOption(const TGame& g, BoardPainter& board, const TBoardHit& hit)
 {
-    if (game[hit.col][hit.row].options & NumberBit(hit.nr))
+    if (g.game[hit.col][hit.row].options & NumberBit(hit.nr))
         board.FrameOption(hit.col, hit.row, hit.nr, MarkColour);
 }
 
-void UnmarkOption(BoardPainter& board, const TBoardHit& hit)
+void UnmarkOption(const TGame& g, BoardPainter& board, const TBoardHit& hit)
 {
-    if (IsEmpty(hit.col, hit.row) && hit.nr > 0)
+    if (IsEmpty(g, hit.col, hit.row) && hit.nr > 0)
         board.FrameOption(hit.col, hit.row, hit.nr, UnmarkColour);
 }
 
-void BoardMouseMove(BoardPainter& board, int x, int y)
+void BoardMouseMove(TGame& g, BoardPainter& board, int x, int y)
 {
-    hover = HitTest(x, y);
-    if ((gamemode == gmNew || showoptions) && hover != lasthover) {
-        if (lasthover.kind == hkOption)
-            UnmarkOption(board, lasthover);
-        if (hover.kind == hkOption)
-            MarkOption(board, hover);
+    g.hover = HitTest(g, x, y);
+    if ((g.gamemode == gmNew || g.showoptions) && g.hover != g.lasthover) {
+        if (g.lasthover.kind == hkOption)
+            UnmarkOption(g, board, g.lasthover);
+        if (g.hover.kind == hkOption)
+            MarkOption(g, board, g.hover);
     }
-    lasthover = hover;
+    g.lasthover = g.hover;
 }
 
-void BoardMouseDown(BoardPainter& board, TMouseButton button)
+void BoardMouseDown(TGame& g, BoardPainter& board, TMouseButton button)
 {
-    const TBoardHit hit = hover;
-    if (gamemode == gmComp || hit.kind == hkNone)
+    const TBoardHit hit = g.hover;
+    if (g.gamemode == gmComp || hit.kind == hkNone)
         return;
     switch (hit.kind) {
     case hkOption:
-        ClickOption(board, hit, button);
+        ClickOption(g, board, hit, button);
         break;
     case hkSign:
-        if (gamemode == gmNew)
-            CycleSign(board, hit);
+        if (g.gamemode == gmNew)
+            CycleSign(g, board, hit);
         break;
     case hkNumberCell:
     case hkEmptyCell:
-        MoveCursor(hit.col, hit.row);
+        MoveCursor(g, hit.col, hit.row);
         break;
     default:
         break;
     }
 }
 
-void BoardKeyDown(BoardPainter& board, int key)
+void BoardKeyDown(TGame& g, BoardPainter& board, int key)
 {
-    if (cursorrow == 0)
+    if (g.cursorrow == 0)
         return;
-    CellRef c {cursorcol, cursorrow};
+    CellRef c {g.cursorcol, g.cursorrow};
     switch (key) {
     case vkRight:
     case vkSpace:
-        c = StepForward(c);
+        c = StepForward(g, c);
         break;
     case vkLeft:
     case vkBack:
-        c = StepBack(c);
+        c = StepBack(g, c);
         break;
     case vkUp:
         if (c.row > 1)
             --c.row;
         break;
     case vkDown:
-        if (c.row < gamesize)
+        if (c.row < g.gamesize)
             ++c.row;
         break;
     case vkDelete:
-        if (!IsEmpty(c.col, c.row)) {
-            RemoveNumber(c.col, c.row);
+        if (!IsEmpty(g, c.col, c.row)) {
+            RemoveNumber(g, std::uint8_t(c.col), std::uint8_t(c.row));
             board.PaintCells();
         }
         break;
     case vkReturn:
-        if (gamemode == gmPlay)
-            ProcessHints();
+        if (g.gamemode == gmPlay)
+            ProcessHints(g);
         break;
     case vkEscape:
-        DropPendingHint();
+        DropPendingHint(g);
         break;
     default:
         break;
     }
-    if (cursorrow > 0)
-        MoveCursor(c.col, c.row);
+    if (g.cursorrow > 0)
+        MoveCursor(g, c.col, c.row);
 }
 
-void BoardKeyPress(char ch)
+void BoardKeyPress(TGame& g, char ch)
 {
-    if (hintstate != 0 || cursorrow == 0)
+    if (g.hintstate != 0 || g.cursorrow == 0)
         return;
     if (ch < '1' || ch > '9')
         return;
-    if (AddNumber(cursorcol, cursorrow, std::uint8_t(ch - '0')))
-        CursorToNextEmpty();
+    if (AddNumber(g, g.cursorcol, g.cursorrow, std::uint8_t(ch - '0')))
+        CursorToNextEmpty(g);
 }
 
-void CursorToNextEmpty()
+void CursorToNextEmpty(TGame& g)
 {
-    const int start = (cursorrow - 1) * gamesize + (cursorcol - 1);
-    const int cells = gamesize * gamesize;
+    const int n = g.gamesize;
+    const int start = (g.cursorrow - 1) * n + (g.cursorcol - 1);
+    const int cells = n * n;
     for (int step = 1; step <= cells; ++step) {
         const int i = (start + step) % cells;
-        const int col = i % gamesize + 1;
-        const int row = i / gamesize + 1;
-        if (IsEmpty(col, row)) {
-            MoveCursor(col, row);
+        const int col = i % n + 1;
+        const int row = i / n + 1;
+        if (IsEmpty(g, col, row)) {
+            MoveCursor(g, col, row);
             return;
         }
     }

@@ -1,8 +1,8 @@
 #include "ui/board_painter.h"
 
-#include "model/board_geometry.h"
+#include "layout/board_geometry.h"
 #include "model/numbers.h"
-#include "model/state.h"
+#include "ui/panel_layout.h"
 
 #include <string>
 
@@ -19,16 +19,6 @@ constexpr int CursorBand = 5;
 // Where the number a cell's origin is drawn in.
 constexpr TColor originColours[] = {GivenColour, PlayerColour, SolverColour};
 
-TRect ToRect(const TBoardRect& r) { return {r.left, r.top, r.right, r.bottom}; }
-
-TRect OptionBox(int col, int row, int n)
-{
-    return ToRect(MakeRect(OptionPos(col, row, n), OptionBoxWidth, OptionBoxHeight));
-}
-
-TRect HorSignPlace(int col, int row) { return ToRect(MakeRect(HorSignPos(col, row), 10, 25)); }
-TRect VerSignPlace(int col, int row) { return ToRect(MakeRect(VerSignPos(col, row), 25, 10)); }
-
 bool HoldsNumber(const TCell& cell) { return cell.nr > 1; }
 
 } // namespace
@@ -41,7 +31,7 @@ void BoardPainter::ClearBoard()
 
 void BoardPainter::PaintCellFrame(int col, int row)
 {
-    const TBoardPoint p = CellPos(col, row);
+    const TPoint p = CellPos(col, row);
     canvas_.Pen = {clBlack, FramePenWidth};
     canvas_.Polyline({{p.x, p.y},
                       {p.x, p.y + CellFrame},
@@ -65,26 +55,26 @@ void BoardPainter::MarkVerSignPlace(int col, int row)
 void BoardPainter::ClearCellInner(int col, int row)
 {
     canvas_.Brush = {clWhite, bsSolid};
-    canvas_.FillRect(ToRect(MakeRect(CellInnerPos(col, row), NumberArea, NumberArea)));
+    canvas_.FillRect(NumberAreaRect(col, row));
 }
 
 void BoardPainter::PaintOptions(int col, int row)
 {
-    const TMask options = game[col][row].options;
+    const TMask options = game_.game[col][row].options;
     if (options == 0)
         return;
     canvas_.Brush.Style = bsClear;
     canvas_.Font = {BoardFace, OptionFontHeight, 0, OptionColour};
-    for (int n = 1; n <= gamesize; ++n)
+    for (int n = 1; n <= game_.gamesize; ++n)
         if (options & NumberBit(n)) {
-            const TBoardPoint p = OptionPos(col, row, n);
+            const TPoint p = OptionPos(col, row, n);
             canvas_.TextOut(p.x + 2, p.y, std::to_string(n));
         }
 }
 
 void BoardPainter::PaintSigns(int col, int row)
 {
-    const TCell& cell = game[col][row];
+    const TCell& cell = game_.game[col][row];
     canvas_.Brush = {clWhite, bsSolid};
     canvas_.Pen = {clBlack, SignPenWidth};
 
@@ -107,7 +97,7 @@ void BoardPainter::PaintSigns(int col, int row)
 
 void BoardPainter::PaintNumber(int col, int row)
 {
-    const TCell& cell = game[col][row];
+    const TCell& cell = game_.game[col][row];
     const int d = MaskNumber(cell.nr);
     if (d == 0)
         return;
@@ -117,7 +107,7 @@ void BoardPainter::PaintNumber(int col, int row)
     const std::string digit = std::to_string(d);
     const int dx = (NumberArea - canvas_.TextWidth(digit)) / 2;
     const int dy = (NumberArea - canvas_.TextHeight(digit)) / 2;
-    const TBoardPoint p = CellInnerPos(col, row);
+    const TPoint p = CellInnerPos(col, row);
     canvas_.TextOut(p.x + dx, p.y + dy, digit);
 }
 
@@ -129,7 +119,7 @@ void BoardPainter::FrameOption(int col, int row, int n, TColor colour)
 
 void BoardPainter::DrawCursorFrame(TColor colour)
 {
-    const TBoardPoint p = CellPos(cursorcol, cursorrow);
+    const TPoint p = CellPos(game_.cursorcol, game_.cursorrow);
     canvas_.Pen = {colour, FramePenWidth};
     for (int i = 1; i <= CursorBand; ++i) {
         const int inner = CellFrame - i;
@@ -144,30 +134,31 @@ void BoardPainter::DrawCursorFrame(TColor colour)
 void BoardPainter::PaintGame()
 {
     ClearBoard();
-    for (int row = 1; row <= gamesize; ++row)
-        for (int col = 1; col <= gamesize; ++col) {
+    const int n = game_.gamesize;
+    for (int row = 1; row <= n; ++row)
+        for (int col = 1; col <= n; ++col) {
             PaintCellFrame(col, row);
             PaintSigns(col, row);
         }
-    if (gamemode != gmNew)
+    if (game_.gamemode != gmNew)
         return;
-    for (int row = 1; row <= gamesize; ++row)
-        for (int col = 1; col <= gamesize; ++col) {
-            if (col < gamesize)
+    for (int row = 1; row <= n; ++row)
+        for (int col = 1; col <= n; ++col) {
+            if (col < n)
                 MarkHorSignPlace(col, row);
-            if (row < gamesize)
+            if (row < n)
                 MarkVerSignPlace(col, row);
         }
 }
 
 void BoardPainter::PaintCells()
 {
-    for (int row = 1; row <= gamesize; ++row)
-        for (int col = 1; col <= gamesize; ++col) {
+    for (int row = 1; row <= game_.gamesize; ++row)
+        for (int col = 1; col <= game_.gamesize; ++col) {
             ClearCellInner(col, row);
-            if (HoldsNumber(game[col][row]))
+            if (HoldsNumber(game_.game[col][row]))
                 PaintNumber(col, row);
-            else if (showoptions)
+            else if (game_.showoptions)
                 PaintOptions(col, row);
         }
 }
@@ -175,11 +166,11 @@ void BoardPainter::PaintCells()
 void BoardPainter::PaintHintMarks()
 {
     canvas_.Font = {BoardFace, OptionFontHeight, 0, clBlack};
-    for (int i = 1; i <= gamesize; ++i) {
-        const THint& hint = hints[i];
+    for (int i = 1; i <= game_.gamesize; ++i) {
+        const THint& hint = game_.hints[i];
         if (hint.col == 0 || hint.row == 0)
             continue;
-        for (int n = 1; n <= gamesize; ++n) {
+        for (int n = 1; n <= game_.gamesize; ++n) {
             const TMask bit = NumberBit(n);
             bool filled = false;
             canvas_.Brush.Style = bsSolid;
@@ -195,14 +186,14 @@ void BoardPainter::PaintHintMarks()
             }
             if (filled) {
                 canvas_.Brush.Style = bsClear;
-                const TBoardPoint p = OptionPos(hint.col, hint.row, n);
+                const TPoint p = OptionPos(hint.col, hint.row, n);
                 canvas_.TextOut(p.x + 2, p.y, std::to_string(n));
             }
         }
     }
 }
 
-void PaintBoardSurround(Canvas& window, const TRect& box)
+void PaintBoardSurround(Canvas& window, const TRect& box, int gamesize)
 {
     const int x1 = box.left - 2;
     const int y1 = box.top - 2;
@@ -227,10 +218,9 @@ void PaintBoardSurround(Canvas& window, const TRect& box)
         window.TextOut(box.left - 15, box.top + c, std::string(1, char(64 + a)));
     }
 
-    // "comp" down to "GO", and "new" up to the size buttons; the buttons cover the rest.
     window.Pen = {BoardFrameColour, 2};
-    window.MoveTo(845, 220);
-    window.LineTo(845, 248);
-    window.MoveTo(718, 184);
-    window.LineTo(718, 130);
+    for (const ConnectorLine& line : panelConnectors) {
+        window.MoveTo(line.from.x, line.from.y);
+        window.LineTo(line.to.x, line.to.y);
+    }
 }

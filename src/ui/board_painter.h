@@ -6,7 +6,7 @@
 // operation draws straight onto the surface the moment the model changes. col, row are
 // 1..gamesize; n is 1..9.
 
-#include "model/types.h"
+#include "model/game.h"
 #include "platform/canvas.h"
 
 inline constexpr TColor GivenColour = 0xCF0000;
@@ -19,11 +19,13 @@ inline constexpr TColor HintDeleteColour = clRed;
 inline constexpr TColor BoardFrameColour = clGray;
 // The frame's top and left edges; the bottom and right ones are BoardFrameColour.
 inline constexpr TColor BoardFrameShadow = clBlack;
+inline constexpr TColor CursorColour = 0x00A0F0; // amber
 
 class BoardPainter
 {
 public:
-    explicit BoardPainter(Canvas& canvas) : canvas_(canvas) { }
+    // Draws `game` on `canvas`; both must outlive the painter.
+    BoardPainter(Canvas& canvas, const TGame& game) : canvas_(canvas), game_(game) { }
 
     void ClearBoard(); // the whole box white
     void PaintCellFrame(int col, int row);
@@ -42,9 +44,10 @@ public:
 
 private:
     Canvas& canvas_;
+    const TGame& game_;
 };
 
 // The main window's own painting around the board box at `box` (window coordinates): the
 // two-pixel frame, the column digits and row letters, and the grey connector lines of the
 // control panel.
-void PaintBoardSurround(Canvas& window, const TRect& box);
+void PaintBoardSurround(Canvas& window, const TRect& box, int gamesize);

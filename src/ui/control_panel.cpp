@@ -10,13 +10,14 @@
 #include "model/grid.h"
 #include "model/hint_pass.h"
 #include "model/solver.h"
-#include "model/state.h"
 #include "platform/shell.h"
 #include "platform/widgets.h"
 #include "ui/button_captions.h"
 #include "ui/link_picture.h"
+#include "ui/panel_layout.h"
 #include "ui/pictures.h"
 #include "ui/settings.h"
+#include "version.h"
 
 #include <QLabel>
 
@@ -24,26 +25,6 @@
 #include <iterator>
 
 namespace {
-
-struct ArrayLayout
-{
-    int left;
-    int top;
-    std::uint8_t rows;
-    std::uint8_t columns;
-    std::uint8_t btnWidth;
-    std::uint8_t btnHeight;
-    std::uint8_t spacing;
-    std::uint8_t border;
-};
-
-constexpr ArrayLayout menuLayout = {296, 8, 1, 4, 85, 30, 5, 0};
-constexpr ArrayLayout backtrackLayout = {688, 456, 1, 2, 65, 30, 5, 0};
-constexpr ArrayLayout optionLayout = {688, 304, 3, 1, 140, 36, 5, 0};
-constexpr ArrayLayout sizeLayout = {688, 64, 2, 3, 60, 30, 2, 2};
-constexpr ArrayLayout modeLayout = {688, 184, 1, 3, 60, 36, 2, 2};
-constexpr ArrayLayout clearLayout = {688, 552, 1, 1, 60, 36, 5, 0};
-constexpr ArrayLayout goLayout = {816, 248, 1, 1, 60, 36, 5, 0};
 
 // Every array is flat with one-pixel edges; its size follows from its grid.
 TKorArrayBtn* MakeButtonArray(QWidget* parent, const ArrayLayout& layout)
@@ -62,7 +43,8 @@ TKorArrayBtn* MakeButtonArray(QWidget* parent, const ArrayLayout& layout)
     return array;
 }
 
-QLabel* MakePanelLabel(QWidget* parent, const QRect& bounds, const char* caption, const TFont& font)
+QLabel* MakePanelLabel(QWidget* parent, const QRect& bounds, const std::string& caption,
+                       const TFont& font)
 {
     QLabel* label = MakeLabel(parent, bounds, caption);
     SetFont(label, font);
@@ -88,7 +70,8 @@ void TForm1::CreateControlPanel()
     msglabel->setTextFormat(Qt::PlainText);
     Image1 = new LinkPicture(this, 32, 8, LogoPicture(), "visit website");
     Label1 = MakePanelLabel(this, QRect(768, 40, 28, 18), "size", PanelTitleFont);
-    Label2 = MakePanelLabel(this, QRect(120, 12, 79, 16), "software V2.1", VersionFont);
+    Label2 = MakePanelLabel(this, QRect(120, 12, 79, 16),
+                            "software V" + std::string(KelvaroVersion), VersionFont);
     Label4 = MakePanelLabel(this, QRect(712, 432, 89, 18), "backtracking", PanelTitleFont);
     backtrackBtn = MakeButtonArray(this, backtrackLayout);
     optionBtn = MakeButtonArray(this, optionLayout);
@@ -126,9 +109,9 @@ void TForm1::Image1Click() { ShellOpen(makerpage); }
 
 void TForm1::sizeBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus, TMouseButton)
 {
-    SetGameSize(std::uint8_t(BtnNr + MinGameSize));
-    cleargame();
-    MoveCursor(1, 1);
+    SetGameSize(model, std::uint8_t(BtnNr + MinGameSize));
+    cleargame(model);
+    MoveCursor(model, 1, 1);
     Invalidate();
 }
 
@@ -136,23 +119,23 @@ void TForm1::optionBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus st
 {
     switch (BtnNr) {
     case 0: // "show options", a toggle: both ways
-        showoptions = status == stDown;
-        if (showoptions)
-            CheckOptions();
+        model.showoptions = status == stDown;
+        if (model.showoptions)
+            CheckOptions(model);
         board.PaintCells();
         break;
     case 1: // "recalc. options."
         if (status != stDown)
             return;
-        ResetFieldOptions();
+        ResetFieldOptions(model);
         board.PaintCells();
-        CheckOptions();
-        if (optionsok)
+        CheckOptions(model);
+        if (model.optionsok)
             ShowMessage("options recalculated");
         break;
     case HintBtn:
         if (status == stDown)
-            HintButtonDown();
+            HintButtonDown(model);
         break;
     default:
         break;
@@ -161,7 +144,7 @@ void TForm1::optionBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus st
 
 void TForm1::modeBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus, TMouseButton)
 {
-    ModeButtonDown(BtnNr);
+    ModeButtonDown(model, BtnNr);
 }
 
 void TForm1::backtrackBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status,
@@ -170,21 +153,21 @@ void TForm1::backtrackBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus
     if (status != stDown)
         return;
     if (BtnNr == 0)
-        SaveBackup();
+        SaveBackup(model);
     else if (BtnNr == 1)
-        RestoreBackup();
+        RestoreBackup(model);
 }
 
 void TForm1::clearBtnBtnChange(TKorArrayBtn*, std::uint8_t, TBtnStatus status, TMouseButton)
 {
     if (status == stDown)
-        ClearButtonDown();
+        ClearButtonDown(model);
 }
 
 void TForm1::goSolveBtnBtnChange(TKorArrayBtn*, std::uint8_t, TBtnStatus status, TMouseButton)
 {
     if (status == stDown)
-        RunSolver();
+        RunSolver(model);
 }
 
 void TForm1::menuBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)

@@ -1,9 +1,9 @@
 #include "ui/main_window.h"
 
 #include "io/puzzle_file.h"
+#include "layout/board_geometry.h"
 #include "model/cursor.h"
 #include "model/grid.h"
-#include "model/state.h"
 #include "ui/board_input.h"
 #include "ui/pictures.h"
 
@@ -14,14 +14,16 @@ namespace {
 
 constexpr int ClientWidth = 884;
 constexpr int ClientHeight = 753;
-constexpr int BoardTop = 64;
 
 const TFont WindowFont = {"Arial", -16, 0, clBlack};
 
 } // namespace
 
 TForm1::TForm1(const std::vector<std::string>& arguments)
-    : gamebox(new PaintBox(this)), SaveDialog1(this), OpenDialog1(this), board(gamebox->canvas())
+    : gamebox(new PaintBox(this)),
+      SaveDialog1(this),
+      OpenDialog1(this),
+      board(gamebox->canvas(), model)
 {
     SetClientSize(ClientWidth, ClientHeight);
     SetCaption("Kelvaro");
@@ -31,7 +33,7 @@ TForm1::TForm1(const std::vector<std::string>& arguments)
     setWindowIcon(QIcon(QPixmap::fromImage(AppIconPicture())));
 
     gamebox->SetColor(clWhite);
-    gamebox->SetBounds(32, BoardTop, 640, 640);
+    gamebox->SetBounds(32, BoardBoxTop, 640, 640);
     gamebox->OnPaint = [this] { gameboxPaint(); };
     gamebox->OnMouseMove = [this](TShiftState, int x, int y) { gameboxMouseMove(x, y); };
     gamebox->OnMouseDown = [this](TMouseButton button, TShiftState, int x, int y) {
@@ -42,22 +44,16 @@ TForm1::TForm1(const std::vector<std::string>& arguments)
     ConnectControlPanel();
     CenterOnScreen();
 
-    AttachView(this);
+    model.view = this;
     FormCreate(arguments);
-}
-
-TForm1::~TForm1()
-{
-    if (&View() == this)
-        AttachView(nullptr);
 }
 
 void TForm1::FormCreate(const std::vector<std::string>& arguments)
 {
     setFocus(); // no control holds the keyboard: every key comes to the window
-    gamemode = gmNew;
-    SetGameSize(5);
-    InitGame();
+    model.gamemode = gmNew;
+    SetGameSize(model, 5);
+    InitGame(model);
     clearBtn->SetBtnMode(0, bmPush);
     modeBtn->BtnDown(0);
     backtrackBtn->SetBtnGroup(0, 0);
@@ -76,7 +72,7 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments)
     EnablePanels(true, false, false);
     ShowMessage("welcome at the Kelvaro / solver");
     if (arguments.size() == 1) {
-        LoadPuzzleFile(arguments.front());
+        LoadPuzzleFile(model, arguments.front());
         FollowLoadedSize();
     }
 }
@@ -85,23 +81,27 @@ void TForm1::FormPaint()
 {
     PaintBoardSurround(canvas(),
                        {gamebox->x(), gamebox->y(), gamebox->x() + gamebox->width(),
-                        gamebox->y() + gamebox->height()});
+                        gamebox->y() + gamebox->height()},
+                       model.gamesize);
 }
 
 void TForm1::gameboxPaint()
 {
     board.PaintGame();
     board.PaintCells();
-    ShowCursor();
+    ShowCursor(model);
 }
 
-void TForm1::gameboxMouseMove(int x, int y) { BoardMouseMove(board, x, y); }
+void TForm1::gameboxMouseMove(int x, int y) { BoardMouseMove(model, board, x, y); }
 
-void TForm1::gameboxMouseDown(TMouseButton button, int, int) { BoardMouseDown(board, button); }
+void TForm1::gameboxMouseDown(TMouseButton button, int, int)
+{
+    BoardMouseDown(model, board, button);
+}
 
-void TForm1::FormKeyDown(int key) { BoardKeyDown(board, key); }
+void TForm1::FormKeyDown(int key) { BoardKeyDown(model, board, key); }
 
-void TForm1::FormKeyPress(char ch) { BoardKeyPress(ch); }
+void TForm1::FormKeyPress(char ch) { BoardKeyPress(model, ch); }
 
 void TForm1::KeyDown(int key, TShiftState) { FormKeyDown(key); }
 
@@ -109,11 +109,11 @@ void TForm1::KeyPress(char ch) { FormKeyPress(ch); }
 
 void TForm1::FollowLoadedSize()
 {
-    sizeBtn->BtnDown(std::uint8_t(gamesize - MinGameSize));
+    sizeBtn->BtnDown(std::uint8_t(model.gamesize - MinGameSize));
     // A smaller puzzle would leave the cursor off the board, where no key reaches a cell.
-    if (cursorcol > gamesize || cursorrow > gamesize) {
-        cursorcol = 1;
-        cursorrow = 1;
+    if (model.cursorcol > model.gamesize || model.cursorrow > model.gamesize) {
+        model.cursorcol = 1;
+        model.cursorrow = 1;
     }
 }
 

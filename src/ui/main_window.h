@@ -3,6 +3,7 @@
 // also what the puzzle model shows itself through (GameView).
 
 #include "controls/button_array.h"
+#include "model/game.h"
 #include "model/game_view.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
@@ -21,9 +22,8 @@ class TForm1 final : public Form, public GameView
 {
 public:
     // `arguments`: the command line without the program's name; exactly one is a puzzle file
-    // to load before the window shows. Attaches itself as the model's view.
+    // to load before the window shows. The window is its game's view.
     explicit TForm1(const std::vector<std::string>& arguments = {});
-    ~TForm1() override;
 
     // The parts, in the window's own order. Qt owns the widgets.
     PaintBox* gamebox;
@@ -45,6 +45,7 @@ public:
     TKorArrayBtn* clearBtn;
     TKorArrayBtn* goSolveBtn;
 
+    TGame model; // the puzzle in play
     BoardPainter board;
 
     // GameView.
@@ -53,8 +54,9 @@ public:
     void ClearCellInner(int col, int row) override;
     void PaintOptions(int col, int row) override;
     void PaintHintMarks() override;
-    void DrawCursorFrame(std::uint32_t colour) override;
-    void SizeBoard(int side) override;
+    void ShowCursorFrame() override;
+    void EraseCursorFrame() override;
+    void SizeBoard(int gamesize) override;
     void ShowMessage(const std::string& text) override;
     void SetCaption(const std::string& text) override;
     void InvalidateWindow() override;

@@ -4,7 +4,6 @@
 
 #include "io/file_results.h"
 #include "io/puzzle_file.h"
-#include "model/state.h"
 #include "platform/shell.h"
 #include "ui/menu_commands.h"
 #include "ui/settings.h"
@@ -13,15 +12,18 @@ namespace {
 
 enum MenuButton : std::uint8_t { mnLoad = 0, mnSave = 1, mnHelp = 2, mnPrint = 3 };
 
-std::function<void()>& ShowPrintForm()
+std::function<void(const TPuzzle&)>& ShowPrintForm()
 {
-    static std::function<void()> show;
+    static std::function<void(const TPuzzle&)> show;
     return show;
 }
 
 } // namespace
 
-void SetShowPrintForm(std::function<void()> show) { ShowPrintForm() = std::move(show); }
+void SetShowPrintForm(std::function<void(const TPuzzle&)> show)
+{
+    ShowPrintForm() = std::move(show);
+}
 
 void TForm1::menuBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status, TMouseButton)
 {
@@ -29,11 +31,11 @@ void TForm1::menuBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus stat
         return;
     switch (BtnNr) {
     case mnLoad:
-        if (gamemode == gmComp) {
+        if (model.gamemode == gmComp) {
             ShowMessage("select NEW or PLAY mode");
         } else {
             std::string name;
-            const std::uint8_t code = OpenPuzzleFile(OpenDialog1, name);
+            const std::uint8_t code = OpenPuzzleFile(model, OpenDialog1, name);
             if (code == ldLoaded)
                 SetCaption(PuzzleCaption(name));
             ShowMessage(OpenResultText(code, name));
@@ -44,9 +46,9 @@ void TForm1::menuBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus stat
         }
         break;
     case mnSave:
-        if (gamemode == gmPlay) {
+        if (model.gamemode == gmPlay) {
             std::string name;
-            const std::uint8_t code = SavePuzzleFile(SaveDialog1, name);
+            const std::uint8_t code = SavePuzzleFile(model, SaveDialog1, name);
             ShowMessage(SaveResultText(code, name));
             if (code == svSaved)
                 SetCaption(PuzzleCaption(name));
@@ -58,10 +60,10 @@ void TForm1::menuBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus stat
         ShellOpen(helppage);
         break;
     case mnPrint:
-        if (gamemode != gmPlay)
+        if (model.gamemode != gmPlay)
             ShowMessage("select PLAY mode");
         else if (ShowPrintForm())
-            ShowPrintForm()();
+            ShowPrintForm()(model);
         break;
     default:
         break;

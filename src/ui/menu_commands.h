@@ -1,8 +1,11 @@
 #pragma once
 // The menu's "print" opens the print window, which registers itself here when it is created.
 
+#include "model/puzzle.h"
+
 #include <functional>
 
-// `show` shows the print window modally and returns when it closes. Until one is registered
-// (or after an empty function), "print" in mode play does nothing.
-void SetShowPrintForm(std::function<void()> show);
+// `show` puts the puzzle on the print page, shows the print window modally and returns when it
+// closes. Until one is registered (or after an empty function), "print" in mode play does
+// nothing.
+void SetShowPrintForm(std::function<void(const TPuzzle&)> show);

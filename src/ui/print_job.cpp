@@ -1,7 +1,6 @@
 #include "ui/print_job.h"
 
 #include "platform/canvas.h"
-#include "ui/print_page.h"
 #include "ui/puzzle_drawing.h"
 #include "ui/settings.h"
 
@@ -16,11 +15,11 @@ std::string CreditLine() { return std::string("Korvane Software---") + makerpage
 
 float PrintFactor(int shortSide) { return float(double(shortSide) / PageShortSide); }
 
-void DrawPrintedPage(Canvas& canvas, int shortSide, bool withOptions)
+void DrawPrintedPage(Canvas& canvas, const TPrintPage& page, int shortSide, bool withOptions)
 {
     const float f = PrintFactor(shortSide);
-    for (int k = 1; k <= entrycount; ++k)
-        DrawPuzzle(canvas, std::uint8_t(k), f, withOptions);
+    for (int k = 1; k <= page.entrycount; ++k)
+        DrawPuzzle(canvas, page, std::uint8_t(k), f, withOptions);
 
     const int h = RoundHalfEven(double(CreditHeight) * shortSide / PageShortSide);
     // Face and style as the puzzles leave them, also when there are none.

@@ -1,6 +1,8 @@
 #pragma once
 // What goes on the paper: every puzzle of the print page and the credit line at the bottom.
 
+#include "layout/print_page.h"
+
 #include <string>
 
 class Canvas;
@@ -10,7 +12,7 @@ std::string CreditLine();
 
 // The page model's short side (900 page units) becomes `shortSide` device pixels of the canvas;
 // the credit line sits at the canvas's bottom left.
-void DrawPrintedPage(Canvas& canvas, int shortSide, bool withOptions);
+void DrawPrintedPage(Canvas& canvas, const TPrintPage& page, int shortSide, bool withOptions);
 
 // The factor from page units to device pixels for a page whose short side is `shortSide`.
 float PrintFactor(int shortSide);

@@ -1,15 +1,14 @@
 #include "ui/print_window.h"
 
 #include "platform/message_box.h"
+#include "platform/message_pump.h"
 #include "platform/widgets.h"
 #include "ui/link_picture.h"
 #include "ui/menu_commands.h"
 #include "ui/print_job.h"
-#include "ui/print_page.h"
 #include "ui/puzzle_drawing.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -29,7 +28,6 @@ namespace {
 
 constexpr int ClientWidth = 803;
 constexpr int ClientHeight = 825;
-constexpr float PreviewFactor = 0.5f;
 constexpr TColor FrameColour = 0x000001;
 constexpr TColor SheetIconColour = 0xE0FFFF;
 constexpr std::uint8_t PortraitBtn = 0;
@@ -90,7 +88,7 @@ PrintWindow::PrintWindow(QWidget* parent) : Form(parent)
     SetPosition(871, 108);
     CreateParts();
     ConnectParts();
-    SetShowPrintForm([this] { ShowPrintForm(); });
+    SetShowPrintForm([this](const TPuzzle& puzzle) { ShowPrintForm(puzzle); });
 }
 
 PrintWindow::~PrintWindow() { SetShowPrintForm(nullptr); }
@@ -176,29 +174,30 @@ void PrintWindow::ConnectParts()
     PaintBox1->OnMouseUp = [this](TMouseButton, TShiftState, int, int) { PaintBox1MouseUp(); };
 }
 
-void PrintWindow::ShowPrintForm()
+void PrintWindow::ShowPrintForm(const TPuzzle& puzzle)
 {
     if (!pagebitmap) {
         pagebitmap = std::make_unique<Bitmap>(pf15bit);
         overlaybitmap = std::make_unique<Bitmap>(pf15bit);
     }
-    if (landscape)
+    if (page.landscape)
         SetLandscapePage();
     else
         SetPortraitPage();
     UpdatePrinterInfo();
-    ShowMessage(AddPuzzleToPage() ? "move puzzle to empty place on page" : "page is full");
+    ShowMessage(AddPuzzleToPage(page, puzzle) ? "move puzzle to empty place on page"
+                                              : "page is full");
     RedrawPage();
     ShowModal();
-    selectedentry = 0;
+    page.selectedentry = 0;
 }
 
 void PrintWindow::UpdatePrinterInfo()
 {
-    printerpagewidth = printer.PageWidth();
-    printerpageheight = printer.PageHeight();
-    StaticText2->setText(QString::number(printerpagewidth));
-    StaticText3->setText(QString::number(printerpageheight));
+    page.printerpagewidth = printer.PageWidth();
+    page.printerpageheight = printer.PageHeight();
+    StaticText2->setText(QString::number(page.printerpagewidth));
+    StaticText3->setText(QString::number(page.printerpageheight));
     StaticText1->setText(QString::fromStdString(printer.Printers()[printer.PrinterIndex()]));
 }
 
@@ -218,21 +217,21 @@ void PrintWindow::SetSheet(int width, int height, TPrinterOrientation orientatio
 
 void PrintWindow::SetPortraitPage()
 {
-    SetSheet(PageShortSide / 2, PageLongSide / 2, poPortrait, PortraitBtn);
-    landscape = false;
+    SetSheet(PreviewPixels(PageShortSide), PreviewPixels(PageLongSide), poPortrait, PortraitBtn);
+    page.landscape = false;
 }
 
 void PrintWindow::SetLandscapePage()
 {
-    SetSheet(PageLongSide / 2, PageShortSide / 2, poLandscape, LandscapeBtn);
-    landscape = true;
+    SetSheet(PreviewPixels(PageLongSide), PreviewPixels(PageShortSide), poLandscape, LandscapeBtn);
+    page.landscape = true;
 }
 
 void PrintWindow::DrawPuzzle(Canvas& canvas, std::uint8_t k, float f)
 {
-    ::DrawPuzzle(canvas, k, f, optionscheck->isChecked());
+    ::DrawPuzzle(canvas, page, k, f, optionscheck->isChecked());
     if (overlaybitmap && &canvas == &overlaybitmap->canvas())
-        DrawSelectionMarks(canvas, k);
+        DrawSelectionMarks(canvas, page, k);
 }
 
 void PrintWindow::RedrawPage()
@@ -240,12 +239,12 @@ void PrintWindow::RedrawPage()
     if (!pagebitmap)
         return;
     DrawPageGrid(pagebitmap->canvas());
-    for (int k = 1; k <= entrycount; ++k)
-        if (k != selectedentry)
-            DrawPuzzle(pagebitmap->canvas(), std::uint8_t(k), PreviewFactor);
+    for (int k = 1; k <= page.entrycount; ++k)
+        if (k != page.selectedentry)
+            DrawPuzzle(pagebitmap->canvas(), std::uint8_t(k), float(PreviewFactor));
     overlaybitmap->canvas().Draw(0, 0, *pagebitmap);
-    if (selectedentry != 0)
-        DrawPuzzle(overlaybitmap->canvas(), selectedentry, PreviewFactor);
+    if (page.selectedentry != 0)
+        DrawPuzzle(overlaybitmap->canvas(), page.selectedentry, float(PreviewFactor));
     ShowOverlay();
 }
 
@@ -259,7 +258,7 @@ void PrintWindow::Image1Click()
 {
     if (!PrintDialog1.Execute(printer, this))
         return;
-    printer.SetOrientation(landscape ? poLandscape : poPortrait);
+    printer.SetOrientation(page.landscape ? poLandscape : poPortrait);
     UpdatePrinterInfo();
 }
 
@@ -267,10 +266,10 @@ void PrintWindow::pageBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus
                                    TMouseButton)
 {
     if (status == stDown && BtnNr == PortraitBtn) {
-        RotateToPortrait();
+        RotateToPortrait(page);
         SetPortraitPage();
     } else if (status == stDown && BtnNr == LandscapeBtn) {
-        RotateToLandscape();
+        RotateToLandscape(page);
         SetLandscapePage();
     }
     RedrawPage();
@@ -295,12 +294,12 @@ void PrintWindow::pageBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtn
 
 void PrintWindow::printbtnClick()
 {
-    const int p = landscape ? printerpageheight : printerpagewidth;
-    printer.SetOrientation(landscape ? poLandscape : poPortrait);
+    const int p = page.landscape ? page.printerpageheight : page.printerpagewidth;
+    printer.SetOrientation(page.landscape ? poLandscape : poPortrait);
     ShowMessage("printing");
     // Paints only: a click let through here would start a second job inside this one.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    selectedentry = 0; // the preview keeps its marks until the next redraw
+    ProcessMessages(TPumpMode::PaintsOnly);
+    page.selectedentry = 0; // the preview keeps its marks until the next redraw
 
     const std::string name = printer.Printers()[printer.PrinterIndex()];
     if (p <= 0) {
@@ -313,7 +312,7 @@ void PrintWindow::printbtnClick()
         ShowMessage("nothing printed");
         return;
     }
-    DrawPrintedPage(printer.canvas(), p, optionscheck->isChecked());
+    DrawPrintedPage(printer.canvas(), page, p, optionscheck->isChecked());
     printer.EndDoc();
     ShowMessage("puzzle(s) send to printer");
 }
@@ -324,20 +323,20 @@ void PrintWindow::optionscheckClick() { RedrawPage(); }
 
 void PrintWindow::scaleRotBtnChange(TKor7RotationBtn*, std::uint8_t position)
 {
-    printscale = ScaleOfPosition(position);
-    scaleLabel->setText(QString::fromStdString(ScaleText(printscale)));
+    page.printscale = ScaleOfPosition(position);
+    scaleLabel->setText(QString::fromStdString(ScaleText(page.printscale)));
     RedrawPage();
 }
 
 void PrintWindow::deleteBtnClick()
 {
-    if (DeleteSelectedEntry())
+    if (DeleteSelectedEntry(page))
         RedrawPage();
 }
 
 void PrintWindow::clearBtnClick()
 {
-    ClearPage();
+    ClearPage(page);
     if (!pagebitmap)
         return;
     DrawPageGrid(pagebitmap->canvas());
@@ -347,23 +346,23 @@ void PrintWindow::clearBtnClick()
 
 void PrintWindow::PaintBox1MouseDown(int x, int y)
 {
-    if (PressOnPage(x, y))
+    if (PressOnPage(page, x, y))
         RedrawPage();
 }
 
 void PrintWindow::PaintBox1MouseMove(int x, int y)
 {
-    if (!DragOnPage(x, y))
+    if (!DragOnPage(page, x, y))
         return;
     // Only the dragged puzzle is drawn again; the rest of the page waits in pagebitmap.
     overlaybitmap->canvas().Draw(0, 0, *pagebitmap);
-    DrawPuzzle(overlaybitmap->canvas(), selectedentry, PreviewFactor);
+    DrawPuzzle(overlaybitmap->canvas(), page.selectedentry, float(PreviewFactor));
     ShowOverlay();
 }
 
 void PrintWindow::PaintBox1MouseUp()
 {
-    ReleaseOnPage();
+    ReleaseOnPage(page);
     RedrawPage();
 }
 

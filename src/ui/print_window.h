@@ -5,6 +5,7 @@
 
 #include "controls/button_array.h"
 #include "controls/rotary_drum.h"
+#include "layout/print_page.h"
 #include "platform/bitmap.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -51,15 +52,16 @@ public:
     PrintDialog PrintDialog1;
 
     ::Printer printer;
+    TPrintPage page; // the puzzles on the page, kept from one opening to the next
 
     // The sheet with its grid and every puzzle but the selected one, and a copy of it with the
     // selected puzzle and its marks on top. Both 15 bits per pixel, made by the first opening.
     std::unique_ptr<Bitmap> pagebitmap;
     std::unique_ptr<Bitmap> overlaybitmap;
 
-    // Copies the current grid onto the page, shows the window modally and returns when it
-    // closes; afterwards nothing is selected.
-    void ShowPrintForm();
+    // Copies the puzzle onto the page, shows the window modally and returns when it closes;
+    // afterwards nothing is selected.
+    void ShowPrintForm(const TPuzzle& puzzle);
 
     void UpdatePrinterInfo();
     void SetPortraitPage();

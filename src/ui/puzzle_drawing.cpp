@@ -1,9 +1,8 @@
 #include "ui/puzzle_drawing.h"
 
-#include "model/board_geometry.h"
+#include "layout/board_geometry.h"
 #include "model/numbers.h"
 #include "platform/canvas.h"
-#include "ui/print_page.h"
 
 #include <algorithm>
 #include <string>
@@ -35,17 +34,17 @@ void Angle(Canvas& c, TPoint a, TPoint b, TPoint end) { c.Polyline({a, b, end});
 
 } // namespace
 
-void DrawPuzzle(Canvas& c, std::uint8_t k, float f, bool withOptions)
+void DrawPuzzle(Canvas& c, const TPrintPage& page, std::uint8_t k, float f, bool withOptions)
 {
-    if (k < 1 || k > entrycount)
+    if (k < 1 || k > page.entrycount)
         return;
-    const TPageEntry& entry = pageentries[k];
-    const TPagePuzzle& puzzle = pagepuzzles[entry.slot];
+    const TPageEntry& entry = page.pageentries[k];
+    const TPagePuzzle& puzzle = page.pagepuzzles[entry.slot];
     const int N = puzzle.size;
     if (N == 0)
         return;
     const int B = BoardPixelSize(N);
-    const float s = f * printscale; // device pixels per board pixel
+    const float s = f * page.printscale; // device pixels per board pixel
 
     c.Font.Name = "arial";
     c.Font.Style = 0;
@@ -66,7 +65,7 @@ void DrawPuzzle(Canvas& c, std::uint8_t k, float f, bool withOptions)
             const TCell& cell = puzzle.cells[i][j];
             c.Font.Height = RoundHalfEven(45 * double(s) * 0.66);
 
-            const TBoardPoint inner = CellInnerPos(i, j);
+            const TPoint inner = CellInnerPos(i, j);
             const int cx = left + at(inner.x);
             const int cy = top + at(inner.y);
             Outline(c, cx, cy, cx + cellsize, cy + cellsize);
@@ -85,13 +84,13 @@ void DrawPuzzle(Canvas& c, std::uint8_t k, float f, bool withOptions)
                 for (int n = 1; n <= N; ++n) {
                     if (!(cell.options & NumberBit(n)))
                         continue;
-                    const TBoardPoint o = OptionPos(i, j, n);
+                    const TPoint o = OptionPos(i, j, n);
                     c.TextOut(left + at(o.x + 3), top + at(o.y + 1), std::to_string(n));
                 }
             }
 
             if (cell.hsign != sgNone) {
-                const TBoardPoint h = HorSignPos(i, j);
+                const TPoint h = HorSignPos(i, j);
                 const int X0 = left + at(h.x);
                 const int X1 = X0 + signsize;
                 const int Y0 = top + at(h.y + 2);
@@ -104,7 +103,7 @@ void DrawPuzzle(Canvas& c, std::uint8_t k, float f, bool withOptions)
             }
 
             if (cell.vsign != sgNone) {
-                const TBoardPoint v = VerSignPos(i, j);
+                const TPoint v = VerSignPos(i, j);
                 const int X0 = left + at(v.x + 2);
                 const int Xm = X0 + signsize;
                 const int X1 = Xm + signsize;
@@ -136,9 +135,9 @@ void DrawPageGrid(Canvas& c)
     }
 }
 
-void DrawSelectionMarks(Canvas& c, std::uint8_t k)
+void DrawSelectionMarks(Canvas& c, const TPrintPage& page, std::uint8_t k)
 {
-    const TPageRect r = PuzzleRect(k);
+    const TRect r = PuzzleRect(page, k);
     const int l = r.left;
     const int t = r.top;
     const int rt = r.right;

@@ -3,6 +3,8 @@
 // unit (0.5 on the preview, the printer's own on paper), the preview's sheet grid, and the
 // marks of the selected puzzle.
 
+#include "layout/print_page.h"
+
 #include <cstdint>
 
 class Canvas;
@@ -10,10 +12,10 @@ class Canvas;
 // Draws entry k (1..entrycount) of the print page with its numbers and signs, and with the
 // options of its empty cells when `withOptions` is set. Leaves the canvas's pen, brush and font
 // as it set them.
-void DrawPuzzle(Canvas& canvas, std::uint8_t k, float f, bool withOptions);
+void DrawPuzzle(Canvas& canvas, const TPrintPage& page, std::uint8_t k, float f, bool withOptions);
 
 // White sheet with a pale blue line every 20 pixels.
 void DrawPageGrid(Canvas& canvas);
 
 // Blue dots in the corners of entry k's preview square and a blue frame through them.
-void DrawSelectionMarks(Canvas& canvas, std::uint8_t k);
+void DrawSelectionMarks(Canvas& canvas, const TPrintPage& page, std::uint8_t k);

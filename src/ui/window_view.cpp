@@ -2,29 +2,24 @@
 
 #include "ui/main_window.h"
 
+#include "layout/board_geometry.h"
+#include "platform/message_pump.h"
 #include "ui/debug_window.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-
-namespace {
-
-// The board box keeps its top and is centred left of the size buttons.
-constexpr int BoardTop = 64;
-constexpr int PanelLeft = 688;
-
-} // namespace
 
 void TForm1::PaintGame() { board.PaintGame(); }
 void TForm1::PaintCells() { board.PaintCells(); }
 void TForm1::ClearCellInner(int col, int row) { board.ClearCellInner(col, row); }
 void TForm1::PaintOptions(int col, int row) { board.PaintOptions(col, row); }
 void TForm1::PaintHintMarks() { board.PaintHintMarks(); }
-void TForm1::DrawCursorFrame(std::uint32_t colour) { board.DrawCursorFrame(colour); }
+void TForm1::ShowCursorFrame() { board.DrawCursorFrame(CursorColour); }
+void TForm1::EraseCursorFrame() { board.DrawCursorFrame(clWhite); }
 
-void TForm1::SizeBoard(int side)
+void TForm1::SizeBoard(int gamesize)
 {
-    gamebox->SetBounds((PanelLeft - side) / 2, BoardTop, side, side);
+    const TRect box = BoardBox(gamesize);
+    gamebox->SetBounds(box.left, box.top, box.Width(), box.Height());
 }
 
 void TForm1::ShowMessage(const std::string& text)
@@ -40,7 +35,7 @@ void TForm1::ProcessMessages()
 {
     // Paints only: a mouse release handled in the middle of a button's own handler would reach
     // the button before it knows it is pressed, and leave it down.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ::ProcessMessages(TPumpMode::PaintsOnly);
 }
 
 void TForm1::ReleaseShowOptions() { optionBtn->BtnUp(0); }

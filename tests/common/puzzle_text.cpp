@@ -2,7 +2,6 @@
 
 #include "model/grid.h"
 #include "model/numbers.h"
-#include "model/state.h"
 
 #include <fstream>
 #include <sstream>
@@ -100,13 +99,13 @@ std::string EmptyPuzzleText(int n)
     return text;
 }
 
-void EnterPuzzle(const TextPuzzle& puzzle)
+void EnterPuzzle(TGame& g, const TextPuzzle& puzzle)
 {
-    SetGameSize(static_cast<std::uint8_t>(puzzle.size));
-    cleargame();
+    SetGameSize(g, static_cast<std::uint8_t>(puzzle.size));
+    cleargame(g);
     for (int r = 1; r <= puzzle.size; ++r)
         for (int c = 1; c <= puzzle.size; ++c) {
-            TCell& cell = game[c][r];
+            TCell& cell = g.game[c][r];
             const char given = puzzle.givens[r - 1][c - 1];
             if (given >= '1' && given <= '9') {
                 cell.nr = NumberBit(given - '0');
@@ -121,5 +120,5 @@ void EnterPuzzle(const TextPuzzle& puzzle)
                 cell.vsign = v == '^' ? sgLess : v == 'v' ? sgGreater : sgNone;
             }
         }
-    CalcAllOptions();
+    CalcAllOptions(g);
 }

@@ -10,6 +10,8 @@
 // Blocks are separated by blank lines; lines starting with '#' are comments (the last one
 // before a block names it).
 
+#include "model/game.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,4 +36,4 @@ std::string EmptyPuzzleText(int n);
 
 // Makes the puzzle the current game as a freshly entered one: SetGameSize, cleargame, the
 // givens as ogGiven numbers, the signs, then CalcAllOptions. Mode and view are not touched.
-void EnterPuzzle(const TextPuzzle& puzzle);
+void EnterPuzzle(TGame& g, const TextPuzzle& puzzle);

@@ -1,9 +1,5 @@
 #include "recording_view.h"
 
-#include "model/state.h"
-
-#include <cstdio>
-
 int RecordingView::Count(const std::string& prefix) const
 {
     int n = 0;
@@ -23,17 +19,22 @@ void RecordingView::PaintOptions(int col, int row)
     calls.push_back("PaintOptions " + std::to_string(col) + " " + std::to_string(row));
 }
 
-void RecordingView::DrawCursorFrame(std::uint32_t colour)
+void RecordingView::ShowCursorFrame()
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "DrawCursorFrame %d %d %06X", cursorcol, cursorrow, colour);
-    calls.push_back(text);
+    calls.push_back("ShowCursorFrame " + std::to_string(game_.cursorcol) + " "
+                    + std::to_string(game_.cursorrow));
 }
 
-void RecordingView::SizeBoard(int side)
+void RecordingView::EraseCursorFrame()
 {
-    boardSide = side;
-    calls.push_back("SizeBoard " + std::to_string(side));
+    calls.push_back("EraseCursorFrame " + std::to_string(game_.cursorcol) + " "
+                    + std::to_string(game_.cursorrow));
+}
+
+void RecordingView::SizeBoard(int gamesize)
+{
+    boardSize = gamesize;
+    calls.push_back("SizeBoard " + std::to_string(gamesize));
 }
 
 void RecordingView::ShowMessage(const std::string& text)

@@ -1,6 +1,7 @@
 #pragma once
 // A GameView that records what the model asked the window to do.
 
+#include "model/game.h"
 #include "model/game_view.h"
 
 #include <string>
@@ -20,10 +21,10 @@ public:
     bool goButtonEnabled = true;
     bool backtrackButtonsEnabled = true;
     int modeButtonDown = 0; // gmNew
-    int boardSide = 0;
+    int boardSize = 0;      // the gamesize the board was last sized for
 
-    RecordingView() { AttachView(this); }
-    ~RecordingView() override { AttachView(nullptr); }
+    // Records for `game`, which it reads the cursor of; the caller makes it the game's view.
+    explicit RecordingView(const TGame& game) : game_(game) { }
     RecordingView(const RecordingView&) = delete;
     RecordingView& operator=(const RecordingView&) = delete;
 
@@ -41,8 +42,9 @@ public:
     void ClearCellInner(int col, int row) override;
     void PaintOptions(int col, int row) override;
     void PaintHintMarks() override { calls.push_back("PaintHintMarks"); }
-    void DrawCursorFrame(std::uint32_t colour) override;
-    void SizeBoard(int side) override;
+    void ShowCursorFrame() override;
+    void EraseCursorFrame() override;
+    void SizeBoard(int gamesize) override;
     void ShowMessage(const std::string& text) override;
     void SetCaption(const std::string& text) override;
     void InvalidateWindow() override { calls.push_back("InvalidateWindow"); }
@@ -51,4 +53,7 @@ public:
     void EnablePanels(bool sizeButtons, bool goButton, bool backtrackButtons) override;
     void PressModeButton(int mode) override;
     void AddDebugLine(const std::string& line) override;
+
+private:
+    const TGame& game_;
 };

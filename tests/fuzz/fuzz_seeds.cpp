@@ -8,7 +8,7 @@
 #include "io/puzzle_file.h"
 #include "model/game_modes.h"
 #include "model/hint_pass.h"
-#include "model/state.h"
+#include "model/game.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -27,11 +27,11 @@ private:
     std::string path_;
 };
 
-bool Save(const std::filesystem::path& path)
+bool Save(const TGame& g, const std::filesystem::path& path)
 {
     FixedPath dialog(path.string());
     std::string name;
-    return SavePuzzleFile(dialog, name) == 0;
+    return SavePuzzleFile(g, dialog, name) == 0;
 }
 
 } // namespace
@@ -59,15 +59,15 @@ int main(int argc, char** argv)
     for (const TextPuzzle& puzzle : chosen) {
         const std::string stem =
                 "seed" + std::to_string(written / 2) + "-" + std::to_string(puzzle.size);
-        ResetModelState();
-        EnterPuzzle(puzzle);
-        bool ok = Save(folder / (stem + "-new.futo"));
+        TGame g;
+        EnterPuzzle(g, puzzle);
+        bool ok = Save(g, folder / (stem + "-new.futo"));
 
-        SetGameMode(gmPlay);
-        showoptions = true;
+        SetGameMode(g, gmPlay);
+        g.showoptions = true;
         for (int i = 0; i < 6; ++i)
-            HintButtonDown();
-        ok = ok && Save(folder / (stem + "-played.futo"));
+            HintButtonDown(g);
+        ok = ok && Save(g, folder / (stem + "-played.futo"));
         if (!ok) {
             std::fprintf(stderr, "cannot write to %s\n", folder.c_str());
             return 1;

@@ -8,14 +8,14 @@
 #include "io/puzzle_file.h"
 #include "io/puzzle_image.h"
 #include "model/backup.h"
-#include "model/board_geometry.h"
+#include "layout/board_geometry.h"
 #include "model/checks.h"
 #include "model/game_modes.h"
 #include "model/grid.h"
 #include "model/hint_pass.h"
 #include "model/moves.h"
 #include "model/solver.h"
-#include "model/state.h"
+#include "model/game.h"
 
 #include <bit>
 #include <cstdio>
@@ -40,120 +40,100 @@ bool SameCell(const TCell& a, const TCell& b)
 }
 
 // What a refused file must not touch.
-struct ModelState
+bool SameState(const TGame& a, const TGame& b)
 {
-    std::uint8_t gamesize, gamemode, hintcount, hintstate, backuplevel;
-    TMask fullmask;
-    TMask colfree[MaxGameSize + 1], rowfree[MaxGameSize + 1];
-    TCell game[MaxGameSize + 1][MaxGameSize + 1];
+    if (a.gamesize != b.gamesize || a.gamemode != b.gamemode || a.hintcount != b.hintcount
+        || a.hintstate != b.hintstate || a.backuplevel != b.backuplevel || a.fullmask != b.fullmask
+        || std::memcmp(a.colfree, b.colfree, sizeof a.colfree) != 0
+        || std::memcmp(a.rowfree, b.rowfree, sizeof a.rowfree) != 0)
+        return false;
+    for (int c = 0; c <= MaxGameSize; ++c)
+        for (int r = 0; r <= MaxGameSize; ++r)
+            if (!SameCell(a.game[c][r], b.game[c][r]))
+                return false;
+    return true;
+}
 
-    static ModelState Now()
-    {
-        ModelState s {::gamesize, ::gamemode, ::hintcount, ::hintstate, ::backuplevel,
-                      ::fullmask, {},         {},          {}};
-        std::memcpy(s.colfree, ::colfree, sizeof s.colfree);
-        std::memcpy(s.rowfree, ::rowfree, sizeof s.rowfree);
-        for (int c = 0; c <= MaxGameSize; ++c)
-            for (int r = 0; r <= MaxGameSize; ++r)
-                s.game[c][r] = ::game[c][r];
-        return s;
-    }
-
-    bool operator==(const ModelState& o) const
-    {
-        if (gamesize != o.gamesize || gamemode != o.gamemode || hintcount != o.hintcount
-            || hintstate != o.hintstate || backuplevel != o.backuplevel || fullmask != o.fullmask
-            || std::memcmp(colfree, o.colfree, sizeof colfree) != 0
-            || std::memcmp(rowfree, o.rowfree, sizeof rowfree) != 0)
-            return false;
-        for (int c = 0; c <= MaxGameSize; ++c)
-            for (int r = 0; r <= MaxGameSize; ++r)
-                if (!SameCell(game[c][r], o.game[c][r]))
-                    return false;
-        return true;
-    }
-};
-
-// As the main window leaves the model at start: mode new, size 5, an empty grid.
-void StartState()
+// As the main window leaves the game at start: mode new, size 5, an empty grid.
+void StartState(TGame& g)
 {
-    ResetModelState();
-    SetGameSize(5);
-    InitGame();
+    SetGameSize(g, 5);
+    InitGame(g);
 }
 
 // Saving what was just loaded gives back every word that is read: the identification, size
 // and hint count, and the cell words without their two unread top bits.
-void RequireRoundTrip(const std::uint32_t (&read)[FileWords])
+void RequireRoundTrip(const TGame& g, const TFileBuffer& read)
 {
-    StoreGameInFileBuffer();
+    const TFileBuffer filebuffer = StoreGameInFileBuffer(g);
     Require(filebuffer[0] == read[0], "identification changed");
     Require((filebuffer[1] & 0xFFFF) == (read[1] & 0xFFFF), "size or hint count changed");
-    for (int w = FirstCellWord; w < FirstCellWord + gamesize * gamesize; ++w)
+    for (std::size_t w = FirstCellWord; w < std::size_t(FirstCellWord + g.gamesize * g.gamesize);
+         ++w)
         Require(filebuffer[w] == (read[w] & 0x3FFF'FFFF), "a cell word changed");
 }
 
 // Every few pixels of the board and a little beyond, in the modes that hit different things;
 // deletes the options that the player could click on.
-void SweepBoard(std::uint8_t mode)
+void SweepBoard(TGame& g, std::uint8_t mode)
 {
-    gamemode = mode;
-    showoptions = true;
-    const int side = BoardPixelSize(gamesize);
+    g.gamemode = mode;
+    g.showoptions = true;
+    const int side = BoardPixelSize(g.gamesize);
     for (int y = -3; y <= side + 3; y += 5)
         for (int x = -3; x <= side + 3; x += 5) {
-            const TBoardHit hit = HitTest(x, y);
+            const TBoardHit hit = HitTest(g, x, y);
             Require(hit.kind == hkNone
-                            || (hit.col >= 1 && hit.col <= gamesize && hit.row >= 1
-                                && hit.row <= gamesize),
+                            || (hit.col >= 1 && hit.col <= g.gamesize && hit.row >= 1
+                                && hit.row <= g.gamesize),
                     "a hit outside the grid");
             if (mode == gmPlay && hit.kind == hkOption && (x + y) % 7 == 0) {
-                hover = hit;
-                DeleteOption();
+                g.hover = hit;
+                DeleteOption(g);
             }
         }
-    hover = TBoardHit {};
+    g.hover = TBoardHit {};
 }
 
-void PlayEveryEmptyCell()
+void PlayEveryEmptyCell(TGame& g)
 {
-    for (int r = 1; r <= gamesize; ++r)
-        for (int c = 1; c <= gamesize; ++c)
-            if (game[c][r].nr == 1 && game[c][r].options != 0)
-                AddNumber(std::uint8_t(c), std::uint8_t(r),
-                          std::uint8_t(std::countr_zero(unsigned(game[c][r].options))));
+    for (int r = 1; r <= g.gamesize; ++r)
+        for (int c = 1; c <= g.gamesize; ++c)
+            if (g.game[c][r].nr == 1 && g.game[c][r].options != 0)
+                AddNumber(g, std::uint8_t(c), std::uint8_t(r),
+                          std::uint8_t(std::countr_zero(unsigned(g.game[c][r].options))));
 }
 
-void Exercise()
+void Exercise(TGame& g)
 {
-    CheckOptions();
-    SweepBoard(gmNew);
-    SweepBoard(gmPlay);
+    CheckOptions(g);
+    SweepBoard(g, gmNew);
+    SweepBoard(g, gmPlay);
 
-    SaveBackup();
+    SaveBackup(g);
     for (int i = 0; i < 12; ++i)
-        HintButtonDown();
-    PlayEveryEmptyCell();
-    RestoreBackup();
-    RemovePlayerNumbers();
-    ResetFieldOptions();
+        HintButtonDown(g);
+    PlayEveryEmptyCell(g);
+    RestoreBackup(g);
+    RemovePlayerNumbers(g);
+    ResetFieldOptions(g);
 
     // The search of a small grid is quick, whatever the file holds.
-    if (gamesize <= 5) {
-        SetGameMode(gmComp);
-        SolveGame();
-        SolveGame();
-        SetGameMode(gmPlay);
+    if (g.gamesize <= 5) {
+        SetGameMode(g, gmComp);
+        SolveGame(g);
+        SolveGame(g);
+        SetGameMode(g, gmPlay);
     }
 }
 
 // Whatever the program made of the puzzle, it saves to a file that it loads again.
-void RequireSavable()
+void RequireSavable(const TGame& g)
 {
-    StoreGameInFileBuffer();
+    const TFileBuffer filebuffer = StoreGameInFileBuffer(g);
     TFilePuzzle puzzle;
     std::string fault;
-    const std::uint8_t result = DecodeFileBuffer(puzzle, fault);
+    const std::uint8_t result = DecodeFileBuffer(filebuffer, puzzle, fault);
     if (result != ldLoaded)
         std::fprintf(stderr, "puzzle loader fuzz: refused after play: %s\n", fault.c_str());
     Require(result == ldLoaded, "the program saved a file that it refuses");
@@ -163,21 +143,21 @@ void RequireSavable()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    StartState();
-    const ModelState before = ModelState::Now();
+    TGame g;
+    StartState(g);
+    const TGame before = g;
 
-    const bool read = FileBufferFromBytes(data, size);
-    std::uint32_t image[FileWords];
-    std::memcpy(image, filebuffer, sizeof image);
-    const std::uint8_t result = read ? ExtractPuzzleData() : std::uint8_t(ldReadError);
+    TFileBuffer image {};
+    const bool read = FileBufferFromBytes(image, data, size);
+    const std::uint8_t result = read ? ExtractPuzzleData(g, image) : std::uint8_t(ldReadError);
     if (result != ldLoaded) {
-        Require(ModelState::Now() == before, "a refused file changed the model");
+        Require(SameState(g, before), "a refused file changed the model");
         return 0;
     }
-    Require(gamemode == gmPlay && gamesize >= MinGameSize && gamesize <= MaxGameSize,
+    Require(g.gamemode == gmPlay && g.gamesize >= MinGameSize && g.gamesize <= MaxGameSize,
             "loaded into a bad state");
-    RequireRoundTrip(image);
-    Exercise();
-    RequireSavable();
+    RequireRoundTrip(g, image);
+    Exercise(g);
+    RequireSavable(g);
     return 0;
 }

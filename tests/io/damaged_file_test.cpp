@@ -6,7 +6,7 @@
 #include "io/file_results.h"
 #include "io/puzzle_file.h"
 #include "io/puzzle_image.h"
-#include "model/state.h"
+#include "model/game.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -99,13 +99,13 @@ TEST_F(DamagedFile, IsRefusedAndChangesNothing)
         Bytes bytes = good;
         damage.apply(bytes);
         EnterOtherPuzzle();
-        const std::string before = ModelDump();
+        const std::string before = ModelDump(g);
         std::string name;
 
         EXPECT_EQ(OpenBytes(bytes, name), ldDamaged);
 
         EXPECT_EQ(OpenResultText(ldDamaged, name), "damaged puzzle file");
-        EXPECT_EQ(ModelDump(), before);
+        EXPECT_EQ(ModelDump(g), before);
         EXPECT_THAT(view.traces,
                     ElementsAre("file successfully read", "filename = test",
                                 std::string("file data damaged: ") + damage.fault));
@@ -125,8 +125,8 @@ TEST_F(DamagedFile, FieldsThatAreNotReadOrThatCannotMisleadAreAccepted)
         std::string name;
 
         EXPECT_EQ(OpenBytes(bytes, name), ldLoaded);
-        EXPECT_EQ(gamesize, 6);
-        EXPECT_EQ(gamemode, gmPlay);
+        EXPECT_EQ(g.gamesize, 6);
+        EXPECT_EQ(g.gamemode, gmPlay);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "io_fixture.h"
 
 #include "io/puzzle_image.h"
-#include "model/state.h"
+#include "model/game.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +68,8 @@ const char* const SmallFour = R"(4
 
 TEST_F(FileFormat, FourByFourIsSixteenCellWordsAndAZeroTail)
 {
-    EnterPuzzle(Puzzle(SmallFour));
-    hintcount = 7;
+    EnterPuzzle(g, Puzzle(SmallFour));
+    g.hintcount = 7;
     const Bytes bytes = SavedBytes();
 
     ASSERT_EQ(bytes.size(), 332u);
@@ -91,7 +91,7 @@ TEST_F(FileFormat, FourByFourIsSixteenCellWordsAndAZeroTail)
 
 TEST_F(FileFormat, NineByNineFillsTheFileToTheLastWord)
 {
-    EnterPuzzle(Puzzle(R"(9
+    EnterPuzzle(g, Puzzle(R"(9
 000000000
 000000000
 000000000
@@ -119,7 +119,7 @@ TEST_F(FileFormat, NineByNineFillsTheFileToTheLastWord)
 .........
 .........
 )"));
-    hintcount = 255;
+    g.hintcount = 255;
     const Bytes bytes = SavedBytes();
 
     ASSERT_EQ(bytes.size(), 332u);

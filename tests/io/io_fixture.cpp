@@ -5,7 +5,7 @@
 #include "model/grid.h"
 #include "model/hint_pass.h"
 #include "model/moves.h"
-#include "model/state.h"
+#include "model/game.h"
 
 #include <algorithm>
 #include <bit>
@@ -88,40 +88,40 @@ std::string CellDump(const TCell& cell)
 
 } // namespace
 
-std::string GridDump()
+std::string GridDump(const TGame& g)
 {
     std::string text;
-    for (int r = 1; r <= gamesize; ++r) {
-        for (int c = 1; c <= gamesize; ++c)
-            text += CellDump(game[c][r]);
+    for (int r = 1; r <= g.gamesize; ++r) {
+        for (int c = 1; c <= g.gamesize; ++c)
+            text += CellDump(g.game[c][r]);
         text += '\n';
     }
     return text;
 }
 
-std::string ModelDump()
+std::string ModelDump(const TGame& g)
 {
     std::ostringstream text;
-    text << "size " << int(gamesize) << " fullmask " << fullmask << " mode " << int(gamemode)
-         << " hintcount " << int(hintcount) << " hintstate " << int(hintstate) << " backuplevel "
-         << int(backuplevel) << " showoptions " << showoptions << " solvestate " << int(solvestate)
-         << "\n";
+    text << "size " << int(g.gamesize) << " fullmask " << g.fullmask << " mode " << int(g.gamemode)
+         << " hintcount " << int(g.hintcount) << " hintstate " << int(g.hintstate)
+         << " backuplevel " << int(g.backuplevel) << " showoptions " << g.showoptions
+         << " solvestate " << int(g.solvestate) << "\n";
     for (int r = 1; r <= MaxGameSize; ++r) {
         for (int c = 1; c <= MaxGameSize; ++c)
-            text << CellDump(game[c][r]);
+            text << CellDump(g.game[c][r]);
         text << "\n";
     }
     text << "free";
     for (int i = 0; i <= MaxGameSize; ++i)
-        text << " " << colfree[i] << "/" << rowfree[i];
+        text << " " << g.colfree[i] << "/" << g.rowfree[i];
     return text.str();
 }
 
 IoTest::IoTest()
 {
-    ResetModelState();
-    SetGameSize(5);
-    InitGame();
+    g.view = &view;
+    SetGameSize(g, 5);
+    InitGame(g);
     view.Clear();
 
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-io-XXXXXX").string();
@@ -148,40 +148,41 @@ std::vector<std::string> IoTest::FolderNames() const
 
 void IoTest::EnterPlayedPuzzle(const std::string& text)
 {
-    EnterPuzzle(Puzzle(text));
-    SetGameMode(gmPlay);
-    showoptions = true;
+    EnterPuzzle(g, Puzzle(text));
+    SetGameMode(g, gmPlay);
+    g.showoptions = true;
 
     // The first hint found: shown, then applied.
-    HintButtonDown();
-    HintButtonDown();
+    HintButtonDown(g);
+    HintButtonDown(g);
 
     // The player deletes an option of the first cell that has two or more.
-    for (int r = 1; r <= gamesize && hover.kind == hkNone; ++r)
-        for (int c = 1; c <= gamesize && hover.kind == hkNone; ++c)
-            if (game[c][r].nr == 1 && std::popcount(unsigned(game[c][r].options)) >= 2) {
-                hover = TBoardHit {hkOption, std::uint8_t(c), std::uint8_t(r),
-                                   std::uint8_t(std::countr_zero(unsigned(game[c][r].options)))};
-                DeleteOption();
+    for (int r = 1; r <= g.gamesize && g.hover.kind == hkNone; ++r)
+        for (int c = 1; c <= g.gamesize && g.hover.kind == hkNone; ++c)
+            if (g.game[c][r].nr == 1 && std::popcount(unsigned(g.game[c][r].options)) >= 2) {
+                g.hover =
+                        TBoardHit {hkOption, std::uint8_t(c), std::uint8_t(r),
+                                   std::uint8_t(std::countr_zero(unsigned(g.game[c][r].options)))};
+                DeleteOption(g);
             }
 
     // The player places a number in the last empty cell that has an option.
-    for (int i = gamesize * gamesize - 1; i >= 0; --i) {
-        const int c = i % gamesize + 1;
-        const int r = i / gamesize + 1;
-        if (game[c][r].nr == 1 && game[c][r].options != 0) {
-            AddNumber(std::uint8_t(c), std::uint8_t(r),
-                      std::uint8_t(std::countr_zero(unsigned(game[c][r].options))));
+    for (int i = g.gamesize * g.gamesize - 1; i >= 0; --i) {
+        const int c = i % g.gamesize + 1;
+        const int r = i / g.gamesize + 1;
+        if (g.game[c][r].nr == 1 && g.game[c][r].options != 0) {
+            AddNumber(g, std::uint8_t(c), std::uint8_t(r),
+                      std::uint8_t(std::countr_zero(unsigned(g.game[c][r].options))));
             break;
         }
     }
-    hover = TBoardHit {};
+    g.hover = TBoardHit {};
     view.Clear();
 }
 
 void IoTest::EnterOtherPuzzle()
 {
-    EnterPuzzle(Puzzle(R"(5
+    EnterPuzzle(g, Puzzle(R"(5
 10000
 00000
 00200
@@ -197,7 +198,7 @@ void IoTest::EnterOtherPuzzle()
 .....
 ^....
 )"));
-    hintcount = 3;
+    g.hintcount = 3;
     view.Clear();
 }
 
@@ -205,7 +206,7 @@ Bytes IoTest::SavedBytes()
 {
     std::string name;
     auto dialog = Choose(Path("saved.futo"));
-    if (SavePuzzleFile(dialog, name) != 0)
+    if (SavePuzzleFile(g, dialog, name) != 0)
         throw std::runtime_error("cannot save");
     return ReadBytes(Path("saved.futo"));
 }
@@ -215,7 +216,7 @@ std::uint8_t IoTest::OpenBytes(const Bytes& bytes, std::string& name, const std:
     WriteBytes(Path(fileName), bytes);
     auto dialog = Choose(Path(fileName));
     view.Clear();
-    return OpenPuzzleFile(dialog, name);
+    return OpenPuzzleFile(g, dialog, name);
 }
 
 } // namespace iotest

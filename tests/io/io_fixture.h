@@ -6,6 +6,7 @@
 #include "recording_view.h"
 
 #include "io/path_dialog.h"
+#include "model/game.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +64,9 @@ void SetWord(Bytes& bytes, int w, std::uint32_t value);
 
 // Everything a load may change, as text, so that a failed comparison shows what changed: the
 // size and masks, the play state, every cell of the 9 x 9 array, the free sets.
-std::string ModelDump();
+std::string ModelDump(const TGame& g);
 // The cells of the grid in use, one line per row, each cell as its fields.
-std::string GridDump();
+std::string GridDump(const TGame& g);
 
 class IoTest : public ::testing::Test
 {
@@ -92,7 +93,8 @@ protected:
     std::uint8_t OpenBytes(const Bytes& bytes, std::string& name,
                            const std::string& fileName = "test.futo");
 
-    RecordingView view;
+    TGame g;
+    RecordingView view {g};
 
 private:
     std::filesystem::path folder_;

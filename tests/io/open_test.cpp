@@ -8,7 +8,7 @@
 #include "io/file_results.h"
 #include "io/puzzle_file.h"
 #include "model/grid.h"
-#include "model/state.h"
+#include "model/game.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,43 +32,43 @@ protected:
 TEST_F(Open, RoundTripKeepsThePlayersProgress)
 {
     EnterPlayedPuzzle(SignedSix);
-    ASSERT_GT(hintcount, 0) << "a hint was applied";
+    ASSERT_GT(g.hintcount, 0) << "a hint was applied";
     int playerNumbers = 0;
     int narrowedCells = 0;
-    for (int c = 1; c <= gamesize; ++c)
-        for (int r = 1; r <= gamesize; ++r) {
-            const TCell& cell = game[c][r];
+    for (int c = 1; c <= g.gamesize; ++c)
+        for (int r = 1; r <= g.gamesize; ++r) {
+            const TCell& cell = g.game[c][r];
             playerNumbers += cell.nr > 1 && cell.origin == ogPlayer;
-            narrowedCells += cell.nr == 1 && cell.options != (colfree[c] & rowfree[r]);
+            narrowedCells += cell.nr == 1 && cell.options != (g.colfree[c] & g.rowfree[r]);
         }
     ASSERT_GT(playerNumbers, 0);
     ASSERT_GE(narrowedCells, 2) << "options deleted by the hint and by the player";
-    const std::string grid = GridDump();
-    const std::uint8_t hints = hintcount;
-    std::vector<TMask> freeSets(colfree + 1, colfree + 7);
-    freeSets.insert(freeSets.end(), rowfree + 1, rowfree + 7);
+    const std::string grid = GridDump(g);
+    const std::uint8_t hintsUsed = g.hintcount;
+    std::vector<TMask> freeSets(g.colfree + 1, g.colfree + 7);
+    freeSets.insert(freeSets.end(), g.rowfree + 1, g.rowfree + 7);
     const Bytes bytes = SavedBytes();
 
     EnterOtherPuzzle();
-    backuplevel = 2;
-    showoptions = true;
+    g.backuplevel = 2;
+    g.showoptions = true;
     EXPECT_EQ(OpenBytes(bytes, name, "played.futo"), ldLoaded);
 
     EXPECT_EQ(name, "played");
     EXPECT_EQ(OpenResultText(ldLoaded, name), "loaded: played");
-    EXPECT_EQ(gamesize, 6);
-    EXPECT_EQ(GridDump(), grid);
-    EXPECT_EQ(hintcount, hints);
-    std::vector<TMask> loadedFreeSets(colfree + 1, colfree + 7);
-    loadedFreeSets.insert(loadedFreeSets.end(), rowfree + 1, rowfree + 7);
+    EXPECT_EQ(g.gamesize, 6);
+    EXPECT_EQ(GridDump(g), grid);
+    EXPECT_EQ(g.hintcount, hintsUsed);
+    std::vector<TMask> loadedFreeSets(g.colfree + 1, g.colfree + 7);
+    loadedFreeSets.insert(loadedFreeSets.end(), g.rowfree + 1, g.rowfree + 7);
     EXPECT_EQ(loadedFreeSets, freeSets);
 
-    EXPECT_EQ(gamemode, gmPlay);
-    EXPECT_EQ(backuplevel, 0);
-    EXPECT_FALSE(showoptions);
+    EXPECT_EQ(g.gamemode, gmPlay);
+    EXPECT_EQ(g.backuplevel, 0);
+    EXPECT_FALSE(g.showoptions);
     EXPECT_EQ(view.modeButtonDown, gmPlay);
     EXPECT_EQ(view.message, "find solution...");
-    EXPECT_EQ(view.boardSide, 70 * 6 + 5);
+    EXPECT_EQ(view.boardSize, 6);
     EXPECT_THAT(view.traces,
                 ElementsAre("file successfully read", "filename = played", "file data extracted",
                             "col-row options reset, gamesize= 6"));
@@ -77,13 +77,13 @@ TEST_F(Open, RoundTripKeepsThePlayersProgress)
 TEST_F(Open, OnlyTheFirst332BytesAreRead)
 {
     EnterPlayedPuzzle(SignedSix);
-    const std::string grid = GridDump();
+    const std::string grid = GridDump(g);
     Bytes bytes = SavedBytes();
     bytes.resize(500, 0xFF);
 
     EnterOtherPuzzle();
     EXPECT_EQ(OpenBytes(bytes, name), ldLoaded);
-    EXPECT_EQ(GridDump(), grid);
+    EXPECT_EQ(GridDump(g), grid);
 }
 
 TEST_F(Open, FilesThatAreNotLoadedChangeNothing)
@@ -126,15 +126,15 @@ TEST_F(Open, FilesThatAreNotLoadedChangeNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EnterOtherPuzzle();
-        const std::string before = ModelDump();
+        const std::string before = ModelDump(g);
         AnsweringDialog dialog(c.choose());
         name = "stale";
 
-        EXPECT_EQ(OpenPuzzleFile(dialog, name), c.code);
+        EXPECT_EQ(OpenPuzzleFile(g, dialog, name), c.code);
 
         EXPECT_EQ(OpenResultText(c.code, name), c.message);
         EXPECT_EQ(name, c.name);
-        EXPECT_EQ(ModelDump(), before);
+        EXPECT_EQ(ModelDump(g), before);
         EXPECT_EQ(view.Count("ShowMessage") + view.Count("PressModeButton")
                           + view.Count("SizeBoard"),
                   0);
@@ -146,7 +146,7 @@ TEST_F(Open, AnUnreadableFileIsAReadError)
     EnterPlayedPuzzle(SignedSix);
     const Bytes good = SavedBytes();
     EnterOtherPuzzle();
-    const std::string before = ModelDump();
+    const std::string before = ModelDump(g);
     const UnprivilegedFolder folder;
 
     AsUnprivileged([&] {
@@ -155,11 +155,11 @@ TEST_F(Open, AnUnreadableFileIsAReadError)
         fs::permissions(locked, fs::perms::owner_write);
         AnsweringDialog dialog = Choose(locked);
 
-        EXPECT_EQ(OpenPuzzleFile(dialog, name), ldReadError);
+        EXPECT_EQ(OpenPuzzleFile(g, dialog, name), ldReadError);
 
         EXPECT_EQ(OpenResultText(ldReadError, name), "read error");
         EXPECT_EQ(name, "");
-        EXPECT_EQ(ModelDump(), before);
+        EXPECT_EQ(ModelDump(g), before);
     });
 }
 
@@ -181,14 +181,14 @@ class StartupLoad : public Open
 TEST_F(StartupLoad, ShowsTheLoadedPuzzleUnderItsName)
 {
     EnterPlayedPuzzle(SignedSix);
-    const std::string grid = GridDump();
+    const std::string grid = GridDump(g);
     WriteBytes(Path("easy1.futo"), SavedBytes());
     EnterOtherPuzzle();
 
-    LoadPuzzleFile(Path("easy1.futo").string());
+    LoadPuzzleFile(g, Path("easy1.futo").string());
 
-    EXPECT_EQ(GridDump(), grid);
-    EXPECT_EQ(gamemode, gmPlay);
+    EXPECT_EQ(GridDump(g), grid);
+    EXPECT_EQ(g.gamemode, gmPlay);
     EXPECT_EQ(view.caption, "Kelvaro: easy1");
     EXPECT_EQ(view.modeButtonDown, gmPlay);
     EXPECT_EQ(view.Count("InvalidateWindow"), 1);
@@ -209,11 +209,11 @@ TEST_F(StartupLoad, AFileThatCannotBeLoadedIsPassedOverInSilence)
     for (const char* file : {"missing.futo", "short.futo", "capitals.futo", "damaged.futo"}) {
         SCOPED_TRACE(file);
         EnterOtherPuzzle();
-        const std::string before = ModelDump();
+        const std::string before = ModelDump(g);
 
-        LoadPuzzleFile(Path(file).string());
+        LoadPuzzleFile(g, Path(file).string());
 
-        EXPECT_EQ(ModelDump(), before);
+        EXPECT_EQ(ModelDump(g), before);
         EXPECT_EQ(view.caption, "Kelvaro");
         EXPECT_EQ(view.Count("ShowMessage") + view.Count("InvalidateWindow")
                           + view.Count("SetCaption") + view.Count("PressModeButton"),

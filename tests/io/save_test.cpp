@@ -23,14 +23,14 @@ class Save : public IoTest
 protected:
     Save() { EnterPlayedPuzzle(SignedSix); }
 
-    std::uint8_t SaveTo(AnsweringDialog dialog) { return SavePuzzleFile(dialog, name); }
+    std::uint8_t SaveTo(AnsweringDialog dialog) { return SavePuzzleFile(g, dialog, name); }
 
     std::string name = "stale";
 };
 
 TEST_F(Save, WritesTheFileAndNamesItWithoutFolderAndExtension)
 {
-    const std::string before = ModelDump();
+    const std::string before = ModelDump(g);
 
     EXPECT_EQ(SaveTo(Choose(Path("easy1.futo"))), svSaved);
 
@@ -38,7 +38,7 @@ TEST_F(Save, WritesTheFileAndNamesItWithoutFolderAndExtension)
     EXPECT_EQ(SaveResultText(svSaved, name), "saved: easy1");
     EXPECT_EQ(ReadBytes(Path("easy1.futo")).size(), 332u);
     EXPECT_THAT(FolderNames(), ElementsAre("easy1.futo"));
-    EXPECT_EQ(ModelDump(), before);
+    EXPECT_EQ(ModelDump(g), before);
     EXPECT_THAT(view.calls, IsEmpty()); // the menu reports, not the save
 }
 
@@ -68,7 +68,7 @@ TEST_F(Save, AFailedWriteLeavesThePreviousFileWhole)
 {
     ASSERT_EQ(SaveTo(Choose(Path("mine.futo"))), svSaved);
     const Bytes previous = ReadBytes(Path("mine.futo"));
-    EnterPuzzle(Puzzle(SignedSix)); // another state, so that a new file would differ
+    EnterPuzzle(g, Puzzle(SignedSix)); // another state, so that a new file would differ
 
     std::uint8_t result = 0;
     {
@@ -89,7 +89,7 @@ TEST_F(Save, AReadOnlyFileIsNotReplaced)
         ASSERT_EQ(SaveTo(Choose(locked)), svSaved);
         const Bytes previous = ReadBytes(locked);
         fs::permissions(locked, fs::perms::owner_read);
-        EnterPuzzle(Puzzle(SignedSix));
+        EnterPuzzle(g, Puzzle(SignedSix));
 
         EXPECT_EQ(SaveTo(Choose(locked)), svWriteError);
         EXPECT_EQ(ReadBytes(locked), previous);

@@ -17,23 +17,23 @@ protected:
     CheckOptionsOrder() { Enter(EmptyPuzzleText(5)); }
 
     // Makes `n` possible nowhere in row `row` (no cell of it holds or allows n).
-    static void RowLacks(int row, int n)
+    void RowLacks(int row, int n)
     {
         for (int c = 1; c <= 5; ++c)
-            game[c][row].options &= static_cast<TMask>(~NumberBit(n));
+            g.game[c][row].options &= static_cast<TMask>(~NumberBit(n));
     }
-    static void ColumnLacks(int col, int n)
+    void ColumnLacks(int col, int n)
     {
         for (int r = 1; r <= 5; ++r)
-            game[col][r].options &= static_cast<TMask>(~NumberBit(n));
+            g.game[col][r].options &= static_cast<TMask>(~NumberBit(n));
     }
 };
 
 TEST_F(CheckOptionsOrder, NoContradictionLeavesTheMessageAlone)
 {
-    optionsok = false;
-    CheckOptions();
-    EXPECT_TRUE(optionsok);
+    g.optionsok = false;
+    CheckOptions(g);
+    EXPECT_TRUE(g.optionsok);
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -41,9 +41,9 @@ TEST_F(CheckOptionsOrder, ADeadCellIsReportedBeforeAnyGap)
 {
     RowLacks(2, 4);
     ColumnLacks(1, 2);
-    game[3][4].options = 0;
-    CheckOptions();
-    EXPECT_FALSE(optionsok);
+    g.game[3][4].options = 0;
+    CheckOptions(g);
+    EXPECT_FALSE(g.optionsok);
     EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell D3"});
 }
 
@@ -53,8 +53,8 @@ TEST_F(CheckOptionsOrder, ARowGapIsReportedBeforeAColumnGap)
     RowLacks(4, 1);
     RowLacks(4, 3);
     RowLacks(5, 5);
-    CheckOptions();
-    EXPECT_FALSE(optionsok);
+    CheckOptions(g);
+    EXPECT_FALSE(g.optionsok);
     // The first row with a gap, and the larger of its missing numbers.
     EXPECT_EQ(view.messages, std::vector<std::string> {"missing option (3) in row D"});
 }
@@ -63,27 +63,27 @@ TEST_F(CheckOptionsOrder, AColumnGapNamesTheColumnByNumber)
 {
     ColumnLacks(5, 1);
     ColumnLacks(3, 2);
-    CheckOptions();
-    EXPECT_FALSE(optionsok);
+    CheckOptions(g);
+    EXPECT_FALSE(g.optionsok);
     EXPECT_EQ(view.messages, std::vector<std::string> {"missing option (2) in column 3"});
 }
 
 TEST_F(CheckOptionsOrder, APlacedNumberFillsTheGap)
 {
     RowLacks(2, 4);
-    Put(5, 2, 4, ogPlayer);
-    CheckOptions();
-    EXPECT_TRUE(optionsok);
+    Put(g, 5, 2, 4, ogPlayer);
+    CheckOptions(g);
+    EXPECT_TRUE(g.optionsok);
 }
 
 TEST_F(Checks, FindDeadCellSearchesColumnByColumn)
 {
     Enter(EmptyPuzzleText(4));
-    game[3][1].options = 0;
-    game[2][4].options = 0;
+    g.game[3][1].options = 0;
+    g.game[2][4].options = 0;
     std::uint8_t col = 0;
     std::uint8_t row = 0;
-    EXPECT_FALSE(FindDeadCell(col, row));
+    EXPECT_FALSE(FindDeadCell(g, col, row));
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 4);
 }
@@ -91,10 +91,10 @@ TEST_F(Checks, FindDeadCellSearchesColumnByColumn)
 TEST_F(Checks, OptionsOutsideTheSizeDoNotKeepACellAlive)
 {
     Enter(EmptyPuzzleText(4));
-    game[1][1].options = Set({5, 6});
+    g.game[1][1].options = Set({5, 6});
     std::uint8_t col = 0;
     std::uint8_t row = 0;
-    EXPECT_FALSE(FindDeadCell(col, row));
+    EXPECT_FALSE(FindDeadCell(g, col, row));
     EXPECT_EQ(col, 1);
     EXPECT_EQ(row, 1);
 }
@@ -115,7 +115,7 @@ TEST_F(Checks, CheckSolvedWaitsForTheLastEmptyCell)
 ....
 ....
 )");
-    CheckSolved();
+    CheckSolved(g);
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -142,8 +142,8 @@ TEST_F(Checks, CheckSolvedTextsByHintCount)
 ....
 ....
 )");
-        hintcount = static_cast<std::uint8_t>(count);
-        CheckSolved();
+        g.hintcount = static_cast<std::uint8_t>(count);
+        CheckSolved(g);
         EXPECT_EQ(view.messages, std::vector<std::string> {text});
     }
 }

@@ -4,7 +4,7 @@
 
 #include "model/hint_pass.h"
 #include "model/rules.h"
-#include "model/state.h"
+#include "model/game.h"
 #include "puzzle_text.h"
 #include "recording_view.h"
 
@@ -39,59 +39,63 @@ const char* const OneSignPuzzle = R"(
 class HintPass : public ::testing::Test
 {
 protected:
-    RecordingView view;
+    HintPass() { g.view = &view; }
+
+    TGame g;
+    RecordingView view {g};
 
     // The pass runs in mode play with the options shown and checked.
     void Enter(const char* text)
     {
-        ResetModelState();
-        EnterPuzzle(Puzzle(text));
+        g = TGame {};
+        g.view = &view;
+        EnterPuzzle(g, Puzzle(text));
         ReadyToPlay();
     }
 
     void ReadyToPlay()
     {
-        gamemode = gmPlay;
-        showoptions = true;
-        optionsok = true;
+        g.gamemode = gmPlay;
+        g.showoptions = true;
+        g.optionsok = true;
         view.Clear();
     }
 };
 
 TEST(SubsetSizes, SmallestAndLargestInTurn)
 {
-    ResetModelState();
+    TGame g;
     const std::vector<std::vector<int>> orders = {
             {1, 3, 2},          {1, 4, 2, 3},          {1, 5, 2, 4, 3},
             {1, 6, 2, 5, 3, 4}, {1, 7, 2, 6, 3, 5, 4}, {1, 8, 2, 7, 3, 6, 4, 5},
     };
     for (const auto& order : orders) {
-        gamesize = static_cast<std::uint8_t>(order.size() + 1);
+        g.gamesize = static_cast<std::uint8_t>(order.size() + 1);
         std::vector<int> sizes;
-        for (std::uint8_t i = 0; i + 1 < gamesize; ++i)
-            sizes.push_back(SubsetSize(i));
-        EXPECT_EQ(sizes, order) << "size " << int(gamesize);
+        for (std::uint8_t i = 0; i + 1 < g.gamesize; ++i)
+            sizes.push_back(SubsetSize(g.gamesize, i));
+        EXPECT_EQ(sizes, order) << "size " << int(g.gamesize);
     }
 }
 
 TEST_F(HintPass, FirstStrokeShowsASignFindingSecondDeletesItsRedOptionsThirdSearchesAgain)
 {
     Enter(OneSignPuzzle);
-    const std::string before = OptionGrid();
+    const std::string before = OptionGrid(g);
 
-    ProcessHints();
-    EXPECT_EQ(hintstate, 1);
+    ProcessHints(g);
+    EXPECT_EQ(g.hintstate, 1);
     EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
     EXPECT_EQ(view.Count("PaintHintMarks"), 1);
-    EXPECT_EQ(HintList(), "1:A1 -4 2:A2 -1");
-    EXPECT_EQ(hintcount, 1);
-    EXPECT_EQ(OptionGrid(), before);
+    EXPECT_EQ(HintList(g), "1:A1 -4 2:A2 -1");
+    EXPECT_EQ(g.hintcount, 1);
+    EXPECT_EQ(OptionGrid(g), before);
 
     view.Clear();
-    ProcessHints();
-    EXPECT_EQ(hintstate, 0);
+    ProcessHints(g);
+    EXPECT_EQ(g.hintstate, 0);
     EXPECT_EQ(view.messages, std::vector<std::string> {"options deleted"});
-    EXPECT_EQ(OptionGrid(),
+    EXPECT_EQ(OptionGrid(g),
               "123 234 1234 1234\n"
               "1234 1234 1234 1234\n"
               "1234 1234 1234 1234\n"
@@ -100,13 +104,13 @@ TEST_F(HintPass, FirstStrokeShowsASignFindingSecondDeletesItsRedOptionsThirdSear
               (std::vector<std::string> {"ClearCellInner 1 1", "PaintOptions 1 1",
                                          "ClearCellInner 2 1", "PaintOptions 2 1",
                                          "ShowMessage options deleted"}));
-    EXPECT_EQ(hintcount, 1);
+    EXPECT_EQ(g.hintcount, 1);
 
     view.Clear();
-    ProcessHints();
+    ProcessHints(g);
     EXPECT_EQ(view.messages, std::vector<std::string> {"no hints"});
-    EXPECT_EQ(hintstate, 0);
-    EXPECT_EQ(hintcount, 1);
+    EXPECT_EQ(g.hintstate, 0);
+    EXPECT_EQ(g.hintcount, 1);
     EXPECT_EQ(view.Count("PaintHintMarks"), 0);
 }
 
@@ -126,15 +130,15 @@ TEST_F(HintPass, SecondStrokeOfASubsetDeletesExactlyTheRedOptions)
 ....
 ....
 )");
-    ProcessHints();
-    EXPECT_EQ(hintstate, 6);
+    ProcessHints(g);
+    EXPECT_EQ(g.hintstate, 6);
     EXPECT_EQ(view.message, "column 4: A4 single option cell (4)" + Request);
-    EXPECT_EQ(HintList(), "1:A4 +4 2:B4 -4 3:C4 -4 4:D4 -4");
+    EXPECT_EQ(HintList(g), "1:A4 +4 2:B4 -4 3:C4 -4 4:D4 -4");
 
     view.Clear();
-    ProcessHints();
+    ProcessHints(g);
     EXPECT_EQ(view.messages, std::vector<std::string> {"hints processed"});
-    EXPECT_EQ(OptionGrid(),
+    EXPECT_EQ(OptionGrid(g),
               "#1 #2 #3 4\n"
               "234 134 124 123\n"
               "234 134 124 123\n"
@@ -145,22 +149,25 @@ TEST_F(HintPass, SecondStrokeOfASubsetDeletesExactlyTheRedOptions)
 struct ScanCase
 {
     const char* name;
-    std::function<void()> plant; // on a blank 5 x 5 game
+    std::function<void(TGame&)> plant; // on a blank 5 x 5 game
     int hintstate;
     const char* message; // before the request text
 };
 
-void PairInColumn2() { SetCell(2, 1, "12"), SetCell(2, 2, "12"); }
-void PairInColumn1() { SetCell(1, 3, "12"), SetCell(1, 4, "12"); }
-void PairInColumn3() { SetCell(3, 1, "45"), SetCell(3, 2, "45"); }
-void PairInColumn5() { SetCell(5, 4, "45"), SetCell(5, 5, "45"); }
-void PairInRowE() { SetCell(3, 5, "34"), SetCell(4, 5, "34"); }
-void TripleInRowA() { SetCell(1, 1, "123"), SetCell(2, 1, "123"), SetCell(3, 1, "123"); }
-void SingleOptionA3() { SetCell(3, 1, "2"); }
-void OnlyPlaceInColumn5()
+void PairInColumn2(TGame& g) { SetCell(g, 2, 1, "12"), SetCell(g, 2, 2, "12"); }
+void PairInColumn1(TGame& g) { SetCell(g, 1, 3, "12"), SetCell(g, 1, 4, "12"); }
+void PairInColumn3(TGame& g) { SetCell(g, 3, 1, "45"), SetCell(g, 3, 2, "45"); }
+void PairInColumn5(TGame& g) { SetCell(g, 5, 4, "45"), SetCell(g, 5, 5, "45"); }
+void PairInRowE(TGame& g) { SetCell(g, 3, 5, "34"), SetCell(g, 4, 5, "34"); }
+void TripleInRowA(TGame& g)
+{
+    SetCell(g, 1, 1, "123"), SetCell(g, 2, 1, "123"), SetCell(g, 3, 1, "123");
+}
+void SingleOptionA3(TGame& g) { SetCell(g, 3, 1, "2"); }
+void OnlyPlaceInColumn5(TGame& g)
 {
     for (int r = 1; r <= 4; ++r)
-        SetCell(5, r, "1234");
+        SetCell(g, 5, r, "1234");
 }
 
 // Each case plants findings of different kinds; the one the pass must show first wins.
@@ -168,36 +175,38 @@ const std::vector<ScanCase>& ScanCases()
 {
     static const std::vector<ScanCase> cases = {
             {"a sign in the last row before a single option in the first",
-             [] { SingleOptionA3(), game[1][5].hsign = sgGreater; }, 1, "E1 (< , >) row compare"},
-            {"cells in row order", [] { game[1][2].hsign = sgLess, game[4][1].hsign = sgLess; }, 1,
+             [](TGame& g) { SingleOptionA3(g), g.game[1][5].hsign = sgGreater; }, 1,
+             "E1 (< , >) row compare"},
+            {"cells in row order",
+             [](TGame& g) { g.game[1][2].hsign = sgLess, g.game[4][1].hsign = sgLess; }, 1,
              "A4 (< , >) row compare"},
-            {"sign to the cell below", [] { game[2][2].vsign = sgLess; }, 2,
+            {"sign to the cell below", [](TGame& g) { g.game[2][2].vsign = sgLess; }, 2,
              "B2 (< , >) column compare"},
             {"smaller than both row neighbours",
-             [] {
-                 SetRow(2, {"12345", "35", "13", "35", "12345"});
-                 game[2][2].hsign = sgGreater, game[3][2].hsign = sgLess;
+             [](TGame& g) {
+                 SetRow(g, 2, {"12345", "35", "13", "35", "12345"});
+                 g.game[2][2].hsign = sgGreater, g.game[3][2].hsign = sgLess;
              },
              3, "B3 (<> , ><) row compare"},
             {"smaller than both column neighbours",
-             [] {
-                 SetCell(2, 2, "35"), SetCell(2, 3, "13"), SetCell(2, 4, "35");
-                 game[2][2].vsign = sgGreater, game[2][3].vsign = sgLess;
+             [](TGame& g) {
+                 SetCell(g, 2, 2, "35"), SetCell(g, 2, 3, "13"), SetCell(g, 2, 4, "35");
+                 g.game[2][2].vsign = sgGreater, g.game[2][3].vsign = sgLess;
              },
              4, "C2 (<> , ><) column compare"},
-            {"size 1 before size 4", [] { SingleOptionA3(), OnlyPlaceInColumn5(); }, 5,
+            {"size 1 before size 4", [](TGame& g) { SingleOptionA3(g), OnlyPlaceInColumn5(g); }, 5,
              "row A: A3 single option cell (2)"},
-            {"size 4 before size 2", [] { OnlyPlaceInColumn5(), PairInColumn1(); }, 6,
+            {"size 4 before size 2", [](TGame& g) { OnlyPlaceInColumn5(g), PairInColumn1(g); }, 6,
              "column 5: E5 single cell for option (5)"},
-            {"rows before columns", [] { PairInColumn1(), PairInRowE(); }, 5,
+            {"rows before columns", [](TGame& g) { PairInColumn1(g), PairInRowE(g); }, 5,
              "row E: full option cells"},
-            {"column 1 before column 2", [] { PairInColumn2(), PairInColumn1(); }, 6,
+            {"column 1 before column 2", [](TGame& g) { PairInColumn2(g), PairInColumn1(g); }, 6,
              "column 1: full option cells"},
-            {"column 2 before column 3", [] { PairInColumn2(), PairInColumn3(); }, 6,
+            {"column 2 before column 3", [](TGame& g) { PairInColumn2(g), PairInColumn3(g); }, 6,
              "column 2: full option cells"},
-            {"size 2 in a column before size 3 in a row", [] { TripleInRowA(), PairInColumn5(); },
-             6, "column 5: full option cells"},
-            {"size 3", [] { TripleInRowA(); }, 5, "row A: full option cells"},
+            {"size 2 in a column before size 3 in a row",
+             [](TGame& g) { TripleInRowA(g), PairInColumn5(g); }, 6, "column 5: full option cells"},
+            {"size 3", [](TGame& g) { TripleInRowA(g); }, 5, "row A: full option cells"},
     };
     return cases;
 }
@@ -206,11 +215,11 @@ TEST_F(HintPass, ShowsTheFirstFindingInScanOrder)
 {
     for (const auto& c : ScanCases()) {
         SCOPED_TRACE(c.name);
-        BlankGame(5);
-        c.plant();
+        BlankGame(g, 5);
+        c.plant(g);
         ReadyToPlay();
-        ProcessHints();
-        EXPECT_EQ(hintstate, c.hintstate);
+        ProcessHints(g);
+        EXPECT_EQ(g.hintstate, c.hintstate);
         EXPECT_EQ(view.message, c.message + Request);
         EXPECT_EQ(view.Count("PaintHintMarks"), 1);
     }
@@ -218,12 +227,12 @@ TEST_F(HintPass, ShowsTheFirstFindingInScanOrder)
 
 TEST_F(HintPass, NoFindingSaysSoAndCountsNothing)
 {
-    BlankGame(6);
+    BlankGame(g, 6);
     ReadyToPlay();
-    ProcessHints();
+    ProcessHints(g);
     EXPECT_EQ(view.calls, std::vector<std::string> {"ShowMessage no hints"});
-    EXPECT_EQ(hintstate, 0);
-    EXPECT_EQ(hintcount, 0);
+    EXPECT_EQ(g.hintstate, 0);
+    EXPECT_EQ(g.hintcount, 0);
 }
 
 TEST_F(HintPass, BrokenSignBetweenTwoNumbersIsShownButDeletesNothing)
@@ -242,19 +251,19 @@ TEST_F(HintPass, BrokenSignBetweenTwoNumbersIsShownButDeletesNothing)
 ....
 ....
 )");
-    const std::string before = OptionGrid();
-    ProcessHints();
+    const std::string before = OptionGrid(g);
+    ProcessHints(g);
     EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
-    EXPECT_EQ(HintList(), "");
+    EXPECT_EQ(HintList(g), "");
 
     view.Clear();
-    ProcessHints();
+    ProcessHints(g);
     EXPECT_EQ(view.calls, std::vector<std::string> {"ShowMessage options deleted"});
-    EXPECT_EQ(OptionGrid(), before);
+    EXPECT_EQ(OptionGrid(g), before);
 
-    ProcessHints();
+    ProcessHints(g);
     EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
-    EXPECT_EQ(hintcount, 2);
+    EXPECT_EQ(g.hintcount, 2);
 }
 
 TEST_F(HintPass, TheCountStopsAt255)
@@ -262,130 +271,130 @@ TEST_F(HintPass, TheCountStopsAt255)
     const std::pair<int, int> counts[] = {{0, 1}, {254, 255}, {255, 255}};
     for (const auto& [from, to] : counts) {
         Enter(OneSignPuzzle);
-        hintcount = static_cast<std::uint8_t>(from);
-        ProcessHints();
-        EXPECT_EQ(hintcount, to) << "from " << from;
+        g.hintcount = static_cast<std::uint8_t>(from);
+        ProcessHints(g);
+        EXPECT_EQ(g.hintcount, to) << "from " << from;
     }
 }
 
 TEST_F(HintPass, DoesNothingAfterAFailedCheck)
 {
     Enter(OneSignPuzzle);
-    optionsok = false;
-    ProcessHints();
+    g.optionsok = false;
+    ProcessHints(g);
     EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(hintstate, 0);
+    EXPECT_EQ(g.hintstate, 0);
 
-    optionsok = true;
-    ProcessHints(); // a finding pending
-    const std::string before = OptionGrid();
-    optionsok = false;
+    g.optionsok = true;
+    ProcessHints(g); // a finding pending
+    const std::string before = OptionGrid(g);
+    g.optionsok = false;
     view.Clear();
-    ProcessHints();
+    ProcessHints(g);
     EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(hintstate, 1);
-    EXPECT_EQ(OptionGrid(), before);
+    EXPECT_EQ(g.hintstate, 1);
+    EXPECT_EQ(OptionGrid(g), before);
 }
 
 TEST_F(HintPass, AsksForTheOptionsWhileTheyAreHidden)
 {
     Enter(OneSignPuzzle);
-    ProcessHints();
-    const std::string before = OptionGrid();
-    showoptions = false;
+    ProcessHints(g);
+    const std::string before = OptionGrid(g);
+    g.showoptions = false;
     view.Clear();
-    ProcessHints();
+    ProcessHints(g);
     EXPECT_EQ(view.calls, std::vector<std::string> {"ShowMessage select SHOW options"});
-    EXPECT_EQ(hintstate, 1);
-    EXPECT_EQ(OptionGrid(), before);
+    EXPECT_EQ(g.hintstate, 1);
+    EXPECT_EQ(OptionGrid(g), before);
 }
 
 TEST_F(HintPass, CheckAfterTheSecondStrokeReportsWhatTheDeletionLeft)
 {
-    BlankGame(5);
-    SetCell(1, 1, "45");
-    SetCell(2, 1, "123");
-    game[1][1].hsign = sgLess; // A1 can be no number at all
+    BlankGame(g, 5);
+    SetCell(g, 1, 1, "45");
+    SetCell(g, 2, 1, "123");
+    g.game[1][1].hsign = sgLess; // A1 can be no number at all
     ReadyToPlay();
-    ProcessHints();
+    ProcessHints(g);
     ASSERT_EQ(view.message, "A1 (< , >) row compare" + Request);
     view.Clear();
-    ProcessHints();
+    ProcessHints(g);
     EXPECT_EQ(view.messages,
               (std::vector<std::string> {"options deleted", "options missing in cell A1"}));
-    EXPECT_FALSE(optionsok);
+    EXPECT_FALSE(g.optionsok);
 }
 
 TEST_F(HintPass, HintButtonChecksTheOptionsFirst)
 {
     Enter(OneSignPuzzle);
-    optionsok = false; // from an earlier check that the grid no longer deserves
-    HintButtonDown();
-    EXPECT_TRUE(optionsok);
+    g.optionsok = false; // from an earlier check that the grid no longer deserves
+    HintButtonDown(g);
+    EXPECT_TRUE(g.optionsok);
     EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
 
     Enter(OneSignPuzzle);
-    SetCell(3, 2, "");
-    HintButtonDown();
+    SetCell(g, 3, 2, "");
+    HintButtonDown(g);
     EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell B3"});
-    EXPECT_EQ(hintstate, 0);
-    EXPECT_EQ(hintcount, 0);
+    EXPECT_EQ(g.hintstate, 0);
+    EXPECT_EQ(g.hintcount, 0);
 }
 
 TEST_F(HintPass, EscapeDropsThePendingFindingInPlayOnly)
 {
     Enter(OneSignPuzzle);
-    const std::string before = OptionGrid();
-    ProcessHints();
+    const std::string before = OptionGrid(g);
+    ProcessHints(g);
     view.Clear();
-    DropPendingHint();
-    EXPECT_EQ(hintstate, 0);
+    DropPendingHint(g);
+    EXPECT_EQ(g.hintstate, 0);
     EXPECT_EQ(view.calls, (std::vector<std::string> {"PaintCells", "ShowMessage "}));
     EXPECT_EQ(view.message, "");
 
     view.Clear();
-    DropPendingHint(); // nothing pending any more
+    DropPendingHint(g); // nothing pending any more
     EXPECT_TRUE(view.calls.empty());
 
-    ProcessHints(); // the same finding again, nothing deleted
+    ProcessHints(g); // the same finding again, nothing deleted
     EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
-    EXPECT_EQ(OptionGrid(), before);
+    EXPECT_EQ(OptionGrid(g), before);
 
-    gamemode = gmNew;
+    g.gamemode = gmNew;
     view.Clear();
-    DropPendingHint();
+    DropPendingHint(g);
     EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(hintstate, 1);
+    EXPECT_EQ(g.hintstate, 1);
 }
 
 TEST_F(HintPass, ApplyHintsNeedsAPendingFinding)
 {
     Enter(OneSignPuzzle);
-    ProcessHints();
-    hintstate = 0;
-    const std::string before = OptionGrid();
-    ApplyHints();
-    EXPECT_EQ(OptionGrid(), before);
+    ProcessHints(g);
+    g.hintstate = 0;
+    const std::string before = OptionGrid(g);
+    ApplyHints(g);
+    EXPECT_EQ(OptionGrid(g), before);
     EXPECT_TRUE(view.Count("ClearCellInner") == 0 && view.Count("PaintOptions") == 0);
 }
 
 TEST_F(HintPass, SingleTexts)
 {
-    BlankGame(5);
-    SetRow(1, {"1234", "1234", "1234", "1234", "45"});
-    ASSERT_EQ(RowSubsetRule(1, 4), 5);
-    EXPECT_EQ(SingleCellText(), "A5 single cell for option (5)");
-    SetCell(5, 1, "4"); // the left-out cell keeps nothing
-    ASSERT_EQ(RowSubsetRule(1, 4), 5);
-    EXPECT_EQ(SingleCellText(), "A5 single cell for option (0)");
+    BlankGame(g, 5);
+    SetRow(g, 1, {"1234", "1234", "1234", "1234", "45"});
+    ASSERT_EQ(RowSubsetRule(g, g, 1, 4), 5);
+    EXPECT_EQ(SingleCellText(g), "A5 single cell for option (5)");
+    SetCell(g, 5, 1, "4"); // the left-out cell keeps nothing
+    ASSERT_EQ(RowSubsetRule(g, g, 1, 4), 5);
+    EXPECT_EQ(SingleCellText(g), "A5 single cell for option (0)");
 
     // A placed number that other cells of its line still hold as an option.
-    SetRow(2, {"#3", "3", "1245", "1245", "1245"});
-    ASSERT_EQ(RowSubsetRule(2, 1), 5);
-    EXPECT_EQ(SingleOptionText(), "numbers and options of this line disagree");
-    SetRow(3, {"1234", "1234", "1234", "1234", "#4"});
-    ASSERT_EQ(RowSubsetRule(3, 4), 5);
-    EXPECT_EQ(SingleCellText(), "numbers and options of this line disagree");
+    SetRow(g, 2, {"#3", "3", "1245", "1245", "1245"});
+    ASSERT_EQ(RowSubsetRule(g, g, 2, 1), 5);
+    EXPECT_EQ(SingleOptionText(g), "numbers and options of this line disagree");
+    SetRow(g, 3, {"1234", "1234", "1234", "1234", "#4"});
+    ASSERT_EQ(RowSubsetRule(g, g, 3, 4), 5);
+    EXPECT_EQ(SingleCellText(g), "numbers and options of this line disagree");
 }
 
 } // namespace

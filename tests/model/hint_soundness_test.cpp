@@ -6,7 +6,7 @@
 
 #include "model/hint_pass.h"
 #include "model/numbers.h"
-#include "model/state.h"
+#include "model/game.h"
 #include "puzzle_text.h"
 #include "recording_view.h"
 
@@ -151,17 +151,18 @@ struct Outcome
 // Presses "hint" until the pass has nothing more to say, checking the grid after every press.
 Outcome PressHintUntilNoHints(const TextPuzzle& puzzle, const Search& truth)
 {
-    ResetModelState();
-    RecordingView view;
-    EnterPuzzle(puzzle);
-    gamemode = gmPlay;
-    showoptions = true;
+    TGame g;
+    RecordingView view {g};
+    g.view = &view;
+    EnterPuzzle(g, puzzle);
+    g.gamemode = gmPlay;
+    g.showoptions = true;
     Outcome outcome;
     for (int press = 1; press <= 5000 && view.message != "no hints"; ++press) {
-        HintButtonDown();
-        for (int r = 1; r <= gamesize; ++r)
-            for (int c = 1; c <= gamesize; ++c) {
-                const TCell& cell = game[c][r];
+        HintButtonDown(g);
+        for (int r = 1; r <= g.gamesize; ++r)
+            for (int c = 1; c <= g.gamesize; ++c) {
+                const TCell& cell = g.game[c][r];
                 const TMask wanted = NumberBit(truth.at(c, r));
                 if (cell.nr == 1 ? (cell.options & wanted) == 0 : cell.nr != wanted) {
                     ADD_FAILURE() << puzzle.name << ": press " << press << " (" << view.message
@@ -169,7 +170,7 @@ Outcome PressHintUntilNoHints(const TextPuzzle& puzzle, const Search& truth)
                     outcome.sound = false;
                 }
             }
-        if (!optionsok) {
+        if (!g.optionsok) {
             ADD_FAILURE() << puzzle.name << ": press " << press << ": " << view.message;
             outcome.sound = false;
         }
@@ -178,9 +179,9 @@ Outcome PressHintUntilNoHints(const TextPuzzle& puzzle, const Search& truth)
     }
     outcome.last = view.message;
     outcome.oneOptionEach = true;
-    for (int r = 1; r <= gamesize; ++r)
-        for (int c = 1; c <= gamesize; ++c)
-            if (game[c][r].nr == 1 && CountBits(game[c][r].options) != 1)
+    for (int r = 1; r <= g.gamesize; ++r)
+        for (int c = 1; c <= g.gamesize; ++c)
+            if (g.game[c][r].nr == 1 && CountBits(g, g.game[c][r].options) != 1)
                 outcome.oneOptionEach = false;
     return outcome;
 }

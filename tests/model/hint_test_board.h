@@ -4,7 +4,7 @@
 
 #include "model/moves.h"
 #include "model/numbers.h"
-#include "model/state.h"
+#include "model/game.h"
 #include "puzzle_text.h"
 
 #include <string>
@@ -29,18 +29,20 @@ inline std::string Digits(TMask mask)
     return text;
 }
 
-// A fresh n x n game: no numbers, no signs, every option possible; nothing else of the model
-// state left over from an earlier test.
-inline void BlankGame(int n)
+// A fresh n x n game: no numbers, no signs, every option possible; nothing else of the game
+// left over from before. The game keeps its view.
+inline void BlankGame(TGame& g, int n)
 {
-    ResetModelState();
-    EnterPuzzle(Puzzle(EmptyPuzzleText(n)));
+    GameView* view = g.view;
+    g = TGame {};
+    g.view = view;
+    EnterPuzzle(g, Puzzle(EmptyPuzzleText(n)));
 }
 
 // "245": an empty cell with those options; "#3": the number 3 placed, no options.
-inline void SetCell(int col, int row, const std::string& what)
+inline void SetCell(TGame& g, int col, int row, const std::string& what)
 {
-    TCell& cell = game[col][row];
+    TCell& cell = g.game[col][row];
     if (!what.empty() && what[0] == '#') {
         cell.nr = NumberBit(what[1] - '0');
         cell.options = 0;
@@ -51,19 +53,19 @@ inline void SetCell(int col, int row, const std::string& what)
 }
 
 // The cells of row `row`, left to right.
-inline void SetRow(int row, std::initializer_list<std::string> cells)
+inline void SetRow(TGame& g, int row, std::initializer_list<std::string> cells)
 {
     int col = 1;
     for (const auto& what : cells)
-        SetCell(col++, row, what);
+        SetCell(g, col++, row, what);
 }
 
 // The used entries of `hints`, e.g. "1:A2 -45 2:A3 -1"; "+" lists the setmask.
-inline std::string HintList()
+inline std::string HintList(const TGame& g)
 {
     std::string text;
     for (int i = 1; i <= MaxGameSize; ++i) {
-        const THint& hint = hints[i];
+        const THint& hint = g.hints[i];
         if (hint.row == 0 && hint.col == 0 && hint.setmask == 0 && hint.delmask == 0)
             continue;
         if (!text.empty())
@@ -78,14 +80,14 @@ inline std::string HintList()
 }
 
 // Every cell of the grid in use, a row per line: its options, or "#n" for a number.
-inline std::string OptionGrid()
+inline std::string OptionGrid(const TGame& g)
 {
     std::string text;
-    for (int r = 1; r <= gamesize; ++r) {
-        for (int c = 1; c <= gamesize; ++c) {
-            const TCell& cell = game[c][r];
+    for (int r = 1; r <= g.gamesize; ++r) {
+        for (int c = 1; c <= g.gamesize; ++c) {
+            const TCell& cell = g.game[c][r];
             text += cell.nr > 1 ? "#" + std::to_string(MaskNumber(cell.nr)) : Digits(cell.options);
-            text += c < gamesize ? " " : "\n";
+            text += c < g.gamesize ? " " : "\n";
         }
     }
     return text;

@@ -51,34 +51,34 @@ TEST_F(Moves, AddNumberByMode)
     };
     for (const Case& c : cases) {
         Enter(five);
-        gamemode = c.mode;
-        hintstate = 3;
-        EXPECT_TRUE(AddNumber(4, 3, 5));
-        EXPECT_EQ(game[4][3].nr, NumberBit(5));
-        EXPECT_EQ(game[4][3].origin, c.origin);
-        EXPECT_EQ(game[4][3].options, 0);
-        EXPECT_EQ(hintstate, 0);
+        g.gamemode = c.mode;
+        g.hintstate = 3;
+        EXPECT_TRUE(AddNumber(g, 4, 3, 5));
+        EXPECT_EQ(g.game[4][3].nr, NumberBit(5));
+        EXPECT_EQ(g.game[4][3].origin, c.origin);
+        EXPECT_EQ(g.game[4][3].options, 0);
+        EXPECT_EQ(g.hintstate, 0);
         EXPECT_EQ(view.messages, c.messages);
         EXPECT_EQ(view.Count("PaintCells"), 1);
-        EXPECT_TRUE(optionsok);
+        EXPECT_TRUE(g.optionsok);
         // The number is gone from its row's and column's free sets and options, not elsewhere.
-        EXPECT_EQ(rowfree[3], Set({1, 2, 3, 4}));
-        EXPECT_EQ(colfree[4], Set({1, 2, 3, 4}));
-        EXPECT_EQ(game[1][3].options, Set({2, 3, 4}));
-        EXPECT_EQ(game[4][1].options, Set({2, 3, 4}));
-        EXPECT_EQ(game[2][2].options, fullmask);
+        EXPECT_EQ(g.rowfree[3], Set({1, 2, 3, 4}));
+        EXPECT_EQ(g.colfree[4], Set({1, 2, 3, 4}));
+        EXPECT_EQ(g.game[1][3].options, Set({2, 3, 4}));
+        EXPECT_EQ(g.game[4][1].options, Set({2, 3, 4}));
+        EXPECT_EQ(g.game[2][2].options, g.fullmask);
     }
 }
 
 TEST_F(Moves, AddNumberInCompModeDoesNothingAtAll)
 {
     Enter(five);
-    game[2][2].options = 0; // a dead cell the check would report
-    gamemode = gmComp;
-    hintstate = 3;
-    EXPECT_FALSE(AddNumber(4, 3, 5));
-    EXPECT_EQ(game[4][3].nr, 1);
-    EXPECT_EQ(hintstate, 3);
+    g.game[2][2].options = 0; // a dead cell the check would report
+    g.gamemode = gmComp;
+    g.hintstate = 3;
+    EXPECT_FALSE(AddNumber(g, 4, 3, 5));
+    EXPECT_EQ(g.game[4][3].nr, 1);
+    EXPECT_EQ(g.hintstate, 3);
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -96,14 +96,14 @@ TEST_F(Moves, AddNumberRefusesWhatIsNotAnOptionButStillChecks)
     };
     for (const Case& c : cases) {
         Enter(five);
-        gamemode = gmPlay;
-        game[4][3].options = Set({1, 2, 4, 5});
-        game[2][2].options = 0;
-        const std::string before = Numbers();
-        EXPECT_FALSE(AddNumber(static_cast<std::uint8_t>(c.col), static_cast<std::uint8_t>(c.row),
-                               static_cast<std::uint8_t>(c.n)))
+        g.gamemode = gmPlay;
+        g.game[4][3].options = Set({1, 2, 4, 5});
+        g.game[2][2].options = 0;
+        const std::string before = Numbers(g);
+        EXPECT_FALSE(AddNumber(g, static_cast<std::uint8_t>(c.col),
+                               static_cast<std::uint8_t>(c.row), static_cast<std::uint8_t>(c.n)))
                 << c.what;
-        EXPECT_EQ(Numbers(), before) << c.what;
+        EXPECT_EQ(Numbers(g), before) << c.what;
         EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell B2"}) << c.what;
         EXPECT_EQ(view.Count("PaintCells"), 0) << c.what;
     }
@@ -113,25 +113,25 @@ TEST_F(Moves, AddNumberKeepsAFilledCellWithLeftoverOptions)
 {
     // A file may bring a filled cell that still has options; its number must stay.
     Enter(five);
-    gamemode = gmPlay;
-    game[1][1].origin = ogPlayer;
-    game[1][1].options = Set({3});
-    EXPECT_FALSE(AddNumber(1, 1, 3));
-    EXPECT_EQ(game[1][1].nr, NumberBit(1));
-    EXPECT_EQ(rowfree[1], Set({2, 3, 4, 5}));
+    g.gamemode = gmPlay;
+    g.game[1][1].origin = ogPlayer;
+    g.game[1][1].options = Set({3});
+    EXPECT_FALSE(AddNumber(g, 1, 1, 3));
+    EXPECT_EQ(g.game[1][1].nr, NumberBit(1));
+    EXPECT_EQ(g.rowfree[1], Set({2, 3, 4, 5}));
 }
 
 TEST_F(Moves, AddNumberMessageGivesWayToTheCheck)
 {
     Enter(five);
-    gamemode = gmPlay;
+    g.gamemode = gmPlay;
     for (int c = 1; c <= 5; ++c)
-        game[c][3].options &= static_cast<TMask>(~NumberBit(3));
-    game[4][3].options |= NumberBit(3); // only C4 may still take 3
-    EXPECT_TRUE(AddNumber(4, 3, 5));
+        g.game[c][3].options &= static_cast<TMask>(~NumberBit(3));
+    g.game[4][3].options |= NumberBit(3); // only C4 may still take 3
+    EXPECT_TRUE(AddNumber(g, 4, 3, 5));
     EXPECT_EQ(view.messages,
               (std::vector<std::string> {"C4: added nr.5", "missing option (3) in row C"}));
-    EXPECT_FALSE(optionsok);
+    EXPECT_FALSE(g.optionsok);
 }
 
 TEST_F(Moves, AddNumberCompletingThePuzzleCongratulates)
@@ -150,8 +150,8 @@ TEST_F(Moves, AddNumberCompletingThePuzzleCongratulates)
 ....
 ....
 )");
-    gamemode = gmPlay;
-    EXPECT_TRUE(AddNumber(4, 4, 1));
+    g.gamemode = gmPlay;
+    EXPECT_TRUE(AddNumber(g, 4, 4, 1));
     EXPECT_EQ(view.message, "Congratulations ! Puzzle is solved. ");
 }
 
@@ -171,22 +171,22 @@ TEST_F(Moves, AddNumberInNewModeNeverCongratulates)
 ....
 ....
 )");
-    EXPECT_TRUE(AddNumber(4, 4, 1));
+    EXPECT_TRUE(AddNumber(g, 4, 4, 1));
     EXPECT_TRUE(view.messages.empty());
 }
 
 TEST_F(Moves, AddNumberRecordsTheFirstMoveAfterABackupOnce)
 {
     Enter(five);
-    gamemode = gmPlay;
-    AddNumber(2, 1, 2); // no backup yet: nothing recorded
-    EXPECT_EQ(backups[1].firstmove, 0);
-    backuplevel = 1;
-    AddNumber(4, 3, 5);
-    AddNumber(3, 1, 3);
-    EXPECT_EQ(backups[1].firstmove, 4 * 4096 + 3 * 256 + 5);
-    AddNumber(3, 1, 3); // refused moves record nothing either
-    EXPECT_EQ(backups[1].firstmove, 0x4305);
+    g.gamemode = gmPlay;
+    AddNumber(g, 2, 1, 2); // no backup yet: nothing recorded
+    EXPECT_EQ(g.backups[1].firstmove, 0);
+    g.backuplevel = 1;
+    AddNumber(g, 4, 3, 5);
+    AddNumber(g, 3, 1, 3);
+    EXPECT_EQ(g.backups[1].firstmove, 4 * 4096 + 3 * 256 + 5);
+    AddNumber(g, 3, 1, 3); // refused moves record nothing either
+    EXPECT_EQ(g.backups[1].firstmove, 0x4305);
 }
 
 // (origin, mode) -> may the number go.
@@ -206,16 +206,16 @@ TEST_F(Moves, RemoveNumberByOriginAndMode)
     };
     for (const RemoveCase& c : cases) {
         Enter(five);
-        game[1][1].origin = c.origin;
-        gamemode = c.mode;
-        hintstate = 2;
-        RemoveNumber(1, 1);
+        g.game[1][1].origin = c.origin;
+        g.gamemode = c.mode;
+        g.hintstate = 2;
+        RemoveNumber(g, 1, 1);
         const std::string where =
                 "origin " + std::to_string(c.origin) + " mode " + std::to_string(c.mode);
-        EXPECT_EQ(game[1][1].nr, c.removed ? 1 : NumberBit(1)) << where;
-        EXPECT_EQ(game[1][1].origin, c.origin) << where; // an emptied cell keeps its origin
-        EXPECT_EQ(rowfree[1], c.removed ? fullmask : Set({2, 3, 4, 5})) << where;
-        EXPECT_EQ(hintstate, 0) << where;
+        EXPECT_EQ(g.game[1][1].nr, c.removed ? 1 : NumberBit(1)) << where;
+        EXPECT_EQ(g.game[1][1].origin, c.origin) << where; // an emptied cell keeps its origin
+        EXPECT_EQ(g.rowfree[1], c.removed ? g.fullmask : Set({2, 3, 4, 5})) << where;
+        EXPECT_EQ(g.hintstate, 0) << where;
         EXPECT_EQ(view.messages, std::vector<std::string> {""}) << where;
         EXPECT_EQ(view.Count("PaintCells"), 0) << where;
     }
@@ -224,40 +224,40 @@ TEST_F(Moves, RemoveNumberByOriginAndMode)
 TEST_F(Moves, RemoveNumberGivesBackTheOptionsOfItsRowAndColumnOnly)
 {
     Enter(five);
-    gamemode = gmNew;
-    game[3][1].options = Set({3}); // deleted earlier in row 1
-    game[1][4].options = Set({4}); // deleted earlier in column 1
-    game[3][3].options = Set({5}); // elsewhere
-    RemoveNumber(1, 1);
-    EXPECT_EQ(game[1][1].options, fullmask);
-    EXPECT_EQ(game[3][1].options, fullmask);
-    EXPECT_EQ(game[1][4].options, fullmask);
-    EXPECT_EQ(game[1][5].options, Set({1, 3, 4, 5})); // row 5 holds the 2
-    EXPECT_EQ(game[3][3].options, Set({5}));
-    EXPECT_EQ(colfree[1], fullmask);
+    g.gamemode = gmNew;
+    g.game[3][1].options = Set({3}); // deleted earlier in row 1
+    g.game[1][4].options = Set({4}); // deleted earlier in column 1
+    g.game[3][3].options = Set({5}); // elsewhere
+    RemoveNumber(g, 1, 1);
+    EXPECT_EQ(g.game[1][1].options, g.fullmask);
+    EXPECT_EQ(g.game[3][1].options, g.fullmask);
+    EXPECT_EQ(g.game[1][4].options, g.fullmask);
+    EXPECT_EQ(g.game[1][5].options, Set({1, 3, 4, 5})); // row 5 holds the 2
+    EXPECT_EQ(g.game[3][3].options, Set({5}));
+    EXPECT_EQ(g.colfree[1], g.fullmask);
 }
 
 TEST_F(Moves, RemoveNumberOnAnEmptyCellChangesNoFreeSet)
 {
     Enter(five);
-    gamemode = gmPlay;
-    RemoveNumber(2, 2);
-    EXPECT_EQ(rowfree[2], fullmask);
-    EXPECT_EQ(colfree[2], fullmask);
+    g.gamemode = gmPlay;
+    RemoveNumber(g, 2, 2);
+    EXPECT_EQ(g.rowfree[2], g.fullmask);
+    EXPECT_EQ(g.colfree[2], g.fullmask);
     EXPECT_EQ(view.messages, std::vector<std::string> {""});
 }
 
 TEST_F(Moves, DeleteOptionTakesTheCellAndOptionFromHover)
 {
     Enter(five);
-    hover = TBoardHit {hkOption, 4, 3, 5};
+    g.hover = TBoardHit {hkOption, 4, 3, 5};
     for (int time = 1; time <= 2; ++time) { // the second time 5 is already gone
-        hintstate = 1;
+        g.hintstate = 1;
         view.Clear();
-        DeleteOption();
-        EXPECT_EQ(game[4][3].options, Set({1, 2, 3, 4}));
-        EXPECT_EQ(rowfree[3], fullmask); // free sets stay
-        EXPECT_EQ(hintstate, 0);
+        DeleteOption(g);
+        EXPECT_EQ(g.game[4][3].options, Set({1, 2, 3, 4}));
+        EXPECT_EQ(g.rowfree[3], g.fullmask); // free sets stay
+        EXPECT_EQ(g.hintstate, 0);
         EXPECT_EQ(view.calls,
                   (std::vector<std::string> {"ClearCellInner 4 3", "PaintOptions 4 3",
                                              "ShowMessage C4: deleted option 5"}));
@@ -267,21 +267,21 @@ TEST_F(Moves, DeleteOptionTakesTheCellAndOptionFromHover)
 TEST_F(Moves, DeleteOptionOffTheGridDoesNothing)
 {
     Enter(five);
-    hover = TBoardHit {}; // nothing under the mouse
-    hintstate = 1;
-    DeleteOption();
-    EXPECT_EQ(hintstate, 1);
+    g.hover = TBoardHit {}; // nothing under the mouse
+    g.hintstate = 1;
+    DeleteOption(g);
+    EXPECT_EQ(g.hintstate, 1);
     EXPECT_TRUE(view.calls.empty());
 }
 
 TEST_F(Moves, DeleteOptionOfTheLastOptionReportsTheDeadCell)
 {
     Enter(five);
-    game[4][3].options = Set({5});
-    hover = TBoardHit {hkOption, 4, 3, 5};
-    DeleteOption();
+    g.game[4][3].options = Set({5});
+    g.hover = TBoardHit {hkOption, 4, 3, 5};
+    DeleteOption(g);
     EXPECT_EQ(view.message, "options missing in cell C4");
-    EXPECT_FALSE(optionsok);
+    EXPECT_FALSE(g.optionsok);
 }
 
 // A sign asked for between two cells, and what is stored.
@@ -307,15 +307,15 @@ TEST_F(Moves, SignSettersFallBackToWhatTheCellsAllow)
             const int col = horizontal ? 3 : 2;
             const int row = horizontal ? 2 : 3;
             if (c.mine)
-                Put(2, 2, c.mine, ogGiven);
+                Put(g, 2, 2, c.mine, ogGiven);
             if (c.theirs)
-                Put(col, row, c.theirs, ogGiven);
+                Put(g, col, row, c.theirs, ogGiven);
             if (horizontal)
-                SetHorSign(2, 2, c.asked);
+                SetHorSign(g, 2, 2, c.asked);
             else
-                SetVerSign(2, 2, c.asked);
-            EXPECT_EQ(horizontal ? game[2][2].hsign : game[2][2].vsign, c.stored) << where;
-            EXPECT_EQ(game[2][2].options, c.mine ? 0 : fullmask) << where;
+                SetVerSign(g, 2, 2, c.asked);
+            EXPECT_EQ(horizontal ? g.game[2][2].hsign : g.game[2][2].vsign, c.stored) << where;
+            EXPECT_EQ(g.game[2][2].options, c.mine ? 0 : g.fullmask) << where;
             EXPECT_TRUE(view.calls.empty()) << where;
         }
     }
@@ -323,44 +323,44 @@ TEST_F(Moves, SignSettersFallBackToWhatTheCellsAllow)
 
 TEST_F(Moves, SignSettersStoreNoSignOnTheLastColumnOrRow)
 {
-    EnterPuzzle(LoadPuzzles("hpc9.txt").at(0));
-    SetHorSign(9, 4, sgLess);
-    SetVerSign(4, 9, sgGreater);
-    EXPECT_EQ(game[9][4].hsign, sgNone);
-    EXPECT_EQ(game[4][9].vsign, sgNone);
+    EnterPuzzle(g, LoadPuzzles("hpc9.txt").at(0));
+    SetHorSign(g, 9, 4, sgLess);
+    SetVerSign(g, 4, 9, sgGreater);
+    EXPECT_EQ(g.game[9][4].hsign, sgNone);
+    EXPECT_EQ(g.game[4][9].vsign, sgNone);
 }
 
 TEST_F(Moves, ResetToLastPlayerMoveTakesBackOnlyTheSolversNumbers)
 {
     Enter(five);
-    Put(2, 1, 2, ogPlayer);
-    Put(3, 1, 3, ogSolver);
-    Put(4, 4, 4, ogSolver);
-    ResetToLastPlayerMove();
-    EXPECT_EQ(Numbers(), "12000\n00000\n00000\n00000\n00002\n");
-    EXPECT_EQ(game[3][1].origin, ogPlayer);
-    EXPECT_EQ(game[4][4].origin, ogPlayer);
-    EXPECT_EQ(game[3][1].options, Set({3, 4, 5}));
-    EXPECT_EQ(rowfree[1], Set({3, 4, 5}));
+    Put(g, 2, 1, 2, ogPlayer);
+    Put(g, 3, 1, 3, ogSolver);
+    Put(g, 4, 4, 4, ogSolver);
+    ResetToLastPlayerMove(g);
+    EXPECT_EQ(Numbers(g), "12000\n00000\n00000\n00000\n00002\n");
+    EXPECT_EQ(g.game[3][1].origin, ogPlayer);
+    EXPECT_EQ(g.game[4][4].origin, ogPlayer);
+    EXPECT_EQ(g.game[3][1].options, Set({3, 4, 5}));
+    EXPECT_EQ(g.rowfree[1], Set({3, 4, 5}));
     EXPECT_EQ(view.calls,
               (std::vector<std::string> {"PaintCells",
                                          "ShowMessage game reset to last player move"}));
-    EXPECT_TRUE(optionsok);
+    EXPECT_TRUE(g.optionsok);
 }
 
 TEST_F(Moves, RemovePlayerNumbersKeepsTheGivensAndSigns)
 {
     Enter(five);
-    game[1][1].hsign = sgLess;
-    Put(2, 1, 2, ogPlayer);
-    Put(3, 1, 3, ogSolver);
-    solutioncount = 7;
-    RemovePlayerNumbers();
-    EXPECT_EQ(Numbers(), "10000\n00000\n00000\n00000\n00002\n");
-    EXPECT_EQ(Origins(), "GPPPP\nPPPPP\nPPPPP\nPPPPP\nPPPPG\n");
-    EXPECT_EQ(game[1][1].hsign, sgLess);
-    EXPECT_EQ(game[2][1].options, Set({2, 3, 4, 5}));
-    EXPECT_EQ(solutioncount, 0);
+    g.game[1][1].hsign = sgLess;
+    Put(g, 2, 1, 2, ogPlayer);
+    Put(g, 3, 1, 3, ogSolver);
+    g.solutioncount = 7;
+    RemovePlayerNumbers(g);
+    EXPECT_EQ(Numbers(g), "10000\n00000\n00000\n00000\n00002\n");
+    EXPECT_EQ(Origins(g), "GPPPP\nPPPPP\nPPPPP\nPPPPP\nPPPPG\n");
+    EXPECT_EQ(g.game[1][1].hsign, sgLess);
+    EXPECT_EQ(g.game[2][1].options, Set({2, 3, 4, 5}));
+    EXPECT_EQ(g.solutioncount, 0);
     EXPECT_EQ(view.calls,
               (std::vector<std::string> {"PaintCells", "ShowMessage removed all player numbers"}));
 }
@@ -385,13 +385,13 @@ TEST_F(Moves, TakeBacksEndWithTheCheck)
 .....
 .....
 )";
-    for (void (*takeBack)() : {ResetToLastPlayerMove, RemovePlayerNumbers}) {
+    for (void (*takeBack)(TGame&) : {ResetToLastPlayerMove, RemovePlayerNumbers}) {
         Enter(blocked);
-        Put(5, 5, 1, ogSolver);
-        takeBack();
+        Put(g, 5, 5, 1, ogSolver);
+        takeBack(g);
         EXPECT_EQ(view.message, "options missing in cell A1");
-        EXPECT_FALSE(optionsok);
-        EXPECT_EQ(game[5][5].nr, 1);
+        EXPECT_FALSE(g.optionsok);
+        EXPECT_EQ(g.game[5][5].nr, 1);
     }
 }
 

@@ -12,11 +12,11 @@ using Numbers = ModelFixture;
 
 TEST_F(Numbers, CountBitsCountsOnlyNumbersOfTheGrid)
 {
-    SetGameSize(5);
-    EXPECT_EQ(CountBits(Set({1, 6})), 1);             // 6 lies above the size
-    EXPECT_EQ(CountBits(TMask {1} | Set({2, 3})), 2); // bit 0 is the empty marker
-    EXPECT_EQ(CountBits(0), 0);
-    EXPECT_EQ(CountBits(fullmask), 5);
+    SetGameSize(g, 5);
+    EXPECT_EQ(CountBits(g, Set({1, 6})), 1);             // 6 lies above the size
+    EXPECT_EQ(CountBits(g, TMask {1} | Set({2, 3})), 2); // bit 0 is the empty marker
+    EXPECT_EQ(CountBits(g, 0), 0);
+    EXPECT_EQ(CountBits(g, g.fullmask), 5);
 }
 
 TEST_F(Numbers, NumberBitAndMaskNumberAreInverse)
@@ -31,21 +31,21 @@ TEST_F(Numbers, NumberBitAndMaskNumberAreInverse)
 
 TEST_F(Numbers, BelowMaxAndAboveMinOnNineByNine)
 {
-    SetGameSize(9);
-    EXPECT_EQ(BelowMax(Set({3, 7})), Set({1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(AboveMin(Set({3, 7})), Set({4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(BelowMax(Set({1})), 0);
-    EXPECT_EQ(AboveMin(Set({9})), 0);
-    EXPECT_EQ(BelowMax(0), 0);
-    EXPECT_EQ(AboveMin(0), 0);
+    SetGameSize(g, 9);
+    EXPECT_EQ(BelowMax(g, Set({3, 7})), Set({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(AboveMin(g, Set({3, 7})), Set({4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(BelowMax(g, Set({1})), 0);
+    EXPECT_EQ(AboveMin(g, Set({9})), 0);
+    EXPECT_EQ(BelowMax(g, 0), 0);
+    EXPECT_EQ(AboveMin(g, 0), 0);
 }
 
 TEST_F(Numbers, AboveMinStopsAtTheSize)
 {
-    SetGameSize(4);
-    EXPECT_EQ(AboveMin(Set({2})), Set({3, 4}));
-    EXPECT_EQ(AboveMin(Set({4})), 0);
-    EXPECT_EQ(BelowMax(Set({4})), Set({1, 2, 3}));
+    SetGameSize(g, 4);
+    EXPECT_EQ(AboveMin(g, Set({2})), Set({3, 4}));
+    EXPECT_EQ(AboveMin(g, Set({4})), 0);
+    EXPECT_EQ(BelowMax(g, Set({4})), Set({1, 2, 3}));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "hint_test_board.h"
 
 #include "model/rules.h"
-#include "model/state.h"
+#include "model/game.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@ void Scribble(THint (&list)[MaxGameSize + 1])
 
 TEST(SecondExtremes, NumbersBeyondTheSecondLargestAndSecondSmallest)
 {
-    ResetModelState();
-    gamesize = 9;
-    fullmask = Set("123456789");
+    TGame g;
+    g.gamesize = 9;
+    g.fullmask = Set("123456789");
     struct Case
     {
         const char* u;
@@ -38,14 +38,14 @@ TEST(SecondExtremes, NumbersBeyondTheSecondLargestAndSecondSmallest)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.u);
-        EXPECT_EQ(Digits(BelowSecondMax(Set(c.u))), c.belowSecondMax);
-        EXPECT_EQ(Digits(AboveSecondMin(Set(c.u))), c.aboveSecondMin);
+        EXPECT_EQ(Digits(BelowSecondMax(g, Set(c.u))), c.belowSecondMax);
+        EXPECT_EQ(Digits(AboveSecondMin(g, Set(c.u))), c.aboveSecondMin);
     }
 }
 
 TEST(ComparePair, LeavesTheMembersTheSignRulesOut)
 {
-    ResetModelState();
+    TGame g;
     struct Case
     {
         const char* smaller;
@@ -66,7 +66,7 @@ TEST(ComparePair, LeavesTheMembersTheSignRulesOut)
         SCOPED_TRACE(std::string(c.smaller) + " < " + c.larger);
         TMask s = Set(c.smaller);
         TMask l = Set(c.larger);
-        EXPECT_EQ(ComparePair(s, l), c.found);
+        EXPECT_EQ(ComparePair(g, s, l), c.found);
         EXPECT_EQ(Digits(s), c.smallerOut);
         EXPECT_EQ(Digits(l), c.largerOut);
     }
@@ -75,11 +75,11 @@ TEST(ComparePair, LeavesTheMembersTheSignRulesOut)
 struct CellCase
 {
     const char* name;
-    std::function<void()> plant; // on a blank 5 x 5 game
+    std::function<void(TGame&)> plant; // on a blank 5 x 5 game
     int col;
     int row;
     int result;
-    const char* hints; // HintList() afterwards
+    const char* hints; // HintList(g) afterwards
 };
 
 // The neighbourhoods the cell rules know, with what each finds for the cell at (col, row).
@@ -87,134 +87,134 @@ const std::vector<CellCase>& CellCases()
 {
     static const std::vector<CellCase> cases = {
             {"sign to the right between two empty cells",
-             [] {
-                 SetRow(1, {"12345", "245", "13", "12345", "12345"});
-                 game[2][1].hsign = sgLess;
+             [](TGame& g) {
+                 SetRow(g, 1, {"12345", "245", "13", "12345", "12345"});
+                 g.game[2][1].hsign = sgLess;
              },
              2, 1, 1, "1:A2 -45 2:A3 -1"},
             {"a number next to an empty cell gets no entry",
-             [] {
-                 SetRow(1, {"#3", "124", "1245", "1245", "1245"});
-                 game[1][1].hsign = sgLess;
+             [](TGame& g) {
+                 SetRow(g, 1, {"#3", "124", "1245", "1245", "1245"});
+                 g.game[1][1].hsign = sgLess;
              },
              1, 1, 1, "2:A2 -12"},
             {"two numbers that break their sign fire without entries",
-             [] {
-                 SetRow(1, {"#3", "#2", "145", "145", "145"});
-                 game[1][1].hsign = sgLess;
+             [](TGame& g) {
+                 SetRow(g, 1, {"#3", "#2", "145", "145", "145"});
+                 g.game[1][1].hsign = sgLess;
              },
              1, 1, 1, ""},
             {"two numbers that keep their sign find nothing",
-             [] {
-                 SetRow(1, {"#2", "#3", "145", "145", "145"});
-                 game[1][1].hsign = sgLess;
+             [](TGame& g) {
+                 SetRow(g, 1, {"#2", "#3", "145", "145", "145"});
+                 g.game[1][1].hsign = sgLess;
              },
              1, 1, 0, ""},
             {"a cell without options rules out its whole partner",
-             [] {
-                 SetRow(1, {"", "134", "12345", "12345", "12345"});
-                 game[1][1].hsign = sgGreater;
+             [](TGame& g) {
+                 SetRow(g, 1, {"", "134", "12345", "12345", "12345"});
+                 g.game[1][1].hsign = sgGreater;
              },
              1, 1, 1, "1:A1 2:A2 -134"},
             {"sign to the cell below",
-             [] {
-                 SetCell(1, 1, "134");
-                 SetCell(1, 2, "24");
-                 game[1][1].vsign = sgGreater;
+             [](TGame& g) {
+                 SetCell(g, 1, 1, "134");
+                 SetCell(g, 1, 2, "24");
+                 g.game[1][1].vsign = sgGreater;
              },
              1, 1, 2, "1:A1 -1 2:B1 -4"},
             {"the right neighbour comes before the cell below",
-             [] {
-                 SetCell(1, 1, "45");
-                 SetCell(2, 1, "12");
-                 game[1][1].hsign = sgLess;
-                 game[1][1].vsign = sgLess;
+             [](TGame& g) {
+                 SetCell(g, 1, 1, "45");
+                 SetCell(g, 2, 1, "12");
+                 g.game[1][1].hsign = sgLess;
+                 g.game[1][1].vsign = sgLess;
              },
              1, 1, 1, "1:A1 -45 2:A2 -12"},
             {"a right sign with nothing to rule out lets the cell below speak",
-             [] {
-                 SetCell(1, 1, "12");
-                 SetCell(2, 1, "345");
-                 SetCell(1, 2, "1");
-                 game[1][1].hsign = sgLess;
-                 game[1][1].vsign = sgGreater;
+             [](TGame& g) {
+                 SetCell(g, 1, 1, "12");
+                 SetCell(g, 2, 1, "345");
+                 SetCell(g, 1, 2, "1");
+                 g.game[1][1].hsign = sgLess;
+                 g.game[1][1].vsign = sgGreater;
              },
              1, 1, 2, "1:A1 -1 2:B1"},
             {"smaller than both row neighbours",
-             [] {
-                 SetRow(2, {"12345", "35", "13", "35", "12345"});
-                 game[2][2].hsign = sgGreater;
-                 game[3][2].hsign = sgLess;
+             [](TGame& g) {
+                 SetRow(g, 2, {"12345", "35", "13", "35", "12345"});
+                 g.game[2][2].hsign = sgGreater;
+                 g.game[3][2].hsign = sgLess;
              },
              3, 2, 3, "1:B3 -345"},
             {"larger than both row neighbours",
-             [] {
-                 SetRow(2, {"12345", "24", "35", "24", "12345"});
-                 game[2][2].hsign = sgLess;
-                 game[3][2].hsign = sgGreater;
+             [](TGame& g) {
+                 SetRow(g, 2, {"12345", "24", "35", "24", "12345"});
+                 g.game[2][2].hsign = sgLess;
+                 g.game[3][2].hsign = sgGreater;
              },
              3, 2, 3, "1:B3 -1234"},
             {"larger than both column neighbours",
-             [] {
-                 SetCell(2, 2, "13");
-                 SetCell(2, 3, "24");
-                 SetCell(2, 4, "13");
-                 game[2][2].vsign = sgLess;
-                 game[2][3].vsign = sgGreater;
+             [](TGame& g) {
+                 SetCell(g, 2, 2, "13");
+                 SetCell(g, 2, 3, "24");
+                 SetCell(g, 2, 4, "13");
+                 g.game[2][2].vsign = sgLess;
+                 g.game[2][3].vsign = sgGreater;
              },
              2, 3, 4, "1:C2 -123"},
             {"between two neighbours with nothing left to rule out",
-             [] {
-                 SetRow(2, {"12345", "35", "12", "35", "12345"});
-                 game[2][2].hsign = sgGreater;
-                 game[3][2].hsign = sgLess;
+             [](TGame& g) {
+                 SetRow(g, 2, {"12345", "35", "12", "35", "12345"});
+                 g.game[2][2].hsign = sgGreater;
+                 g.game[3][2].hsign = sgLess;
              },
              3, 2, 0, ""},
             {"signs that do not point the same way around the cell",
-             [] {
-                 SetRow(2, {"12345", "35", "13", "35", "12345"});
-                 game[2][2].hsign = sgLess;
-                 game[3][2].hsign = sgLess;
+             [](TGame& g) {
+                 SetRow(g, 2, {"12345", "35", "13", "35", "12345"});
+                 g.game[2][2].hsign = sgLess;
+                 g.game[3][2].hsign = sgLess;
              },
              3, 2, 0, ""},
             {"between a number and an empty cell",
-             [] {
-                 SetRow(2, {"1234", "34", "13", "#5", "1234"});
-                 game[2][2].hsign = sgGreater;
-                 game[3][2].hsign = sgLess;
+             [](TGame& g) {
+                 SetRow(g, 2, {"1234", "34", "13", "#5", "1234"});
+                 g.game[2][2].hsign = sgGreater;
+                 g.game[3][2].hsign = sgLess;
              },
              3, 2, 0, ""},
             {"no left neighbour in the first column",
-             [] {
-                 SetRow(2, {"13", "35", "12345", "12345", "12345"});
-                 game[1][2].hsign = sgLess;
-                 game[0][2] = TCell {1, ogPlayer, Set("35"), sgGreater, sgNone};
+             [](TGame& g) {
+                 SetRow(g, 2, {"13", "35", "12345", "12345", "12345"});
+                 g.game[1][2].hsign = sgLess;
+                 g.game[0][2] = TCell {1, ogPlayer, Set("35"), sgGreater, sgNone};
              },
              1, 2, 0, ""},
             {"no upper neighbour in the first row",
-             [] {
-                 SetCell(2, 1, "13");
-                 SetCell(2, 2, "35");
-                 game[2][1].vsign = sgLess;
-                 game[2][0] = TCell {1, ogPlayer, Set("35"), sgNone, sgGreater};
+             [](TGame& g) {
+                 SetCell(g, 2, 1, "13");
+                 SetCell(g, 2, 2, "35");
+                 g.game[2][1].vsign = sgLess;
+                 g.game[2][0] = TCell {1, ogPlayer, Set("35"), sgNone, sgGreater};
              },
              2, 1, 0, ""},
             // A file may bring signs on the outer edge, and stale cells lie beyond it.
             {"a sign right of the last column is no sign",
-             [] {
-                 SetRow(2, {"12345", "12345", "12345", "35", "13"});
-                 game[4][2].hsign = sgGreater;
-                 game[5][2].hsign = sgLess;
-                 game[6][2] = TCell {1, ogPlayer, Set("1"), sgNone, sgNone};
+             [](TGame& g) {
+                 SetRow(g, 2, {"12345", "12345", "12345", "35", "13"});
+                 g.game[4][2].hsign = sgGreater;
+                 g.game[5][2].hsign = sgLess;
+                 g.game[6][2] = TCell {1, ogPlayer, Set("1"), sgNone, sgNone};
              },
              5, 2, 0, ""},
             {"a sign below the last row is no sign",
-             [] {
-                 SetCell(2, 4, "35");
-                 SetCell(2, 5, "13");
-                 game[2][4].vsign = sgGreater;
-                 game[2][5].vsign = sgLess;
-                 game[2][6] = TCell {1, ogPlayer, Set("1"), sgNone, sgNone};
+             [](TGame& g) {
+                 SetCell(g, 2, 4, "35");
+                 SetCell(g, 2, 5, "13");
+                 g.game[2][4].vsign = sgGreater;
+                 g.game[2][5].vsign = sgLess;
+                 g.game[2][6] = TCell {1, ogPlayer, Set("1"), sgNone, sgNone};
              },
              2, 5, 0, ""},
     };
@@ -223,53 +223,58 @@ const std::vector<CellCase>& CellCases()
 
 TEST(CheckCellRules, FindsWhatTheSignsAroundACellRuleOut)
 {
+    TGame g;
     for (const auto& c : CellCases()) {
         SCOPED_TRACE(c.name);
-        BlankGame(5);
-        c.plant();
-        Scribble(hints);
-        EXPECT_EQ(
-                CheckCellRules(static_cast<std::uint8_t>(c.col), static_cast<std::uint8_t>(c.row)),
-                c.result);
-        EXPECT_EQ(HintList(), c.hints);
+        BlankGame(g, 5);
+        c.plant(g);
+        Scribble(g.hints);
+        EXPECT_EQ(CheckCellRules(g, g, static_cast<std::uint8_t>(c.col),
+                                 static_cast<std::uint8_t>(c.row)),
+                  c.result);
+        EXPECT_EQ(HintList(g), c.hints);
     }
 }
 
 TEST(CheckCellRules, EdgeSignsOfAFullSizeGridAreNeverFollowedOutOfIt)
 {
-    BlankGame(9);
+    TGame g;
+    BlankGame(g, 9);
     for (int i = 1; i <= 9; ++i) {
-        game[9][i].hsign = sgGreater;
-        game[i][9].vsign = sgLess;
-        SetCell(9, i, "1");
-        SetCell(i, 9, "9");
+        g.game[9][i].hsign = sgGreater;
+        g.game[i][9].vsign = sgLess;
+        SetCell(g, 9, i, "1");
+        SetCell(g, i, 9, "9");
     }
     for (std::uint8_t i = 1; i <= 9; ++i) {
-        EXPECT_EQ(CheckCellRules(9, i), 0);
-        EXPECT_EQ(CheckCellRules(i, 9), 0);
+        EXPECT_EQ(CheckCellRules(g, g, 9, i), 0);
+        EXPECT_EQ(CheckCellRules(g, g, i, 9), 0);
     }
 }
 
 TEST(SubsetRules, NakedPairInARow)
 {
-    BlankGame(5);
-    SetRow(1, {"12", "12", "123", "34", "45"});
-    EXPECT_EQ(RowSubsetRule(1, 2), 5);
-    EXPECT_EQ(HintList(), "1:A1 +12 2:A2 +12 3:A3 -12 4:A4 5:A5");
+    TGame g;
+    BlankGame(g, 5);
+    SetRow(g, 1, {"12", "12", "123", "34", "45"});
+    EXPECT_EQ(RowSubsetRule(g, g, 1, 2), 5);
+    EXPECT_EQ(HintList(g), "1:A1 +12 2:A2 +12 3:A3 -12 4:A4 5:A5");
 }
 
 TEST(SubsetRules, NakedPairInAColumn)
 {
-    BlankGame(5);
+    TGame g;
+    BlankGame(g, 5);
     const char* column[] = {"12", "12", "123", "34", "45"};
     for (int r = 1; r <= 5; ++r)
-        SetCell(2, r, column[r - 1]);
-    EXPECT_EQ(ColumnSubsetRule(2, 2), 6);
-    EXPECT_EQ(HintList(), "1:A2 +12 2:B2 +12 3:C2 -12 4:D2 5:E2");
+        SetCell(g, 2, r, column[r - 1]);
+    EXPECT_EQ(ColumnSubsetRule(g, g, 2, 2), 6);
+    EXPECT_EQ(HintList(g), "1:A2 +12 2:B2 +12 3:C2 -12 4:D2 5:E2");
 }
 
 TEST(SubsetRules, WhatEachRowFindsForEachSize)
 {
+    TGame g;
     struct Case
     {
         const char* name;
@@ -314,40 +319,40 @@ TEST(SubsetRules, WhatEachRowFindsForEachSize)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BlankGame(5);
-        SetRow(1, c.row);
-        Scribble(hints);
-        EXPECT_EQ(RowSubsetRule(1, static_cast<std::uint8_t>(c.k)), c.result);
-        EXPECT_EQ(HintList(), c.hints);
+        BlankGame(g, 5);
+        SetRow(g, 1, c.row);
+        Scribble(g.hints);
+        EXPECT_EQ(RowSubsetRule(g, g, 1, static_cast<std::uint8_t>(c.k)), c.result);
+        EXPECT_EQ(HintList(g), c.hints);
     }
 }
 
 TEST(Combinations, PairsOfFivePositionsInLexicographicOrder)
 {
-    ResetModelState();
+    TGame g;
     std::vector<std::string> seen;
-    FirstCombination(2);
+    FirstCombination(g, g, 2);
     do
-        seen.push_back(Digits(combimask));
-    while (NextCombination(2));
+        seen.push_back(Digits(g.combimask));
+    while (NextCombination(g, g, 2));
     EXPECT_EQ(seen,
               (std::vector<std::string> {"12", "13", "14", "15", "23", "24", "25", "34", "35",
                                          "45"}));
-    EXPECT_EQ(Digits(combimask), "45"); // the last one stays after the final false
+    EXPECT_EQ(Digits(g.combimask), "45"); // the last one stays after the final false
 }
 
 TEST(Combinations, EverySubsetOnceInIncreasingOrderForEverySize)
 {
-    ResetModelState();
+    TGame g;
     for (int n = MinGameSize; n <= MaxGameSize; ++n) {
-        gamesize = static_cast<std::uint8_t>(n);
+        g.gamesize = static_cast<std::uint8_t>(n);
         for (int k = 1; k < n; ++k) {
             SCOPED_TRACE("size " + std::to_string(n) + ", k " + std::to_string(k));
             std::vector<std::string> seen;
-            FirstCombination(static_cast<std::uint8_t>(k));
+            FirstCombination(g, g, static_cast<std::uint8_t>(k));
             do
-                seen.push_back(Digits(combimask));
-            while (NextCombination(static_cast<std::uint8_t>(k)));
+                seen.push_back(Digits(g.combimask));
+            while (NextCombination(g, g, static_cast<std::uint8_t>(k)));
             long expected = 1; // n choose k
             for (int i = 1; i <= k; ++i)
                 expected = expected * (n - k + i) / i;

@@ -17,37 +17,37 @@ const std::string tail = "  (press CLEAR to end computer solving)";
 const std::string exhausted = "no solut\xC3\xADon" + tail;
 
 // The free sets the grid's numbers call for.
-void ExpectExactFreeSets()
+void ExpectExactFreeSets(const TPuzzle& g)
 {
-    for (int i = 1; i <= gamesize; ++i) {
-        TMask row = fullmask;
-        TMask col = fullmask;
-        for (int j = 1; j <= gamesize; ++j) {
-            if (game[j][i].nr > 1)
-                row &= static_cast<TMask>(~game[j][i].nr);
-            if (game[i][j].nr > 1)
-                col &= static_cast<TMask>(~game[i][j].nr);
+    for (int i = 1; i <= g.gamesize; ++i) {
+        TMask row = g.fullmask;
+        TMask col = g.fullmask;
+        for (int j = 1; j <= g.gamesize; ++j) {
+            if (g.game[j][i].nr > 1)
+                row &= static_cast<TMask>(~g.game[j][i].nr);
+            if (g.game[i][j].nr > 1)
+                col &= static_cast<TMask>(~g.game[i][j].nr);
         }
-        EXPECT_EQ(rowfree[i], row) << "row " << i;
-        EXPECT_EQ(colfree[i], col) << "column " << i;
+        EXPECT_EQ(g.rowfree[i], row) << "row " << i;
+        EXPECT_EQ(g.colfree[i], col) << "column " << i;
     }
 }
 
 TEST_F(Solver, FirstSolutionOfTheEmptyFourByFour)
 {
     Enter(EmptyPuzzleText(4));
-    gamemode = gmComp;
-    RunSolver();
-    EXPECT_EQ(Numbers(), "1234\n2143\n3412\n4321\n");
-    EXPECT_EQ(Origins(), "SSSS\nSSSS\nSSSS\nSSSS\n");
-    EXPECT_EQ(solvestate, 1);
-    EXPECT_EQ(solvecol, 4);
-    EXPECT_EQ(solverow, 4);
-    EXPECT_EQ(solutioncount, 1);
+    g.gamemode = gmComp;
+    RunSolver(g);
+    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n");
+    EXPECT_EQ(Origins(g), "SSSS\nSSSS\nSSSS\nSSSS\n");
+    EXPECT_EQ(g.solvestate, 1);
+    EXPECT_EQ(g.solvecol, 4);
+    EXPECT_EQ(g.solverow, 4);
+    EXPECT_EQ(g.solutioncount, 1);
     EXPECT_EQ(view.calls,
               (std::vector<std::string> {"ShowMessage solving puzzle....", "ProcessMessages",
                                          "ShowMessage solved (1)" + tail, "PaintCells"}));
-    ExpectExactFreeSets();
+    ExpectExactFreeSets(g);
 }
 
 TEST_F(Solver, EveryPressGivesTheNextSolutionUntilNoneIsLeft)
@@ -56,28 +56,28 @@ TEST_F(Solver, EveryPressGivesTheNextSolutionUntilNoneIsLeft)
     std::set<std::string> solutions;
     for (int press = 1; press <= 576; ++press) {
         view.Clear();
-        RunSolver();
-        ASSERT_EQ(solvestate, 1) << "press " << press;
-        ASSERT_TRUE(IsSolved()) << Numbers();
-        solutions.insert(Numbers());
+        RunSolver(g);
+        ASSERT_EQ(g.solvestate, 1) << "press " << press;
+        ASSERT_TRUE(IsSolved(g)) << Numbers(g);
+        solutions.insert(Numbers(g));
         const int shown = press < 200 ? press : 200;
         ASSERT_EQ(view.message, "solved (" + std::to_string(shown) + ")" + tail);
     }
     EXPECT_EQ(solutions.size(), 576u);
-    ExpectExactFreeSets();
+    ExpectExactFreeSets(g);
 
-    RunSolver();
-    EXPECT_EQ(solvestate, 2);
+    RunSolver(g);
+    EXPECT_EQ(g.solvestate, 2);
     EXPECT_EQ(view.message, exhausted);
-    EXPECT_EQ(Numbers(), "0000\n0000\n0000\n0000\n");
-    EXPECT_EQ(Origins(), "PPPP\nPPPP\nPPPP\nPPPP\n");
-    EXPECT_EQ(solutioncount, 200);
-    ExpectExactFreeSets();
+    EXPECT_EQ(Numbers(g), "0000\n0000\n0000\n0000\n");
+    EXPECT_EQ(Origins(g), "PPPP\nPPPP\nPPPP\nPPPP\n");
+    EXPECT_EQ(g.solutioncount, 200);
+    ExpectExactFreeSets(g);
 
     view.Clear();
-    RunSolver(); // exhausted stays exhausted
-    EXPECT_EQ(solvestate, 2);
-    EXPECT_EQ(Numbers(), "0000\n0000\n0000\n0000\n");
+    RunSolver(g); // exhausted stays exhausted
+    EXPECT_EQ(g.solvestate, 2);
+    EXPECT_EQ(Numbers(g), "0000\n0000\n0000\n0000\n");
     EXPECT_EQ(view.message, exhausted);
 }
 
@@ -155,17 +155,17 @@ TEST_F(Solver, SignsPruneTheSearch)
 {
     for (const SignedCase& c : signedCases) {
         Enter(c.puzzle);
-        const std::string before = Numbers();
-        RunSolver();
+        const std::string before = Numbers(g);
+        RunSolver(g);
         if (*c.first) {
-            EXPECT_EQ(Numbers(), c.first) << c.name;
-            EXPECT_TRUE(IsSolved()) << c.name;
+            EXPECT_EQ(Numbers(g), c.first) << c.name;
+            EXPECT_TRUE(IsSolved(g)) << c.name;
         } else {
             EXPECT_EQ(view.message, exhausted) << c.name;
-            EXPECT_EQ(Numbers(), before) << c.name;
-            EXPECT_EQ(game[2][1].origin, ogGiven) << c.name;
+            EXPECT_EQ(Numbers(g), before) << c.name;
+            EXPECT_EQ(g.game[2][1].origin, ogGiven) << c.name;
         }
-        solvestate = 0;
+        g.solvestate = 0;
     }
 }
 
@@ -186,61 +186,61 @@ TEST_F(Solver, AFullGridIsOneSolutionEvenWhenItBreaksASign)
 ....
 )";
     Enter(full);
-    RunSolver();
+    RunSolver(g);
     EXPECT_EQ(view.message, "solved (1)" + tail);
-    EXPECT_EQ(Numbers(), "1234\n2143\n3412\n4321\n");
-    RunSolver();
+    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n");
+    RunSolver(g);
     EXPECT_EQ(view.message, exhausted);
-    EXPECT_EQ(Numbers(), "1234\n2143\n3412\n4321\n");
-    EXPECT_EQ(Origins(), "GGGG\nGGGG\nGGGG\nGGGG\n");
+    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n");
+    EXPECT_EQ(Origins(g), "GGGG\nGGGG\nGGGG\nGGGG\n");
 }
 
 TEST_F(Solver, SolverCellsKeepTheirOptions)
 {
     Enter(EmptyPuzzleText(4));
-    game[2][3].options = Set({1, 3});
-    RunSolver();
-    EXPECT_EQ(game[2][3].options, Set({1, 3}));
-    EXPECT_EQ(game[1][1].options, fullmask);
-    EXPECT_GT(game[2][3].nr, 1);
+    g.game[2][3].options = Set({1, 3});
+    RunSolver(g);
+    EXPECT_EQ(g.game[2][3].options, Set({1, 3}));
+    EXPECT_EQ(g.game[1][1].options, g.fullmask);
+    EXPECT_GT(g.game[2][3].nr, 1);
 }
 
 TEST_F(Solver, PlayerNumbersStayFixed)
 {
     Enter(EmptyPuzzleText(4));
-    Put(1, 1, 4, ogPlayer);
-    CalcAllOptions();
-    RunSolver();
-    EXPECT_EQ(Numbers(), "4123\n1234\n2341\n3412\n");
-    EXPECT_EQ(game[1][1].origin, ogPlayer);
+    Put(g, 1, 1, 4, ogPlayer);
+    CalcAllOptions(g);
+    RunSolver(g);
+    EXPECT_EQ(Numbers(g), "4123\n1234\n2341\n3412\n");
+    EXPECT_EQ(g.game[1][1].origin, ogPlayer);
 }
 
 TEST_F(Solver, ALeftoverSolverNumberIsSearchedAgain)
 {
     // A file saved during a computer solution brings solver numbers back as they stood.
     Enter(EmptyPuzzleText(4));
-    Put(1, 1, 4, ogSolver);
-    CalcAllOptions();
-    RunSolver();
-    EXPECT_EQ(Numbers(), "1234\n2143\n3412\n4321\n");
-    ExpectExactFreeSets();
+    Put(g, 1, 1, 4, ogSolver);
+    CalcAllOptions(g);
+    RunSolver(g);
+    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n");
+    ExpectExactFreeSets(g);
 }
 
 // Runs the search on a real puzzle to the end; every solution found must be valid.
-int CountSolutions(const TextPuzzle& puzzle)
+int CountSolutions(TGame& g, const TextPuzzle& puzzle)
 {
-    EnterPuzzle(puzzle);
-    solvestate = 0;
+    EnterPuzzle(g, puzzle);
+    g.solvestate = 0;
     int solutions = 0;
-    for (SolveGame(); solvestate == 1; SolveGame()) {
+    for (SolveGame(g); g.solvestate == 1; SolveGame(g)) {
         ++solutions;
-        EXPECT_TRUE(IsSolved()) << puzzle.name << "\n" << Numbers();
+        EXPECT_TRUE(IsSolved(g)) << puzzle.name << "\n" << Numbers(g);
     }
-    ExpectExactFreeSets();
+    ExpectExactFreeSets(g);
     std::string givens; // an ended search leaves only these
     for (const std::string& line : puzzle.givens)
         givens += line + "\n";
-    EXPECT_EQ(Numbers(), givens) << puzzle.name;
+    EXPECT_EQ(Numbers(g), givens) << puzzle.name;
     return solutions;
 }
 
@@ -249,12 +249,12 @@ TEST_F(Solver, UniquePuzzlesHaveExactlyOneSolution)
 {
     for (const TextPuzzle& puzzle : LoadPuzzles("usp.txt")) {
         if (puzzle.size <= 6) {
-            EXPECT_EQ(CountSolutions(puzzle), 1) << puzzle.name;
+            EXPECT_EQ(CountSolutions(g, puzzle), 1) << puzzle.name;
         }
     }
     const auto more = LoadPuzzles("hcmus.txt");
     for (std::size_t i = 0; i < 10; ++i) // the input-10 versions are the slow ones
-        EXPECT_EQ(CountSolutions(more.at(i)), 1) << more[i].name;
+        EXPECT_EQ(CountSolutions(g, more.at(i)), 1) << more[i].name;
 }
 
 } // namespace

@@ -57,11 +57,11 @@ TEST_F(MainWindowTest, MouseMovesRecordTheElementUnderTheMouse)
 {
     Enter(Empty5);
     ShowOptions();
-    game[2][2] = {NumberBit(3), ogGiven, 0, 0, 0};
+    g->game[2][2] = {NumberBit(3), ogGiven, 0, 0, 0};
     for (const HitCase& c : hitCases) {
         MoveOnBoard(c.x, c.y);
-        EXPECT_EQ(hover, c.expected) << c.name;
-        EXPECT_EQ(lasthover, hover) << c.name;
+        EXPECT_EQ(g->hover, c.expected) << c.name;
+        EXPECT_EQ(g->lasthover, g->hover) << c.name;
     }
 }
 
@@ -70,9 +70,9 @@ TEST_F(MainWindowTest, SignPlacesAndHiddenOptionsAreNotHitInPlay)
     Enter(Empty5);
     ChooseMode(gmPlay);
     MoveOnBoard(67 + 5, 25 + 12);
-    EXPECT_EQ(hover, TBoardHit {});
+    EXPECT_EQ(g->hover, TBoardHit {});
     MoveOnBoard(OptionMiddle(1, 1, 5));
-    EXPECT_EQ(hover, (TBoardHit {hkEmptyCell, 1, 1, 0}));
+    EXPECT_EQ(g->hover, (TBoardHit {hkEmptyCell, 1, 1, 0}));
 }
 
 TEST_F(MainWindowTest, HoveredOptionGetsARedFrameThatMovesWithTheMouse)
@@ -80,8 +80,8 @@ TEST_F(MainWindowTest, HoveredOptionGetsARedFrameThatMovesWithTheMouse)
     Enter(Empty5);
     ChooseMode(gmPlay);
     ShowOptions();
-    const TBoardPoint two = OptionPos(3, 3, 2);
-    const TBoardPoint three = OptionPos(3, 3, 3);
+    const TPoint two = OptionPos(3, 3, 2);
+    const TPoint three = OptionPos(3, 3, 3);
     MoveOnBoard(OptionMiddle(3, 3, 2));
     EXPECT_EQ(BoardPixel(two, 0, 6), clRed);
     EXPECT_EQ(BoardPixel(two, 9, 0), clRed);
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, HoveredOptionGetsARedFrameThatMovesWithTheMouse)
     EXPECT_EQ(BoardPixel(two, 0, 6), clWhite);
     EXPECT_EQ(BoardPixel(three, 0, 6), clRed);
     // A removed option is not framed.
-    game[3][3].options &= TMask(~NumberBit(4));
+    g->game[3][3].options &= TMask(~NumberBit(4));
     MoveOnBoard(OptionMiddle(3, 3, 4));
     EXPECT_EQ(BoardPixel(OptionPos(3, 3, 4), 0, 6), clWhite);
     EXPECT_EQ(BoardPixel(three, 0, 6), clWhite);
@@ -102,8 +102,8 @@ TEST_F(MainWindowTest, ClickWithoutAnyMoveDoesNothing)
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(30.5, 30.5), QPointF(30.5, 30.5),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->gamebox, &press);
-    EXPECT_EQ(cursorcol, 1);
-    EXPECT_EQ(game[1][1].nr, 1);
+    EXPECT_EQ(g->cursorcol, 1);
+    EXPECT_EQ(g->game[1][1].nr, 1);
 }
 
 TEST_F(MainWindowTest, ClickingAnOptionInModeNewEntersAGiven)
@@ -111,12 +111,12 @@ TEST_F(MainWindowTest, ClickingAnOptionInModeNewEntersAGiven)
     Enter(Empty5);
     ShowOptions();
     ClickOnBoard(OptionMiddle(2, 1, 3));
-    EXPECT_EQ(game[2][1].nr, NumberBit(3));
-    EXPECT_EQ(game[2][1].origin, ogGiven);
+    EXPECT_EQ(g->game[2][1].nr, NumberBit(3));
+    EXPECT_EQ(g->game[2][1].origin, ogGiven);
     EXPECT_EQ(DarkestIn(Board(), {85, 15, 130, 60}), TColor(0xCF0000));
     // Any mouse button enters in mode new.
     ClickOnBoard(OptionMiddle(3, 1, 4), Qt::RightButton);
-    EXPECT_EQ(game[3][1].nr, NumberBit(4));
+    EXPECT_EQ(g->game[3][1].nr, NumberBit(4));
 }
 
 TEST_F(MainWindowTest, OptionClicksInPlayPlaceLeftAndDeleteRight)
@@ -124,19 +124,19 @@ TEST_F(MainWindowTest, OptionClicksInPlayPlaceLeftAndDeleteRight)
     Enter(Empty5);
     ChooseMode(gmPlay);
     ClickOnBoard(OptionMiddle(1, 1, 2)); // options hidden: no move
-    EXPECT_EQ(game[1][1].nr, 1);
+    EXPECT_EQ(g->game[1][1].nr, 1);
 
     ShowOptions();
     ClickOnBoard(OptionMiddle(1, 1, 2), Qt::RightButton);
-    EXPECT_FALSE(game[1][1].options & NumberBit(2));
+    EXPECT_FALSE(g->game[1][1].options & NumberBit(2));
     EXPECT_FALSE(HasInk(Board(),
                         {OptionPos(1, 1, 2).x + 1, OptionPos(1, 1, 2).y + 1,
                          OptionPos(1, 1, 2).x + 9, OptionPos(1, 1, 2).y + 12}));
     ClickOnBoard(OptionMiddle(1, 1, 2)); // refused: no longer an option
-    EXPECT_EQ(game[1][1].nr, 1);
+    EXPECT_EQ(g->game[1][1].nr, 1);
     ClickOnBoard(OptionMiddle(1, 1, 4));
-    EXPECT_EQ(game[1][1].nr, NumberBit(4));
-    EXPECT_EQ(game[1][1].origin, ogPlayer);
+    EXPECT_EQ(g->game[1][1].nr, NumberBit(4));
+    EXPECT_EQ(g->game[1][1].origin, ogPlayer);
     EXPECT_EQ(Message(), "A1: added nr.4");
 }
 
@@ -144,11 +144,11 @@ TEST_F(MainWindowTest, ClickingACellMovesTheCursor)
 {
     Enter(Empty5);
     ClickCell(4, 2);
-    EXPECT_EQ(cursorcol, 4);
-    EXPECT_EQ(cursorrow, 2);
+    EXPECT_EQ(g->cursorcol, 4);
+    EXPECT_EQ(g->cursorrow, 2);
     ChooseMode(gmComp);
     ClickCell(2, 5);
-    EXPECT_EQ(cursorcol, 1); // mode comp ignores the board
+    EXPECT_EQ(g->cursorcol, 1); // mode comp ignores the board
 }
 
 TEST_F(MainWindowTest, SignClicksCycleThroughTheSettersFallback)
@@ -170,21 +170,21 @@ TEST_F(MainWindowTest, SignClicksCycleThroughTheSettersFallback)
 .....
 )";
     Enter(fiveBesideThree);
-    const TBoardPoint right = HorSignPos(1, 1);
-    const TBoardPoint below = VerSignPos(2, 1);
+    const TPoint right = HorSignPos(1, 1);
+    const TPoint below = VerSignPos(2, 1);
 
     ClickOnBoard(right, 5, 12); // "<" cannot hold between 5 and 3: ">" it is
-    EXPECT_EQ(game[1][1].hsign, sgGreater);
+    EXPECT_EQ(g->game[1][1].hsign, sgGreater);
     EXPECT_EQ(BoardPixel(right, 8, 12), clBlack);
     EXPECT_EQ(BoardPixel(right), clRed); // the place keeps its marker
     ClickOnBoard(right, 5, 12);
-    EXPECT_EQ(game[1][1].hsign, sgNone);
+    EXPECT_EQ(g->game[1][1].hsign, sgNone);
     EXPECT_EQ(BoardPixel(right, 5, 12), clWhite);
 
     const TSign cycle[] = {sgLess, sgGreater, sgNone, sgLess};
     for (TSign expected : cycle) {
         ClickOnBoard(below, 12, 5);
-        EXPECT_EQ(game[2][1].vsign, expected);
+        EXPECT_EQ(g->game[2][1].vsign, expected);
     }
     EXPECT_EQ(BoardPixel(below, 12, 1), clBlack);
     EXPECT_EQ(BoardPixel(below, 24, 9), clRed);
@@ -221,10 +221,10 @@ TEST_F(MainWindowTest, CursorKeysMoveAndWrapByRows)
         if (mode != gmNew)
             ChooseMode(mode);
         for (const KeyCase& c : keyCases) {
-            MoveCursor(c.fromCol, c.fromRow);
+            MoveCursor(*g, c.fromCol, c.fromRow);
             Key(c.qtKey);
-            EXPECT_EQ(cursorcol, c.toCol) << c.name << " in mode " << int(mode);
-            EXPECT_EQ(cursorrow, c.toRow) << c.name << " in mode " << int(mode);
+            EXPECT_EQ(g->cursorcol, c.toCol) << c.name << " in mode " << int(mode);
+            EXPECT_EQ(g->cursorrow, c.toRow) << c.name << " in mode " << int(mode);
             EXPECT_EQ(BoardPixel(CellPos(c.toCol, c.toRow), 3, 27), CursorColour) << c.name;
         }
     }
@@ -246,20 +246,20 @@ TEST_F(MainWindowTest, TypedDigitsFillTheCursorCellAndJumpToTheNextEmpty)
 ....
 )");
     Type('1');
-    EXPECT_EQ(game[1][1].nr, NumberBit(1));
-    EXPECT_EQ(game[1][1].origin, ogGiven);
-    EXPECT_EQ(cursorcol, 3); // over the given 2
-    Type('5');               // larger than the size: refused, the cursor stays
+    EXPECT_EQ(g->game[1][1].nr, NumberBit(1));
+    EXPECT_EQ(g->game[1][1].origin, ogGiven);
+    EXPECT_EQ(g->cursorcol, 3); // over the given 2
+    Type('5');                  // larger than the size: refused, the cursor stays
     Type('0');
-    EXPECT_EQ(game[3][1].nr, 1);
-    EXPECT_EQ(cursorcol, 3);
+    EXPECT_EQ(g->game[3][1].nr, 1);
+    EXPECT_EQ(g->cursorcol, 3);
 
     ChooseMode(gmPlay);
-    MoveCursor(3, 1);
+    MoveCursor(*g, 3, 1);
     Type('3');
-    EXPECT_EQ(game[3][1].origin, ogPlayer);
-    EXPECT_EQ(cursorcol, 4);
-    EXPECT_EQ(cursorrow, 1);
+    EXPECT_EQ(g->game[3][1].origin, ogPlayer);
+    EXPECT_EQ(g->cursorcol, 4);
+    EXPECT_EQ(g->cursorrow, 1);
 }
 
 TEST_F(MainWindowTest, NextEmptyWrapsRoundAndStaysWhenNoneIsLeft)
@@ -277,19 +277,19 @@ TEST_F(MainWindowTest, NextEmptyWrapsRoundAndStaysWhenNoneIsLeft)
 ....
 ....
 )");
-    game[1][1] = {1, ogPlayer, NumberBit(1), 0, 0}; // A1 empty again
-    MoveCursor(4, 4);
-    CursorToNextEmpty();
-    EXPECT_EQ(cursorcol, 1);
-    EXPECT_EQ(cursorrow, 1);
+    g->game[1][1] = {1, ogPlayer, NumberBit(1), 0, 0}; // A1 empty again
+    MoveCursor(*g, 4, 4);
+    CursorToNextEmpty(*g);
+    EXPECT_EQ(g->cursorcol, 1);
+    EXPECT_EQ(g->cursorrow, 1);
 
-    game[1][1] = {NumberBit(1), ogGiven, 0, 0, 0};
-    game[4][4].options = NumberBit(1);
-    MoveCursor(4, 4);
+    g->game[1][1] = {NumberBit(1), ogGiven, 0, 0, 0};
+    g->game[4][4].options = NumberBit(1);
+    MoveCursor(*g, 4, 4);
     Type('1'); // the last number: nowhere else to go
-    EXPECT_EQ(game[4][4].nr, NumberBit(1));
-    EXPECT_EQ(cursorcol, 4);
-    EXPECT_EQ(cursorrow, 4);
+    EXPECT_EQ(g->game[4][4].nr, NumberBit(1));
+    EXPECT_EQ(g->cursorcol, 4);
+    EXPECT_EQ(g->cursorrow, 4);
 }
 
 TEST_F(MainWindowTest, DeleteRemovesTheNumberWithoutMovingTheCursor)
@@ -297,18 +297,18 @@ TEST_F(MainWindowTest, DeleteRemovesTheNumberWithoutMovingTheCursor)
     Enter(Empty5);
     ShowOptions();
     Type('4');
-    MoveCursor(1, 1);
+    MoveCursor(*g, 1, 1);
     Key(Qt::Key_Delete);
-    EXPECT_EQ(game[1][1].nr, 1);
-    EXPECT_EQ(cursorcol, 1);
-    EXPECT_TRUE(game[1][1].options & NumberBit(4));
+    EXPECT_EQ(g->game[1][1].nr, 1);
+    EXPECT_EQ(g->cursorcol, 1);
+    EXPECT_TRUE(g->game[1][1].options & NumberBit(4));
     // The cell shows its options again.
     EXPECT_TRUE(HasInk(Board(),
                        {OptionPos(1, 1, 4).x, OptionPos(1, 1, 4).y, OptionPos(1, 1, 4).x + 12,
                         OptionPos(1, 1, 4).y + 13}));
     Key(Qt::Key_Delete); // an empty cell: nothing
-    EXPECT_EQ(game[1][1].nr, 1);
-    EXPECT_EQ(cursorcol, 1);
+    EXPECT_EQ(g->game[1][1].nr, 1);
+    EXPECT_EQ(g->cursorcol, 1);
 }
 
 // A1 < A2 on an empty 4 x 4 board: a cell rule fires at once.
@@ -330,25 +330,25 @@ TEST_F(MainWindowTest, EnterAsksForHintsAndEscapeDropsThem)
 {
     Enter(HintPuzzle);
     Key(Qt::Key_Return);
-    EXPECT_EQ(hintstate, 0); // mode new: only the cursor is drawn again
+    EXPECT_EQ(g->hintstate, 0); // mode new: only the cursor is drawn again
 
     ChooseMode(gmPlay);
     ShowOptions();
     Key(Qt::Key_Return);
-    ASSERT_NE(hintstate, 0);
+    ASSERT_NE(g->hintstate, 0);
     EXPECT_NE(Message().find("press HINT or ENTER"), std::string::npos);
     Type('1'); // no digit while a hint is pending
-    EXPECT_EQ(game[1][1].nr, 1);
+    EXPECT_EQ(g->game[1][1].nr, 1);
 
     Key(Qt::Key_Escape);
-    EXPECT_EQ(hintstate, 0);
+    EXPECT_EQ(g->hintstate, 0);
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(BoardPixel(OptionPos(1, 1, 4), 0, 6), clWhite); // the marks are gone
 
     Key(Qt::Key_Return);
     Key(Qt::Key_Return);
     EXPECT_EQ(Message(), "options deleted");
-    EXPECT_FALSE(game[1][1].options & NumberBit(4));
+    EXPECT_FALSE(g->game[1][1].options & NumberBit(4));
 }
 
 } // namespace

@@ -27,14 +27,14 @@ const char* const OneGiven = R"(4
 
 TRect NumberAreaOf(int col, int row)
 {
-    const TBoardPoint p = CellInnerPos(col, row);
+    const TPoint p = CellInnerPos(col, row);
     return {p.x, p.y, p.x + NumberArea, p.y + NumberArea};
 }
 
 TEST_F(MainWindowTest, CellFramesAreOnePixelBlackSquaresOnWhite)
 {
     for (int col = 1; col <= 5; ++col) {
-        const TBoardPoint p = CellPos(col, 3);
+        const TPoint p = CellPos(col, 3);
         for (int d : {0, 20, 55}) {
             EXPECT_EQ(BoardPixel(p, d, 0), clBlack) << col << " top " << d;
             EXPECT_EQ(BoardPixel(p, d, 55), clBlack) << col << " bottom " << d;
@@ -51,8 +51,8 @@ TEST_F(MainWindowTest, CellFramesAreOnePixelBlackSquaresOnWhite)
 
 TEST_F(MainWindowTest, SignPlacesAreMarkedRedInModeNewOnly)
 {
-    const TBoardPoint h = HorSignPos(4, 5);
-    const TBoardPoint v = VerSignPos(5, 4);
+    const TPoint h = HorSignPos(4, 5);
+    const TPoint v = VerSignPos(5, 4);
     EXPECT_EQ(BoardPixel(h), clRed);
     EXPECT_EQ(BoardPixel(h, 9, 24), clRed);
     EXPECT_EQ(BoardPixel(h, 4, 12), clWhite);
@@ -71,8 +71,8 @@ struct SignCase
     const char* name;
     bool horizontal;
     TSign sign;
-    TBoardPoint tip;  // offset of the sign's point in its place
-    TBoardPoint open; // offset of the middle of its open side
+    TPoint tip;  // offset of the sign's point in its place
+    TPoint open; // offset of the middle of its open side
 };
 
 // A place is 10 x 25 (right of a cell) or 25 x 10 (below it); the point faces the smaller cell.
@@ -89,15 +89,14 @@ TEST_F(MainWindowTest, SignsAreTwoPixelStrokesPointingAtTheSmallerCell)
         SCOPED_TRACE(c.name);
         Enter(OneGiven);
         ChooseMode(gmPlay); // no red place markers over the strokes
-        (c.horizontal ? game[2][2].hsign : game[2][2].vsign) = c.sign;
+        (c.horizontal ? g->game[2][2].hsign : g->game[2][2].vsign) = c.sign;
         form->PaintGame();
-        const TBoardPoint place = c.horizontal ? HorSignPos(2, 2) : VerSignPos(2, 2);
+        const TPoint place = c.horizontal ? HorSignPos(2, 2) : VerSignPos(2, 2);
         EXPECT_EQ(BoardPixel(place, c.tip.x, c.tip.y), clBlack);
         EXPECT_EQ(BoardPixel(place, c.open.x, c.open.y), clWhite);
         // Both arms reach the open side: the corners there are inked.
-        const TBoardPoint a = c.horizontal ? TBoardPoint {c.open.x, 1} : TBoardPoint {1, c.open.y};
-        const TBoardPoint b =
-                c.horizontal ? TBoardPoint {c.open.x, 23} : TBoardPoint {23, c.open.y};
+        const TPoint a = c.horizontal ? TPoint {c.open.x, 1} : TPoint {1, c.open.y};
+        const TPoint b = c.horizontal ? TPoint {c.open.x, 23} : TPoint {23, c.open.y};
         EXPECT_EQ(BoardPixel(place, a.x, a.y), clBlack);
         EXPECT_EQ(BoardPixel(place, b.x, b.y), clBlack);
     }
@@ -107,8 +106,8 @@ TEST_F(MainWindowTest, NumbersAreColouredByOriginAndCentred)
 {
     Enter(OneGiven);
     ChooseMode(gmPlay);
-    ASSERT_TRUE(AddNumber(2, 1, 1));
-    game[3][1] = {NumberBit(2), ogSolver, 0, 0, 0};
+    ASSERT_TRUE(AddNumber(*g, 2, 1, 1));
+    g->game[3][1] = {NumberBit(2), ogSolver, 0, 0, 0};
     form->PaintCells();
 
     const QImage& board = Board();
@@ -128,14 +127,14 @@ TEST_F(MainWindowTest, NumbersAreColouredByOriginAndCentred)
 TEST_F(MainWindowTest, OptionDigitsStandInTheirPlacesWhileShown)
 {
     Enter(OneGiven);
-    game[2][2].options = NumberBit(1) | NumberBit(4);
+    g->game[2][2].options = NumberBit(1) | NumberBit(4);
     form->PaintCells();
     EXPECT_FALSE(HasInk(Board(), NumberAreaOf(2, 2))); // hidden
 
     ShowOptions();
     const QImage& board = Board();
     for (int n = 1; n <= 9; ++n) {
-        const TBoardPoint p = OptionPos(2, 2, n);
+        const TPoint p = OptionPos(2, 2, n);
         const TRect place {p.x, p.y, p.x + OptionBoxWidth + 2, p.y + OptionBoxHeight};
         EXPECT_EQ(HasInk(board, place), n == 1 || n == 4) << n;
     }
@@ -148,8 +147,8 @@ TEST_F(MainWindowTest, OptionDigitsStandInTheirPlacesWhileShown)
 TEST_F(MainWindowTest, CursorIsAFivePixelAmberBandInsideTheFrame)
 {
     Enter(OneGiven);
-    MoveCursor(3, 2);
-    const TBoardPoint p = CellPos(3, 2);
+    MoveCursor(*g, 3, 2);
+    const TPoint p = CellPos(3, 2);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(BoardPixel(p, i, 27), CursorColour) << i;
         EXPECT_EQ(BoardPixel(p, 55 - i, 27), CursorColour) << i;
@@ -186,16 +185,16 @@ TEST_F(MainWindowTest, HintMarksAreLimeAndRedBoxesWithTheirDigits)
     ChooseMode(gmPlay);
     ShowOptions();
     ClickButton(form->optionBtn, 2);
-    ASSERT_NE(hintstate, 0);
+    ASSERT_NE(g->hintstate, 0);
 
     const QImage& board = Board();
     int red = 0;
-    for (int i = 1; i <= gamesize; ++i) {
-        const THint& hint = hints[i];
+    for (int i = 1; i <= g->gamesize; ++i) {
+        const THint& hint = g->hints[i];
         if (hint.col == 0)
             continue;
-        for (int n = 1; n <= gamesize; ++n) {
-            const TBoardPoint p = OptionPos(hint.col, hint.row, n);
+        for (int n = 1; n <= g->gamesize; ++n) {
+            const TPoint p = OptionPos(hint.col, hint.row, n);
             const TColor box = FromQColor(QColor(board.pixel(p.x, p.y + 6)));
             if (hint.delmask & NumberBit(n)) {
                 EXPECT_EQ(box, clRed) << n;
@@ -214,10 +213,11 @@ TEST_F(MainWindowTest, HintMarksAreLimeAndRedBoxesWithTheirDigits)
 
     // Any repaint of the cells takes the marks away.
     form->PaintCells();
-    for (int i = 1; i <= gamesize; ++i) {
-        if (hints[i].col == 0 || hints[i].delmask == 0)
+    for (int i = 1; i <= g->gamesize; ++i) {
+        if (g->hints[i].col == 0 || g->hints[i].delmask == 0)
             continue;
-        const TBoardPoint p = OptionPos(hints[i].col, hints[i].row, MaskNumber(hints[i].delmask));
+        const TPoint p =
+                OptionPos(g->hints[i].col, g->hints[i].row, MaskNumber(g->hints[i].delmask));
         EXPECT_EQ(BoardPixel(p, 0, 6), clWhite);
     }
 }

@@ -109,17 +109,17 @@ TEST_F(MainWindowTest, PartsStandAtTheirPlaces)
 
 TEST_F(MainWindowTest, StartsInModeNewWithOnlyTheSizeButtonsEnabled)
 {
-    EXPECT_EQ(gamemode, gmNew);
-    EXPECT_EQ(gamesize, 5);
+    EXPECT_EQ(g->gamemode, gmNew);
+    EXPECT_EQ(g->gamesize, 5);
     EXPECT_TRUE(IsDown(form->modeBtn, 0));
     EXPECT_TRUE(IsDown(form->sizeBtn, 1));
     EXPECT_FALSE(IsDown(form->optionBtn, 0));
-    EXPECT_FALSE(showoptions);
+    EXPECT_FALSE(g->showoptions);
     EXPECT_TRUE(form->sizeBtn->isEnabled());
     EXPECT_FALSE(form->goSolveBtn->isEnabled());
     EXPECT_FALSE(form->backtrackBtn->isEnabled());
-    EXPECT_EQ(cursorcol, 1);
-    EXPECT_EQ(cursorrow, 1);
+    EXPECT_EQ(g->cursorcol, 1);
+    EXPECT_EQ(g->cursorrow, 1);
     EXPECT_EQ(Message(), "welcome at the Kelvaro / solver");
 
     // The modes and groups the handlers rely on.
@@ -148,13 +148,13 @@ TEST_F(MainWindowTest, ModeButtonsEnableTheirPanels)
     for (const auto& m : modes) {
         ShowOptions();
         ChooseMode(m.mode);
-        EXPECT_EQ(gamemode, m.mode);
+        EXPECT_EQ(g->gamemode, m.mode);
         EXPECT_TRUE(IsDown(form->modeBtn, m.mode));
         EXPECT_EQ(form->sizeBtn->isEnabled(), m.size) << m.prompt;
         EXPECT_EQ(form->goSolveBtn->isEnabled(), m.go) << m.prompt;
         EXPECT_EQ(form->backtrackBtn->isEnabled(), m.backtrack) << m.prompt;
         EXPECT_EQ(Message(), m.prompt);
-        EXPECT_FALSE(showoptions);
+        EXPECT_FALSE(g->showoptions);
         EXPECT_FALSE(IsDown(form->optionBtn, 0));
     }
 }
@@ -163,29 +163,29 @@ TEST_F(MainWindowTest, SizeButtonsEmptyTheBoardAtOnceInModeNewOnly)
 {
     Type('3');
     ChooseSize(7);
-    EXPECT_EQ(gamesize, 7);
-    EXPECT_EQ(game[1][1].nr, 1);
+    EXPECT_EQ(g->gamesize, 7);
+    EXPECT_EQ(g->game[1][1].nr, 1);
     EXPECT_EQ(form->gamebox->geometry(), QRect(96, 64, 495, 495));
     EXPECT_TRUE(IsDown(form->sizeBtn, 3));
     EXPECT_FALSE(IsDown(form->sizeBtn, 1));
 
     ChooseMode(gmPlay);
     ChooseSize(4); // disabled: the press never arrives
-    EXPECT_EQ(gamesize, 7);
+    EXPECT_EQ(g->gamesize, 7);
 }
 
 TEST_F(MainWindowTest, ShowOptionsTogglesAndHidesOnlyAtTheRelease)
 {
-    const TBoardPoint p = OptionPos(2, 2, 3);
+    const TPoint p = OptionPos(2, 2, 3);
     const TRect place {p.x, p.y, p.x + 12, p.y + 13};
     ClickButton(form->optionBtn, 0);
-    EXPECT_TRUE(showoptions);
+    EXPECT_TRUE(g->showoptions);
     EXPECT_TRUE(HasInk(Board(), place));
 
     PressButton(form->optionBtn, 0);
-    EXPECT_TRUE(showoptions);
+    EXPECT_TRUE(g->showoptions);
     ReleaseButton(form->optionBtn, 0);
-    EXPECT_FALSE(showoptions);
+    EXPECT_FALSE(g->showoptions);
     EXPECT_FALSE(HasInk(Board(), place));
 }
 
@@ -195,10 +195,10 @@ TEST_F(MainWindowTest, RecalcBringsBackDeletedOptions)
     ChooseMode(gmPlay);
     ShowOptions();
     ClickOnBoard(OptionMiddle(2, 3, 1), Qt::RightButton);
-    ASSERT_FALSE(game[2][3].options & NumberBit(1));
+    ASSERT_FALSE(g->game[2][3].options & NumberBit(1));
 
     ClickButton(form->optionBtn, 1);
-    EXPECT_TRUE(game[2][3].options & NumberBit(1));
+    EXPECT_TRUE(g->game[2][3].options & NumberBit(1));
     EXPECT_EQ(Message(), "options recalculated");
     EXPECT_TRUE(HasInk(Board(),
                        {OptionPos(2, 3, 1).x, OptionPos(2, 3, 1).y, OptionPos(2, 3, 1).x + 12,
@@ -219,7 +219,7 @@ TEST_F(MainWindowTest, RecalcBringsBackDeletedOptions)
 ....
 )");
     ClickButton(form->optionBtn, 1);
-    EXPECT_FALSE(optionsok);
+    EXPECT_FALSE(g->optionsok);
     EXPECT_NE(Message(), "options recalculated");
 }
 
@@ -233,23 +233,23 @@ TEST_F(MainWindowTest, HintButtonShowsThenApplies)
     ShowOptions();
     ClickButton(form->optionBtn, 2);
     EXPECT_EQ(Message(), "A1 (< , >) row compare.....press HINT or ENTER to eliminate red options");
-    EXPECT_EQ(hintcount, 1);
+    EXPECT_EQ(g->hintcount, 1);
     EXPECT_EQ(BoardPixel(OptionPos(1, 1, 4), 0, 6), clRed);
 
     ClickButton(form->optionBtn, 2);
     EXPECT_EQ(Message(), "options deleted");
-    EXPECT_FALSE(game[1][1].options & NumberBit(4));
+    EXPECT_FALSE(g->game[1][1].options & NumberBit(4));
     EXPECT_FALSE(HasInk(Board(),
                         {OptionPos(1, 1, 4).x, OptionPos(1, 1, 4).y, OptionPos(1, 1, 4).x + 12,
                          OptionPos(1, 1, 4).y + 13}));
-    EXPECT_EQ(hintstate, 0);
+    EXPECT_EQ(g->hintstate, 0);
 }
 
 TEST_F(MainWindowTest, GoSolvesInModeCompOnly)
 {
     Enter(Empty4);
     ClickButton(form->goSolveBtn, 0); // disabled in mode new
-    EXPECT_EQ(solvestate, 0);
+    EXPECT_EQ(g->solvestate, 0);
 
     ChooseMode(gmComp);
     ClickButton(form->goSolveBtn, 0);
@@ -257,15 +257,16 @@ TEST_F(MainWindowTest, GoSolvesInModeCompOnly)
     const int first[4][4] = {{1, 2, 3, 4}, {2, 1, 4, 3}, {3, 4, 1, 2}, {4, 3, 2, 1}};
     for (int row = 1; row <= 4; ++row)
         for (int col = 1; col <= 4; ++col)
-            EXPECT_EQ(game[col][row].nr, NumberBit(first[row - 1][col - 1])) << col << "," << row;
-    const TBoardPoint p = CellInnerPos(2, 2);
+            EXPECT_EQ(g->game[col][row].nr, NumberBit(first[row - 1][col - 1]))
+                    << col << "," << row;
+    const TPoint p = CellInnerPos(2, 2);
     EXPECT_EQ(DarkestIn(Board(), {p.x, p.y, p.x + 45, p.y + 45}), TColor(0x0080FF));
     EXPECT_FALSE(IsDown(form->goSolveBtn, 0));
 
     ClickButton(form->clearBtn, 0);
-    EXPECT_EQ(game[2][2].nr, 1);
+    EXPECT_EQ(g->game[2][2].nr, 1);
     EXPECT_EQ(Message(), "game reset to last player move");
-    EXPECT_EQ(solvestate, 0);
+    EXPECT_EQ(g->solvestate, 0);
 }
 
 TEST_F(MainWindowTest, BacktrackingSavesAndReloadsInModePlay)
@@ -274,17 +275,17 @@ TEST_F(MainWindowTest, BacktrackingSavesAndReloadsInModePlay)
     ChooseMode(gmPlay);
     ClickButton(form->backtrackBtn, 0);
     EXPECT_EQ(Message(), "backup level = 1");
-    MoveCursor(2, 1);
+    MoveCursor(*g, 2, 1);
     Type('3');
     Type('4');
-    ASSERT_EQ(game[2][1].nr, NumberBit(3));
+    ASSERT_EQ(g->game[2][1].nr, NumberBit(3));
 
     ClickButton(form->backtrackBtn, 1);
     EXPECT_EQ(Message(), "last action: col=2 row=1 number=3");
-    EXPECT_EQ(game[2][1].nr, 1);
-    EXPECT_EQ(game[3][1].nr, 1);
-    EXPECT_EQ(cursorcol, 2);
-    EXPECT_EQ(cursorrow, 1);
+    EXPECT_EQ(g->game[2][1].nr, 1);
+    EXPECT_EQ(g->game[3][1].nr, 1);
+    EXPECT_EQ(g->cursorcol, 2);
+    EXPECT_EQ(g->cursorrow, 1);
     EXPECT_FALSE(HasInk(Board(),
                         {CellInnerPos(2, 1).x, CellInnerPos(2, 1).y, CellInnerPos(2, 1).x + 45,
                          CellInnerPos(2, 1).y + 45}));
@@ -308,17 +309,17 @@ TEST_F(MainWindowTest, ClearEmptiesByMode)
 ....
 )");
     ChooseMode(gmPlay);
-    MoveCursor(2, 2);
+    MoveCursor(*g, 2, 2);
     Type('1');
     ClickButton(form->clearBtn, 0);
-    EXPECT_EQ(game[2][2].nr, 1);
-    EXPECT_EQ(game[1][1].nr, NumberBit(1));
+    EXPECT_EQ(g->game[2][2].nr, 1);
+    EXPECT_EQ(g->game[1][1].nr, NumberBit(1));
     EXPECT_EQ(Message(), "removed all player numbers");
 
     ChooseMode(gmNew);
     ClickButton(form->clearBtn, 0);
-    EXPECT_EQ(game[1][1].nr, 1);
-    EXPECT_EQ(game[1][1].hsign, sgNone);
+    EXPECT_EQ(g->game[1][1].nr, 1);
+    EXPECT_EQ(g->game[1][1].hsign, sgNone);
     EXPECT_EQ(Caption(), "Kelvaro: ");
     // Inside the cursor band, which now stands on A1.
     EXPECT_FALSE(HasInk(Board(),

@@ -3,8 +3,8 @@
 // and read back from the surfaces it paints.
 
 #include "controls/button_array.h"
-#include "model/board_geometry.h"
-#include "model/state.h"
+#include "layout/board_geometry.h"
+#include "model/game.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "ui/main_window.h"
@@ -25,6 +25,7 @@ class MainWindowTest : public ::testing::Test
 {
 protected:
     std::unique_ptr<TForm1> form;
+    TGame* g = nullptr;              // the window's game
     std::vector<std::string> opened; // addresses given to the shell
 
     void SetUp() override { Start({}); }
@@ -40,9 +41,10 @@ protected:
     void Start(const std::vector<std::string>& arguments)
     {
         form.reset();
-        ResetModelState();
+        g = nullptr;
         SetShellOpenTestHook([this](const std::string& url) { opened.push_back(url); });
         form = std::make_unique<TForm1>(arguments);
+        g = &form->model;
         form->Update();
     }
 
@@ -54,10 +56,7 @@ protected:
         return form->gamebox->Surface();
     }
     TColor BoardPixel(int x, int y) { return FromQColor(QColor(Board().pixel(x, y))); }
-    TColor BoardPixel(TBoardPoint p, int dx = 0, int dy = 0)
-    {
-        return BoardPixel(p.x + dx, p.y + dy);
-    }
+    TColor BoardPixel(TPoint p, int dx = 0, int dy = 0) { return BoardPixel(p.x + dx, p.y + dy); }
 
     const QImage& Window()
     {
@@ -72,25 +71,25 @@ protected:
     {
         SendMouse(form->gamebox, QEvent::MouseMove, x, y, Qt::NoButton);
     }
-    void MoveOnBoard(TBoardPoint p, int dx = 0, int dy = 0) { MoveOnBoard(p.x + dx, p.y + dy); }
+    void MoveOnBoard(TPoint p, int dx = 0, int dy = 0) { MoveOnBoard(p.x + dx, p.y + dy); }
     void ClickOnBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
         MoveOnBoard(x, y);
         SendMouse(form->gamebox, QEvent::MouseButtonPress, x, y, button);
         SendMouse(form->gamebox, QEvent::MouseButtonRelease, x, y, button);
     }
-    void ClickOnBoard(TBoardPoint p, int dx, int dy, Qt::MouseButton button = Qt::LeftButton)
+    void ClickOnBoard(TPoint p, int dx, int dy, Qt::MouseButton button = Qt::LeftButton)
     {
         ClickOnBoard(p.x + dx, p.y + dy, button);
     }
-    void ClickOnBoard(TBoardPoint p, Qt::MouseButton button = Qt::LeftButton)
+    void ClickOnBoard(TPoint p, Qt::MouseButton button = Qt::LeftButton)
     {
         ClickOnBoard(p.x, p.y, button);
     }
     // The middle of option n's box in a cell.
-    static TBoardPoint OptionMiddle(int col, int row, int n)
+    static TPoint OptionMiddle(int col, int row, int n)
     {
-        const TBoardPoint p = OptionPos(col, row, n);
+        const TPoint p = OptionPos(col, row, n);
         return {p.x + 5, p.y + 6};
     }
     void ClickCell(int col, int row) { ClickOnBoard(CellPos(col, row), 27, 3); }
@@ -137,7 +136,7 @@ protected:
     // The puzzle as freshly entered in mode new, the board repainted.
     void Enter(const std::string& text)
     {
-        EnterPuzzle(Puzzle(text));
+        EnterPuzzle(*g, Puzzle(text));
         form->InvalidateWindow();
         form->Update();
     }

@@ -99,19 +99,19 @@ TEST_F(MenuTest, SaveThenLoadBringsThePuzzleBackInModePlay)
     EXPECT_EQ(asked.back().filter, "futoshiki puzzle (*.futo)");
     EXPECT_EQ(Message(), "loaded: easy1");
     EXPECT_EQ(Caption(), "Kelvaro: easy1");
-    EXPECT_EQ(gamemode, gmPlay);
+    EXPECT_EQ(g->gamemode, gmPlay);
     EXPECT_TRUE(form->modeBtn->GetBtnState(1) == stDown);
-    EXPECT_EQ(gamesize, 4);
+    EXPECT_EQ(g->gamesize, 4);
     EXPECT_TRUE(form->sizeBtn->GetBtnState(0) == stDown);
     EXPECT_TRUE(form->sizeBtn->GetBtnState(3) == stFlat);
-    EXPECT_EQ(game[1][1].nr, NumberBit(3));
-    EXPECT_EQ(game[1][1].hsign, sgLess);
-    EXPECT_EQ(game[2][2].vsign, sgLess);
+    EXPECT_EQ(g->game[1][1].nr, NumberBit(3));
+    EXPECT_EQ(g->game[1][1].hsign, sgLess);
+    EXPECT_EQ(g->game[2][2].vsign, sgLess);
 
     // The window follows: the board box, its frame and the painted given.
     EXPECT_EQ(form->gamebox->geometry(), QRect(201, 64, 285, 285));
     EXPECT_EQ(WindowPixel(201 + 285, 100), clGray);
-    const TBoardPoint p = CellInnerPos(1, 1);
+    const TPoint p = CellInnerPos(1, 1);
     EXPECT_EQ(DarkestIn(Board(), {p.x, p.y, p.x + 45, p.y + 45}), TColor(0xCF0000));
 }
 
@@ -120,13 +120,13 @@ TEST_F(MenuTest, LoadingASmallerPuzzleBringsTheCursorBackOnTheBoard)
     SavePuzzle(Signed4, "small.futo");
     ChooseMode(gmNew);
     ChooseSize(8);
-    MoveCursor(7, 6);
+    MoveCursor(*g, 7, 6);
     Menu(mnLoad, PathOf("small.futo"));
-    EXPECT_EQ(cursorcol, 1);
-    EXPECT_EQ(cursorrow, 1);
+    EXPECT_EQ(g->cursorcol, 1);
+    EXPECT_EQ(g->cursorrow, 1);
     Key(Qt::Key_Right); // and the keys reach the cells again
     Type('2');
-    EXPECT_EQ(game[2][1].nr, NumberBit(2));
+    EXPECT_EQ(g->game[2][1].nr, NumberBit(2));
 }
 
 TEST_F(MenuTest, FailuresAreReportedAndChangeNothing)
@@ -152,16 +152,16 @@ TEST_F(MenuTest, FailuresAreReportedAndChangeNothing)
         Menu(c.menu, c.answer);
         EXPECT_EQ(Message(), c.message);
         EXPECT_EQ(Caption(), "Kelvaro");
-        EXPECT_EQ(gamesize, 4);
-        EXPECT_EQ(game[1][1].nr, NumberBit(3));
-        EXPECT_EQ(gamemode, gmPlay);
+        EXPECT_EQ(g->gamesize, 4);
+        EXPECT_EQ(g->game[1][1].nr, NumberBit(3));
+        EXPECT_EQ(g->gamemode, gmPlay);
     }
 }
 
 TEST_F(MenuTest, EachCommandWaitsForItsModes)
 {
     int printed = 0;
-    SetShowPrintForm([&printed] { ++printed; });
+    SetShowPrintForm([&printed](const TPuzzle&) { ++printed; });
 
     Menu(mnSave);
     EXPECT_EQ(Message(), "select PLAY mode");
@@ -192,8 +192,8 @@ TEST_F(CommandLineTest, OneArgumentIsLoadedBeforeTheWindowShows)
 {
     SavePuzzle(Signed4, "start.futo");
     Start({PathOf("start.futo")});
-    EXPECT_EQ(gamesize, 4);
-    EXPECT_EQ(gamemode, gmPlay);
+    EXPECT_EQ(g->gamesize, 4);
+    EXPECT_EQ(g->gamemode, gmPlay);
     EXPECT_EQ(Caption(), "Kelvaro: start");
     EXPECT_TRUE(form->sizeBtn->GetBtnState(0) == stDown);
     EXPECT_TRUE(form->sizeBtn->GetBtnState(1) == stFlat);
@@ -212,8 +212,8 @@ TEST_F(CommandLineTest, OtherArgumentCountsAndBadFilesAreIgnored)
     };
     for (const auto& arguments : commandLines) {
         Start(arguments);
-        EXPECT_EQ(gamesize, 5);
-        EXPECT_EQ(gamemode, gmNew);
+        EXPECT_EQ(g->gamesize, 5);
+        EXPECT_EQ(g->gamemode, gmNew);
         EXPECT_EQ(Caption(), "Kelvaro");
         EXPECT_EQ(Message(), "welcome at the Kelvaro / solver");
         EXPECT_TRUE(form->sizeBtn->GetBtnState(1) == stDown);

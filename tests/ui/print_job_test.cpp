@@ -180,9 +180,9 @@ TEST_F(PrintJobTest, AfterPrintingNothingIsSelected)
 {
     Open([&] {
         Print();
-        EXPECT_EQ(selectedentry, 0);
+        EXPECT_EQ(window->page.selectedentry, 0);
         window->deleteBtn->click();
-        EXPECT_EQ(entrycount, 1) << "delete waits for a puzzle to be pressed";
+        EXPECT_EQ(window->page.entrycount, 1) << "delete waits for a puzzle to be pressed";
     });
 }
 

@@ -105,9 +105,9 @@ TEST_F(PrintPreviewTest, PuzzleOutlineCellsAndSignsAtHalfScale)
 
 TEST_F(PrintPreviewTest, GivenNumbersBluePlayerNumbersBlack)
 {
-    game[2][2].nr = NumberBit(4);
-    game[2][2].origin = ogPlayer;
-    game[2][2].options = 0;
+    g.game[2][2].nr = NumberBit(4);
+    g.game[2][2].origin = ogPlayer;
+    g.game[2][2].options = 0;
     Open();
     const QImage& page = UnselectedPage();
     const TRect given = Inside(CellSquare(1, 1));
@@ -186,7 +186,7 @@ TEST_F(PrintPreviewTest, TheSelectedPuzzleHasMarksAndLivesOnlyOnTheOverlay)
 TEST_F(PrintPreviewTest, ADragMovesOnlyTheSelectedPuzzle)
 {
     Open();
-    pageentries[1].x = 250; // aside, so both can be told apart
+    window->page.pageentries[1].x = 250; // aside, so both can be told apart
     Open([&] {
         const QImage before = window->pagebitmap->Image().copy();
         Press(225, 337);
@@ -197,12 +197,12 @@ TEST_F(PrintPreviewTest, ADragMovesOnlyTheSelectedPuzzle)
         EXPECT_EQ(FromQColor(shown.pixelColor(Left - 10, 300)), clBlack);
         EXPECT_EQ(FromQColor(shown.pixelColor(Right - 10, 300)), clBlack);
         EXPECT_FALSE(IsInk(FromQColor(shown.pixelColor(Right, 300))));
-        EXPECT_EQ(pageentries[2].x, 430);
-        EXPECT_EQ(pageentries[2].y, 655);
+        EXPECT_EQ(window->page.pageentries[2].x, 430);
+        EXPECT_EQ(window->page.pageentries[2].y, 655);
 
         Release(215, 327);
-        EXPECT_TRUE(dragging == false);
-        EXPECT_EQ(selectedentry, 2);
+        EXPECT_TRUE(window->page.dragging == false);
+        EXPECT_EQ(window->page.selectedentry, 2);
         EXPECT_EQ(FromQColor(Preview().pixelColor(Right - 10, 300)), clBlack);
         // The unselected puzzle, 100 pixels left of the centre, is on the sheet below.
         EXPECT_EQ(FromQColor(window->pagebitmap->Image().pixelColor(Left - 100, 300)), clBlack);

@@ -2,10 +2,10 @@
 // A fresh print window over an empty page and a puzzle in the model, opened through its real
 // entry point with the work done while it is open, and driven with synthetic mouse events.
 
-#include "model/state.h"
+#include "model/game.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
-#include "ui/print_page.h"
+#include "layout/print_page.h"
 #include "ui/print_window.h"
 
 #include "puzzle_text.h"
@@ -55,13 +55,13 @@ protected:
     std::unique_ptr<PrintWindow> window;
     std::vector<std::string> errors; // texts of error boxes
 
+    TGame g; // the puzzle the main window would print
+
     void SetUp() override
     {
-        ResetModelState();
-        ResetPrintPage();
         QLocale::setDefault(QLocale::c());
         SetErrorBoxTestHook([this](const std::string& text) { errors.push_back(text); });
-        EnterPuzzle(Puzzle(SmallPuzzle));
+        EnterPuzzle(g, Puzzle(SmallPuzzle));
         window = std::make_unique<PrintWindow>();
     }
 
@@ -83,7 +83,7 @@ protected:
                 whileOpen();
             window->SetModalResult(mrOk);
         });
-        window->ShowPrintForm();
+        window->ShowPrintForm(g);
     }
 
     // --- the preview

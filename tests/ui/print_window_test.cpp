@@ -45,12 +45,12 @@ TEST_F(PrintWindowParts, SevenOpeningsFillThePageAndTheSeventhFindsItFull)
     for (int k = 1; k <= 6; ++k) {
         Open([&] {
             EXPECT_EQ(window->Message(), "move puzzle to empty place on page");
-            EXPECT_EQ(selectedentry, k);
+            EXPECT_EQ(window->page.selectedentry, k);
         });
-        EXPECT_EQ(entrycount, k);
-        EXPECT_EQ(pageentries[k].x, 450);
-        EXPECT_EQ(pageentries[k].y, 675);
-        EXPECT_EQ(selectedentry, 0) << "closing forgets the selection";
+        EXPECT_EQ(window->page.entrycount, k);
+        EXPECT_EQ(window->page.pageentries[k].x, 450);
+        EXPECT_EQ(window->page.pageentries[k].y, 675);
+        EXPECT_EQ(window->page.selectedentry, 0) << "closing forgets the selection";
     }
     bool opened = false;
     Open([&] {
@@ -58,7 +58,7 @@ TEST_F(PrintWindowParts, SevenOpeningsFillThePageAndTheSeventhFindsItFull)
         EXPECT_EQ(window->Message(), "page is full");
     });
     EXPECT_TRUE(opened) << "the window opens all the same";
-    EXPECT_EQ(entrycount, 6);
+    EXPECT_EQ(window->page.entrycount, 6);
 }
 
 TEST_F(PrintWindowParts, OpeningShowsThePrinterAndItsPage)
@@ -71,8 +71,8 @@ TEST_F(PrintWindowParts, OpeningShowsThePrinterAndItsPage)
               window->printer.Printers()[window->printer.PrinterIndex()]);
     EXPECT_EQ(window->StaticText2->text().toInt(), window->printer.PageWidth());
     EXPECT_EQ(window->StaticText3->text().toInt(), window->printer.PageHeight());
-    EXPECT_EQ(printerpagewidth, window->printer.PageWidth());
-    EXPECT_LT(printerpagewidth, printerpageheight) << "portrait";
+    EXPECT_EQ(window->page.printerpagewidth, window->printer.PageWidth());
+    EXPECT_LT(window->page.printerpagewidth, window->page.printerpageheight) << "portrait";
     ASSERT_TRUE(window->pagebitmap);
     EXPECT_EQ(window->pagebitmap->PixelFormat(), pf15bit);
     EXPECT_EQ(window->overlaybitmap->PixelFormat(), pf15bit);
@@ -84,35 +84,35 @@ TEST_F(PrintWindowParts, OpeningShowsThePrinterAndItsPage)
 TEST_F(PrintWindowParts, PageButtonsTurnThePageThePuzzlesAndThePrinter)
 {
     Open([&] {
-        pageentries[1].x = 100;
-        pageentries[1].y = 100;
+        window->page.pageentries[1].x = 100;
+        window->page.pageentries[1].y = 100;
         ClickPageButton(1);
-        EXPECT_TRUE(landscape);
-        EXPECT_EQ(pageentries[1].x, 100);
-        EXPECT_EQ(pageentries[1].y, 800);
+        EXPECT_TRUE(window->page.landscape);
+        EXPECT_EQ(window->page.pageentries[1].x, 100);
+        EXPECT_EQ(window->page.pageentries[1].y, 800);
         EXPECT_EQ(window->PaintBox1->size(), QSize(675, 450));
         EXPECT_EQ(window->pagebitmap->Width(), 675);
         EXPECT_EQ(window->overlaybitmap->Height(), 450);
         EXPECT_EQ(window->printer.Orientation(), poLandscape);
-        EXPECT_GT(printerpagewidth, printerpageheight);
-        EXPECT_EQ(window->StaticText2->text().toInt(), printerpagewidth);
+        EXPECT_GT(window->page.printerpagewidth, window->page.printerpageheight);
+        EXPECT_EQ(window->StaticText2->text().toInt(), window->page.printerpagewidth);
         EXPECT_EQ(window->pageBtn->GetBtnState(0), stFlat);
         EXPECT_EQ(window->pageBtn->GetBtnState(1), stDown);
 
         ClickPageButton(1); // already down: nothing turns
-        EXPECT_EQ(pageentries[1].y, 800);
+        EXPECT_EQ(window->page.pageentries[1].y, 800);
     });
     // Landscape is kept: the next opening puts its puzzle at the landscape centre.
     Open([&] {
         EXPECT_EQ(window->PaintBox1->size(), QSize(675, 450));
-        EXPECT_EQ(pageentries[2].x, 675);
-        EXPECT_EQ(pageentries[2].y, 450);
+        EXPECT_EQ(window->page.pageentries[2].x, 675);
+        EXPECT_EQ(window->page.pageentries[2].y, 450);
         ClickPageButton(0);
-        EXPECT_FALSE(landscape);
-        EXPECT_EQ(pageentries[1].x, 100);
-        EXPECT_EQ(pageentries[1].y, 100);
-        EXPECT_EQ(pageentries[2].x, 450);
-        EXPECT_EQ(pageentries[2].y, 675);
+        EXPECT_FALSE(window->page.landscape);
+        EXPECT_EQ(window->page.pageentries[1].x, 100);
+        EXPECT_EQ(window->page.pageentries[1].y, 100);
+        EXPECT_EQ(window->page.pageentries[2].x, 450);
+        EXPECT_EQ(window->page.pageentries[2].y, 675);
         EXPECT_EQ(window->PaintBox1->size(), QSize(450, 675));
         EXPECT_EQ(window->printer.Orientation(), poPortrait);
     });
@@ -151,11 +151,11 @@ TEST_F(PrintWindowParts, TheKnobSetsTheScaleAndItsLabel)
     Open([&] {
         for (const Step& s : steps) {
             TurnKnob(s.turn);
-            EXPECT_EQ(printscale, s.scale) << s.label;
+            EXPECT_EQ(window->page.printscale, s.scale) << s.label;
             EXPECT_EQ(window->scaleLabel->text().toStdString(), s.label);
         }
     });
-    EXPECT_EQ(printscale, 1.3f) << "kept after closing";
+    EXPECT_EQ(window->page.printscale, 1.3f) << "kept after closing";
     Open([&] { EXPECT_EQ(window->scaleLabel->text(), "1.3"); });
 }
 
@@ -172,14 +172,14 @@ TEST_F(PrintWindowParts, DeleteRemovesTheSelectedPuzzleOnly)
     Open();
     Open([&] {
         window->deleteBtn->click();
-        EXPECT_EQ(entrycount, 2);
-        EXPECT_EQ(selectedentry, 0);
+        EXPECT_EQ(window->page.entrycount, 2);
+        EXPECT_EQ(window->page.selectedentry, 0);
         window->deleteBtn->click();
-        EXPECT_EQ(entrycount, 2) << "nothing selected";
+        EXPECT_EQ(window->page.entrycount, 2) << "nothing selected";
         Press(225, 337);
         Release(225, 337);
         window->deleteBtn->click();
-        EXPECT_EQ(entrycount, 1);
+        EXPECT_EQ(window->page.entrycount, 1);
     });
 }
 
@@ -188,10 +188,10 @@ TEST_F(PrintWindowParts, ClearAllEmptiesThePage)
     Open();
     Open([&] {
         window->clearBtn->click();
-        EXPECT_EQ(entrycount, 0);
-        EXPECT_EQ(selectedentry, 0);
+        EXPECT_EQ(window->page.entrycount, 0);
+        EXPECT_EQ(window->page.selectedentry, 0);
     });
-    Open([&] { EXPECT_EQ(pageentries[1].slot, 1); });
+    Open([&] { EXPECT_EQ(window->page.pageentries[1].slot, 1); });
 }
 
 TEST_F(PrintWindowParts, EscapeAndCloseButtonCloseWithOkAndTheTitleBarToo)
@@ -214,10 +214,10 @@ TEST_F(PrintWindowParts, EscapeAndCloseButtonCloseWithOkAndTheTitleBarToo)
                 window->SetModalResult(mrOk);
             }
         });
-        window->ShowPrintForm();
+        window->ShowPrintForm(g);
         result = window->ModalResult();
         EXPECT_EQ(result, results[i]) << "closer " << i;
-        EXPECT_EQ(selectedentry, 0);
+        EXPECT_EQ(window->page.selectedentry, 0);
     }
 }
 
@@ -230,21 +230,21 @@ TEST_F(PrintWindowParts, ChoosingAPrinterReadsItsPageAgain)
     });
     Open([&] {
         ClickPageButton(1);
-        printerpagewidth = 0;
+        window->page.printerpagewidth = 0;
         window->StaticText2->clear();
         window->Image1Click();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0], FileDialogRequest::Print);
         EXPECT_EQ(window->printer.Orientation(), poLandscape);
-        EXPECT_EQ(printerpagewidth, window->printer.PageWidth());
-        EXPECT_EQ(window->StaticText2->text().toInt(), printerpagewidth);
+        EXPECT_EQ(window->page.printerpagewidth, window->printer.PageWidth());
+        EXPECT_EQ(window->StaticText2->text().toInt(), window->page.printerpagewidth);
     });
 
     SetDialogTestAnswer([](const FileDialogRequest&) { return std::nullopt; });
     Open([&] {
-        printerpagewidth = 0;
+        window->page.printerpagewidth = 0;
         window->Image1Click();
-        EXPECT_EQ(printerpagewidth, 0) << "a cancelled dialog changes nothing";
+        EXPECT_EQ(window->page.printerpagewidth, 0) << "a cancelled dialog changes nothing";
     });
 }
 
@@ -252,11 +252,10 @@ TEST_F(PrintWindowParts, ChoosingAPrinterReadsItsPageAgain)
 TEST_F(PrintWindowParts, MainWindowPrintOpensIt)
 {
     window.reset();
-    ResetModelState();
     TForm1 mainWindow;
     window = std::make_unique<PrintWindow>(); // created after the main window, as at start
-    EnterPuzzle(Puzzle(SmallPuzzle));
-    gamemode = gmPlay;
+    EnterPuzzle(mainWindow.model, Puzzle(SmallPuzzle));
+    mainWindow.model.gamemode = gmPlay;
     bool opened = false;
     QTimer::singleShot(0, window.get(), [&] {
         opened = window->isVisible();
@@ -264,12 +263,13 @@ TEST_F(PrintWindowParts, MainWindowPrintOpensIt)
     });
     mainWindow.menuBtnBtnChange(mainWindow.menuBtn, 3, stDown, mbLeft);
     EXPECT_TRUE(opened);
-    ASSERT_EQ(entrycount, 1);
-    EXPECT_EQ(pagepuzzles[1].size, 4);
-    EXPECT_EQ(MaskNumber(pagepuzzles[1].cells[3][3].nr), 3);
+    ASSERT_EQ(window->page.entrycount, 1);
+    EXPECT_EQ(window->page.pagepuzzles[1].size, 4);
+    EXPECT_EQ(MaskNumber(window->page.pagepuzzles[1].cells[3][3].nr), 3);
     window.reset();
+    const std::string message = mainWindow.Message();
     mainWindow.menuBtnBtnChange(mainWindow.menuBtn, 3, stDown, mbLeft); // no print window: nothing
-    EXPECT_EQ(entrycount, 1);
+    EXPECT_EQ(mainWindow.Message(), message);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "model_fixture.h"
 
-#include "model/board_geometry.h"
+#include "layout/board_geometry.h"
 #include "model/grid.h"
 
 namespace {
@@ -12,15 +12,15 @@ using BoardGeometry = ModelFixture;
 
 TEST_F(BoardGeometry, ElementPlaces)
 {
-    EXPECT_EQ(CellPos(1, 1), (TBoardPoint {10, 10}));
-    EXPECT_EQ(CellPos(3, 2), (TBoardPoint {150, 80}));
-    EXPECT_EQ(CellInnerPos(3, 2), (TBoardPoint {155, 85}));
-    EXPECT_EQ(HorSignPos(3, 2), (TBoardPoint {207, 95}));
-    EXPECT_EQ(VerSignPos(3, 2), (TBoardPoint {165, 137}));
-    EXPECT_EQ(OptionPos(3, 2, 5), (TBoardPoint {172, 101}));
-    EXPECT_EQ(MakeRect({10, 20}, 5, 7), (TBoardRect {10, 20, 15, 27}));
-    const TBoardPoint offsets[] = {{7, 6},   {22, 6}, {37, 6},  {7, 21}, {22, 21},
-                                   {37, 21}, {7, 36}, {22, 36}, {37, 36}};
+    EXPECT_EQ(CellPos(1, 1), (TPoint {10, 10}));
+    EXPECT_EQ(CellPos(3, 2), (TPoint {150, 80}));
+    EXPECT_EQ(CellInnerPos(3, 2), (TPoint {155, 85}));
+    EXPECT_EQ(HorSignPos(3, 2), (TPoint {207, 95}));
+    EXPECT_EQ(VerSignPos(3, 2), (TPoint {165, 137}));
+    EXPECT_EQ(OptionPos(3, 2, 5), (TPoint {172, 101}));
+    EXPECT_EQ(MakeRect({10, 20}, 5, 7), (TRect {10, 20, 15, 27}));
+    const TPoint offsets[] = {{7, 6},   {22, 6}, {37, 6},  {7, 21}, {22, 21},
+                              {37, 21}, {7, 36}, {22, 36}, {37, 36}};
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(OptionOffset(n), offsets[n - 1]) << n;
 }
@@ -34,7 +34,7 @@ TEST_F(BoardGeometry, BoardSizes)
 
 TEST_F(BoardGeometry, PointInRectIsStrictOnEverySide)
 {
-    const TBoardRect r {10, 20, 30, 40};
+    const TRect r {10, 20, 30, 40};
     EXPECT_TRUE(PointInRect(r, 11, 21));
     EXPECT_TRUE(PointInRect(r, 29, 39));
     EXPECT_FALSE(PointInRect(r, 10, 30));
@@ -45,19 +45,19 @@ TEST_F(BoardGeometry, PointInRectIsStrictOnEverySide)
 
 TEST_F(BoardGeometry, PointToCellUsesTheCellPitchFromTheBoxEdge)
 {
-    SetGameSize(5);
+    SetGameSize(g, 5);
     std::uint8_t col = 0;
     std::uint8_t row = 0;
-    EXPECT_TRUE(PointToCell(0, 79, col, row));
+    EXPECT_TRUE(PointToCell(g, 0, 79, col, row));
     EXPECT_EQ(col, 1);
     EXPECT_EQ(row, 1);
-    EXPECT_TRUE(PointToCell(80, 344, col, row));
+    EXPECT_TRUE(PointToCell(g, 80, 344, col, row));
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 5);
     col = row = 7;
-    EXPECT_FALSE(PointToCell(345, 10, col, row)); // 70 N - 5 is past the last frame
-    EXPECT_FALSE(PointToCell(10, -1, col, row));  // -1 reads as 65535
-    EXPECT_EQ(col, 7);                            // untouched when false
+    EXPECT_FALSE(PointToCell(g, 345, 10, col, row)); // 70 N - 5 is past the last frame
+    EXPECT_FALSE(PointToCell(g, 10, -1, col, row));  // -1 reads as 65535
+    EXPECT_EQ(col, 7);                               // untouched when false
 }
 
 // A 5 x 5 board with a number at A1; the rest empty.
@@ -131,39 +131,39 @@ TEST_F(HitTesting, PointsAcrossTheBoard)
             {"negative y while captured", 100, -1, gmNew, false, none},
     };
     for (const HitCase& c : cases) {
-        gamemode = c.mode;
-        showoptions = c.showOptions;
-        EXPECT_EQ(HitTest(c.x, c.y), c.expected) << c.what;
+        g.gamemode = c.mode;
+        g.showoptions = c.showOptions;
+        EXPECT_EQ(HitTest(g, c.x, c.y), c.expected) << c.what;
     }
 }
 
 TEST_F(HitTesting, RemovedOptionsAreStillHit)
 {
-    gamemode = gmPlay;
-    showoptions = true;
-    game[2][2].options = 0;
-    EXPECT_EQ(HitTest(80 + 23, 80 + 22), Hit(hkOption, 2, 2, 5));
+    g.gamemode = gmPlay;
+    g.showoptions = true;
+    g.game[2][2].options = 0;
+    EXPECT_EQ(HitTest(g, 80 + 23, 80 + 22), Hit(hkOption, 2, 2, 5));
 }
 
 TEST_F(HitTesting, OnlyTheOptionsOfTheSizeAreTested)
 {
-    SetGameSize(4);
-    cleargame();
-    gamemode = gmPlay;
-    showoptions = true;
-    EXPECT_EQ(HitTest(80 + 8, 80 + 22), Hit(hkOption, 2, 2, 4));
-    EXPECT_EQ(HitTest(80 + 23, 80 + 22), Hit(hkEmptyCell, 2, 2)); // 5
-    EXPECT_EQ(HitTest(80 + 38, 80 + 37), Hit(hkEmptyCell, 2, 2)); // 9
+    SetGameSize(g, 4);
+    cleargame(g);
+    g.gamemode = gmPlay;
+    g.showoptions = true;
+    EXPECT_EQ(HitTest(g, 80 + 8, 80 + 22), Hit(hkOption, 2, 2, 4));
+    EXPECT_EQ(HitTest(g, 80 + 23, 80 + 22), Hit(hkEmptyCell, 2, 2)); // 5
+    EXPECT_EQ(HitTest(g, 80 + 38, 80 + 37), Hit(hkEmptyCell, 2, 2)); // 9
 }
 
 TEST_F(HitTesting, NoSignPlaceBeyondTheLastColumnOrRow)
 {
-    gamemode = gmNew;
+    g.gamemode = gmNew;
     // Right of E1 and below A5 the places would start at 70 N - 3.
-    EXPECT_EQ(HitTest(290 + 62, 10 + 27), TBoardHit {});
-    EXPECT_EQ(HitTest(10 + 27, 290 + 62), TBoardHit {});
-    EXPECT_EQ(HitTest(220 + 62, 10 + 27), Hit(hkSign, 4, 1, 1));
-    EXPECT_EQ(HitTest(10 + 27, 220 + 62), Hit(hkSign, 1, 4, 2));
+    EXPECT_EQ(HitTest(g, 290 + 62, 10 + 27), TBoardHit {});
+    EXPECT_EQ(HitTest(g, 10 + 27, 290 + 62), TBoardHit {});
+    EXPECT_EQ(HitTest(g, 220 + 62, 10 + 27), Hit(hkSign, 4, 1, 1));
+    EXPECT_EQ(HitTest(g, 10 + 27, 220 + 62), Hit(hkSign, 1, 4, 2));
 }
 
 } // namespace

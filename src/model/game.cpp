@@ -1,3 +1,5 @@
+#include "model/game.h"
+
 #include "model/game_view.h"
 
 namespace {
@@ -10,7 +12,8 @@ public:
     void ClearCellInner(int, int) override { }
     void PaintOptions(int, int) override { }
     void PaintHintMarks() override { }
-    void DrawCursorFrame(std::uint32_t) override { }
+    void ShowCursorFrame() override { }
+    void EraseCursorFrame() override { }
     void SizeBoard(int) override { }
     void ShowMessage(const std::string&) override { }
     void SetCaption(const std::string&) override { }
@@ -22,11 +25,11 @@ public:
     void AddDebugLine(const std::string&) override { }
 };
 
-NoView noView;
-GameView* current = &noView;
-
 } // namespace
 
-GameView& View() { return *current; }
-
-void AttachView(GameView* view) { current = view ? view : &noView; }
+GameView& TGame::View() const
+{
+    // Stateless, so one instance serves every game without a view.
+    static NoView nowhere;
+    return view ? *view : nowhere;
+}

@@ -5,13 +5,15 @@
 //
 // Arrays are indexed from 1, as the grid is; entry k (1..entrycount) names its puzzle's slot.
 
-#include "model/types.h"
+#include "layout/geometry.h"
+#include "model/puzzle.h"
 
 #include <cstdint>
 
 inline constexpr int MaxPagePuzzles = 6;
 inline constexpr int PageShortSide = 900; // page units
 inline constexpr int PageLongSide = 1350;
+inline constexpr double PreviewFactor = 0.5; // preview pixels per page unit
 
 // A stored copy of one puzzle; size 0 marks a free slot.
 struct TPagePuzzle
@@ -28,64 +30,56 @@ struct TPageEntry
     std::uint8_t slot = 0;
 };
 
-// A square on the preview, in preview pixels; right and bottom exclusive when drawn.
-struct TPageRect
+struct TPrintPage
 {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    friend bool operator==(const TPageRect&, const TPageRect&) = default;
+    TPagePuzzle pagepuzzles[MaxPagePuzzles + 1] = {};
+    TPageEntry pageentries[MaxPagePuzzles + 1] = {};
+    std::uint8_t entrycount = 0;
+    std::uint8_t selectedentry = 0; // 0 = none
+    bool dragging = false;          // a press on a puzzle is being held
+    std::int16_t lastmousex = 0;    // preview position at the previous drag step
+    std::int16_t lastmousey = 0;
+    bool landscape = false;
+    float printscale = 1.0f; // size factor of every puzzle on the page
+    // The printer's page in printer pixels, as last read. Wider than the classic 16 bits so
+    // that a fine printer's page cannot wrap.
+    int printerpagewidth = 0;
+    int printerpageheight = 0;
 };
-
-extern TPagePuzzle pagepuzzles[MaxPagePuzzles + 1];
-extern TPageEntry pageentries[MaxPagePuzzles + 1];
-extern std::uint8_t entrycount;
-extern std::uint8_t selectedentry; // 0 = none
-extern bool dragging;              // a press on a puzzle is being held
-extern std::int16_t lastmousex;    // preview position at the previous drag step
-extern std::int16_t lastmousey;
-extern bool landscape;
-extern float printscale; // size factor of every puzzle on the page
-// The printer's page in printer pixels, as last read. Wider than the classic 16 bits so that a
-// fine printer's page cannot wrap.
-extern int printerpagewidth;
-extern int printerpageheight;
-
-// The empty page of program start, portrait, scale 1.0.
-void ResetPrintPage();
 
 // Nearest integer, ties to the even one: every computed position on the page and the paper.
 int RoundHalfEven(double value);
 
-// The preview sheet in pixels: half a pixel per page unit.
-int SheetWidth();
-int SheetHeight();
+// A length in page units on the preview, in pixels.
+int PreviewPixels(int pageUnits);
+// The preview sheet in pixels.
+int SheetWidth(const TPrintPage& page);
+int SheetHeight(const TPrintPage& page);
 
-// Copies the current grid (gamesize, game) into the lowest free slot as a new, selected entry
-// at the page centre. False, with nothing changed, when the page is full.
-bool AddPuzzleToPage();
+// Copies the puzzle's grid into the lowest free slot as a new, selected entry at the page
+// centre. False, with nothing changed, when the page is full.
+bool AddPuzzleToPage(TPrintPage& page, const TPuzzle& puzzle);
 
 // The arrangement turns with the page: the portrait top edge becomes the landscape left edge.
-void RotateToLandscape();
-void RotateToPortrait();
+void RotateToLandscape(TPrintPage& page);
+void RotateToPortrait(TPrintPage& page);
 
 // The drawn square of entry k (1..entrycount) on the preview, at printscale.
-TPageRect PuzzleRect(std::uint8_t k);
+TRect PuzzleRect(const TPrintPage& page, std::uint8_t k);
 // The topmost entry whose scale-1.0 square holds the preview point strictly inside; 0 if none.
-std::uint8_t PuzzleAt(int x, int y);
+std::uint8_t PuzzleAt(const TPrintPage& page, int x, int y);
 
 // Mouse on the preview. A press on a puzzle selects it and starts a drag (true: the page must
 // be redrawn); a press elsewhere changes nothing. A drag step moves the selected entry by twice
 // the mouse step in each direction its square may still go (true: redraw the selected puzzle).
-bool PressOnPage(int x, int y);
-bool DragOnPage(int x, int y);
-void ReleaseOnPage();
+bool PressOnPage(TPrintPage& page, int x, int y);
+bool DragOnPage(TPrintPage& page, int x, int y);
+void ReleaseOnPage(TPrintPage& page);
 
 // Removes the selected entry; the later ones move down a place. False if nothing is selected.
-bool DeleteSelectedEntry();
+bool DeleteSelectedEntry(TPrintPage& page);
 // Every entry and slot freed.
-void ClearPage();
+void ClearPage(TPrintPage& page);
 
 // The scale knob: positions 0..15 give 0.75..1.5 in steps of 0.05.
 float ScaleOfPosition(std::uint8_t position);

@@ -2,8 +2,8 @@
 // steps, and what a press and a drag on the preview do to it.
 
 #include "model/numbers.h"
-#include "model/state.h"
-#include "ui/print_page.h"
+#include "model/game.h"
+#include "layout/print_page.h"
 
 #include "puzzle_text.h"
 
@@ -18,14 +18,11 @@ namespace {
 class PrintPageTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ResetModelState();
-        ResetPrintPage();
-    }
+    TGame g;         // the puzzle that goes onto the page
+    TPrintPage page; // a fresh page
 
     // A puzzle of this size whose cell A1 holds `marker`, so copies can be told apart.
-    static void MakeGame(int size, int marker)
+    void MakeGame(int size, int marker)
     {
         TextPuzzle p;
         p.size = size;
@@ -33,50 +30,53 @@ protected:
         p.givens[0][0] = char('0' + marker);
         p.hsigns.assign(size, std::string(size - 1, '.'));
         p.vsigns.assign(size - 1, std::string(size, '.'));
-        EnterPuzzle(p);
+        EnterPuzzle(g, p);
     }
 
-    static int MarkerOf(int k)
+    int MarkerOf(int k) const
     {
-        return MaskNumber(pagepuzzles[pageentries[k].slot].cells[1][1].nr);
+        return MaskNumber(page.pagepuzzles[page.pageentries[k].slot].cells[1][1].nr);
     }
-    static std::pair<int, int> CentreOf(int k) { return {pageentries[k].x, pageentries[k].y}; }
+    std::pair<int, int> CentreOf(int k) const
+    {
+        return {page.pageentries[k].x, page.pageentries[k].y};
+    }
 };
 
 TEST_F(PrintPageTest, SixPuzzlesFitAtTheCentreAndTheSeventhIsRefused)
 {
     for (int k = 1; k <= MaxPagePuzzles; ++k) {
         MakeGame(4 + k % 6, k % 4 + 1);
-        ASSERT_TRUE(AddPuzzleToPage()) << "opening " << k;
-        EXPECT_EQ(entrycount, k);
-        EXPECT_EQ(selectedentry, k);
-        EXPECT_EQ(pageentries[k].slot, k);
+        ASSERT_TRUE(AddPuzzleToPage(page, g)) << "opening " << k;
+        EXPECT_EQ(page.entrycount, k);
+        EXPECT_EQ(page.selectedentry, k);
+        EXPECT_EQ(page.pageentries[k].slot, k);
         EXPECT_EQ(CentreOf(k), std::make_pair(450, 675));
-        EXPECT_EQ(pagepuzzles[k].size, 4 + k % 6);
+        EXPECT_EQ(page.pagepuzzles[k].size, 4 + k % 6);
         EXPECT_EQ(MarkerOf(k), k % 4 + 1);
     }
     MakeGame(9, 1);
-    selectedentry = 2;
-    EXPECT_FALSE(AddPuzzleToPage());
-    EXPECT_EQ(entrycount, MaxPagePuzzles);
-    EXPECT_EQ(selectedentry, 2) << "nothing changes on a full page";
-    EXPECT_EQ(pagepuzzles[6].size, 4);
+    page.selectedentry = 2;
+    EXPECT_FALSE(AddPuzzleToPage(page, g));
+    EXPECT_EQ(page.entrycount, MaxPagePuzzles);
+    EXPECT_EQ(page.selectedentry, 2) << "nothing changes on a full page";
+    EXPECT_EQ(page.pagepuzzles[6].size, 4);
 }
 
 TEST_F(PrintPageTest, TheCopyIsASnapshotOfTheWholeCell)
 {
     MakeGame(5, 2);
-    game[3][4].hsign = sgGreater;
-    game[2][5].vsign = sgLess;
-    game[4][4].nr = NumberBit(5);
-    game[4][4].origin = ogPlayer;
-    game[4][4].options = 0;
-    ASSERT_TRUE(AddPuzzleToPage());
-    const TCell before = game[1][2];
-    game[1][1].nr = NumberBit(4);
-    game[3][4].hsign = sgNone;
+    g.game[3][4].hsign = sgGreater;
+    g.game[2][5].vsign = sgLess;
+    g.game[4][4].nr = NumberBit(5);
+    g.game[4][4].origin = ogPlayer;
+    g.game[4][4].options = 0;
+    ASSERT_TRUE(AddPuzzleToPage(page, g));
+    const TCell before = g.game[1][2];
+    g.game[1][1].nr = NumberBit(4);
+    g.game[3][4].hsign = sgNone;
 
-    const TPagePuzzle& copy = pagepuzzles[1];
+    const TPagePuzzle& copy = page.pagepuzzles[1];
     EXPECT_EQ(MaskNumber(copy.cells[1][1].nr), 2);
     EXPECT_EQ(copy.cells[1][1].origin, ogGiven);
     EXPECT_EQ(copy.cells[3][4].hsign, sgGreater);
@@ -89,33 +89,33 @@ TEST_F(PrintPageTest, TheCopyIsASnapshotOfTheWholeCell)
 TEST_F(PrintPageTest, ClearAllStartsAgainAtSlotOne)
 {
     for (int k = 1; k <= 3; ++k)
-        AddPuzzleToPage();
-    ClearPage();
-    EXPECT_EQ(entrycount, 0);
-    EXPECT_EQ(selectedentry, 0);
+        AddPuzzleToPage(page, g);
+    ClearPage(page);
+    EXPECT_EQ(page.entrycount, 0);
+    EXPECT_EQ(page.selectedentry, 0);
     for (int i = 1; i <= MaxPagePuzzles; ++i) {
-        EXPECT_EQ(pagepuzzles[i].size, 0);
-        EXPECT_EQ(pageentries[i].slot, 0);
+        EXPECT_EQ(page.pagepuzzles[i].size, 0);
+        EXPECT_EQ(page.pageentries[i].slot, 0);
     }
-    ASSERT_TRUE(AddPuzzleToPage());
-    EXPECT_EQ(entrycount, 1);
-    EXPECT_EQ(pageentries[1].slot, 1);
+    ASSERT_TRUE(AddPuzzleToPage(page, g));
+    EXPECT_EQ(page.entrycount, 1);
+    EXPECT_EQ(page.pageentries[1].slot, 1);
 }
 
 TEST_F(PrintPageTest, DeletingEntryTwoOfFourMovesTheLaterOnesDownAndFreesItsSlot)
 {
     for (int k = 1; k <= 4; ++k) {
         MakeGame(5, k);
-        AddPuzzleToPage();
-        pageentries[k].x = std::int16_t(100 * k);
-        pageentries[k].y = std::int16_t(200 * k);
+        AddPuzzleToPage(page, g);
+        page.pageentries[k].x = std::int16_t(100 * k);
+        page.pageentries[k].y = std::int16_t(200 * k);
     }
-    selectedentry = 2;
-    ASSERT_TRUE(DeleteSelectedEntry());
-    EXPECT_EQ(entrycount, 3);
-    EXPECT_EQ(selectedentry, 0);
-    EXPECT_EQ(pagepuzzles[2].size, 0);
-    EXPECT_EQ(pageentries[4].slot, 0);
+    page.selectedentry = 2;
+    ASSERT_TRUE(DeleteSelectedEntry(page));
+    EXPECT_EQ(page.entrycount, 3);
+    EXPECT_EQ(page.selectedentry, 0);
+    EXPECT_EQ(page.pagepuzzles[2].size, 0);
+    EXPECT_EQ(page.pageentries[4].slot, 0);
     const std::vector<std::pair<int, int>> centres = {{100, 200}, {300, 600}, {400, 800}};
     const std::vector<int> markers = {1, 3, 4};
     for (int k = 1; k <= 3; ++k) {
@@ -124,15 +124,15 @@ TEST_F(PrintPageTest, DeletingEntryTwoOfFourMovesTheLaterOnesDownAndFreesItsSlot
     }
 
     MakeGame(6, 2);
-    ASSERT_TRUE(AddPuzzleToPage());
-    EXPECT_EQ(entrycount, 4);
-    EXPECT_EQ(pageentries[4].slot, 2) << "the freed slot is used again";
-    EXPECT_EQ(pagepuzzles[2].size, 6);
+    ASSERT_TRUE(AddPuzzleToPage(page, g));
+    EXPECT_EQ(page.entrycount, 4);
+    EXPECT_EQ(page.pageentries[4].slot, 2) << "the freed slot is used again";
+    EXPECT_EQ(page.pagepuzzles[2].size, 6);
 
-    EXPECT_TRUE(DeleteSelectedEntry()) << "the new entry is selected";
-    EXPECT_EQ(entrycount, 3);
-    EXPECT_FALSE(DeleteSelectedEntry()) << "nothing selected, nothing deleted";
-    EXPECT_EQ(entrycount, 3);
+    EXPECT_TRUE(DeleteSelectedEntry(page)) << "the new entry is selected";
+    EXPECT_EQ(page.entrycount, 3);
+    EXPECT_FALSE(DeleteSelectedEntry(page)) << "nothing selected, nothing deleted";
+    EXPECT_EQ(page.entrycount, 3);
 }
 
 TEST_F(PrintPageTest, TheArrangementTurnsWithThePage)
@@ -148,25 +148,25 @@ TEST_F(PrintPageTest, TheArrangementTurnsWithThePage)
             {{900, 1350}, {1350, 0}},
     };
     for (int k = 1; k <= 3; ++k) {
-        AddPuzzleToPage();
-        pageentries[k].x = std::int16_t(cases[k - 1].portrait.first);
-        pageentries[k].y = std::int16_t(cases[k - 1].portrait.second);
+        AddPuzzleToPage(page, g);
+        page.pageentries[k].x = std::int16_t(cases[k - 1].portrait.first);
+        page.pageentries[k].y = std::int16_t(cases[k - 1].portrait.second);
     }
-    RotateToLandscape();
+    RotateToLandscape(page);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(CentreOf(k), cases[k - 1].landscape) << "entry " << k;
-    RotateToPortrait();
+    RotateToPortrait(page);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(CentreOf(k), cases[k - 1].portrait) << "entry " << k;
 }
 
 TEST_F(PrintPageTest, ANewPuzzleLandsAtTheCentreOfTheLandscapePage)
 {
-    landscape = true;
-    AddPuzzleToPage();
+    page.landscape = true;
+    AddPuzzleToPage(page, g);
     EXPECT_EQ(CentreOf(1), std::make_pair(675, 450));
-    EXPECT_EQ(SheetWidth(), 675);
-    EXPECT_EQ(SheetHeight(), 450);
+    EXPECT_EQ(SheetWidth(page), 675);
+    EXPECT_EQ(SheetHeight(page), 450);
 }
 
 TEST_F(PrintPageTest, KnobStepsGiveScalesInTwentieths)
@@ -189,15 +189,15 @@ TEST_F(PrintPageTest, RoundingGoesToTheEvenNeighbourOnTies)
 TEST_F(PrintPageTest, PreviewSquareFollowsTheScale)
 {
     MakeGame(5, 1); // 355 board pixels
-    AddPuzzleToPage();
-    const std::pair<float, TPageRect> cases[] = {
+    AddPuzzleToPage(page, g);
+    const std::pair<float, TRect> cases[] = {
             {1.0f, {136, 248, 314, 426}},  // side 177.5 -> 178, top 248.5 -> 248
             {1.5f, {92, 204, 358, 470}},   // side 266.25 -> 266, top 204.5 -> 204
             {0.75f, {158, 271, 291, 404}}, // side 133.125 -> 133, left 158.5 -> 158
     };
     for (const auto& [scale, rect] : cases) {
-        printscale = scale;
-        const TPageRect r = PuzzleRect(1);
+        page.printscale = scale;
+        const TRect r = PuzzleRect(page, 1);
         EXPECT_TRUE(r == rect) << scale << ": " << r.left << ", " << r.top << ", " << r.right
                                << ", " << r.bottom;
     }
@@ -207,8 +207,8 @@ TEST_F(PrintPageTest, PreviewSquareFollowsTheScale)
 TEST_F(PrintPageTest, PressesHitTheSquareOfScaleOneWhateverTheScale)
 {
     MakeGame(5, 1);
-    AddPuzzleToPage();
-    selectedentry = 0;
+    AddPuzzleToPage(page, g);
+    page.selectedentry = 0;
     struct Case
     {
         float scale;
@@ -226,37 +226,37 @@ TEST_F(PrintPageTest, PressesHitTheSquareOfScaleOneWhateverTheScale)
             {1.0f, 314, 337, 0, "on the right edge"},
     };
     for (const Case& c : cases) {
-        printscale = c.scale;
-        EXPECT_EQ(PuzzleAt(c.x, c.y), c.hit) << c.what;
+        page.printscale = c.scale;
+        EXPECT_EQ(PuzzleAt(page, c.x, c.y), c.hit) << c.what;
     }
 }
 
 TEST_F(PrintPageTest, TheLatestPuzzleIsOnTop)
 {
-    AddPuzzleToPage();
-    AddPuzzleToPage();
-    AddPuzzleToPage();
-    pageentries[3].x = 100;
-    EXPECT_EQ(PuzzleAt(225, 337), 2);
-    EXPECT_EQ(PuzzleAt(50, 337), 3);
+    AddPuzzleToPage(page, g);
+    AddPuzzleToPage(page, g);
+    AddPuzzleToPage(page, g);
+    page.pageentries[3].x = 100;
+    EXPECT_EQ(PuzzleAt(page, 225, 337), 2);
+    EXPECT_EQ(PuzzleAt(page, 50, 337), 3);
 }
 
 TEST_F(PrintPageTest, APressOnTheEmptySheetKeepsTheSelectionAndStartsNoDrag)
 {
-    AddPuzzleToPage();
-    AddPuzzleToPage();
-    EXPECT_FALSE(PressOnPage(20, 20));
-    EXPECT_EQ(selectedentry, 2);
-    EXPECT_FALSE(dragging);
-    EXPECT_FALSE(DragOnPage(40, 40));
+    AddPuzzleToPage(page, g);
+    AddPuzzleToPage(page, g);
+    EXPECT_FALSE(PressOnPage(page, 20, 20));
+    EXPECT_EQ(page.selectedentry, 2);
+    EXPECT_FALSE(page.dragging);
+    EXPECT_FALSE(DragOnPage(page, 40, 40));
     EXPECT_EQ(CentreOf(2), std::make_pair(450, 675));
 
-    EXPECT_TRUE(PressOnPage(225, 337));
-    EXPECT_TRUE(dragging);
-    EXPECT_EQ(selectedentry, 2);
-    ReleaseOnPage();
-    EXPECT_FALSE(dragging);
-    EXPECT_EQ(selectedentry, 2) << "the release keeps the selection";
+    EXPECT_TRUE(PressOnPage(page, 225, 337));
+    EXPECT_TRUE(page.dragging);
+    EXPECT_EQ(page.selectedentry, 2);
+    ReleaseOnPage(page);
+    EXPECT_FALSE(page.dragging);
+    EXPECT_EQ(page.selectedentry, 2) << "the release keeps the selection";
 }
 
 // A 5 x 5 puzzle from the portrait centre, dragged in one-pixel steps (two page units each).
@@ -266,60 +266,60 @@ TEST_F(PrintPageTest, DraggingStopsAtTheSheetEdges)
     struct Case
     {
         int dx, dy; // one-pixel steps
-        int TPageRect::*edge;
+        int TRect::*edge;
         int stop;
         const char* what;
     };
     const Case cases[] = {
-            {-1, 0, &TPageRect::left, 5, "left: stops 5 pixels from the edge"},
-            {1, 0, &TPageRect::right, 450, "right: stops at the sheet's width"},
+            {-1, 0, &TRect::left, 5, "left: stops 5 pixels from the edge"},
+            {1, 0, &TRect::right, 450, "right: stops at the sheet's width"},
             // The centre's y is odd, so the top lies on a tie that rounds to even: vertically the
             // square moves two pixels every other step and passes the stops by one.
-            {0, -1, &TPageRect::top, 4, "up: stops 5 pixels or less from the edge"},
-            {0, 1, &TPageRect::bottom, 676, "down: stops at the sheet's height"},
+            {0, -1, &TRect::top, 4, "up: stops 5 pixels or less from the edge"},
+            {0, 1, &TRect::bottom, 676, "down: stops at the sheet's height"},
     };
     for (const Case& c : cases) {
-        ResetPrintPage();
-        AddPuzzleToPage();
-        ASSERT_TRUE(PressOnPage(225, 337));
+        page = TPrintPage {};
+        AddPuzzleToPage(page, g);
+        ASSERT_TRUE(PressOnPage(page, 225, 337));
         int x = 225;
         int y = 337;
         for (int i = 0; i < 400; ++i) {
-            x = std::clamp(x + c.dx, 0, SheetWidth() - 1);
-            y = std::clamp(y + c.dy, 0, SheetHeight());
-            DragOnPage(x, y);
+            x = std::clamp(x + c.dx, 0, SheetWidth(page) - 1);
+            y = std::clamp(y + c.dy, 0, SheetHeight(page));
+            DragOnPage(page, x, y);
         }
-        EXPECT_EQ(PuzzleRect(1).*c.edge, c.stop) << c.what;
+        EXPECT_EQ(PuzzleRect(page, 1).*c.edge, c.stop) << c.what;
     }
 }
 
 TEST_F(PrintPageTest, OneLongStepMayOvershootTheMargin)
 {
     MakeGame(5, 1);
-    AddPuzzleToPage();
-    pageentries[1].x = 190; // the square's left edge at 6
-    ASSERT_EQ(PuzzleRect(1).left, 6);
-    ASSERT_TRUE(PressOnPage(50, 337));
-    DragOnPage(40, 337);
-    EXPECT_EQ(PuzzleRect(1).left, -4) << "tested before the step";
-    DragOnPage(30, 337);
-    EXPECT_EQ(PuzzleRect(1).left, -4);
-    EXPECT_EQ(lastmousex, 30) << "a refused step still moves the reference";
-    DragOnPage(40, 337);
-    EXPECT_EQ(PuzzleRect(1).left, 6) << "back to the right from where the mouse is now";
+    AddPuzzleToPage(page, g);
+    page.pageentries[1].x = 190; // the square's left edge at 6
+    ASSERT_EQ(PuzzleRect(page, 1).left, 6);
+    ASSERT_TRUE(PressOnPage(page, 50, 337));
+    DragOnPage(page, 40, 337);
+    EXPECT_EQ(PuzzleRect(page, 1).left, -4) << "tested before the step";
+    DragOnPage(page, 30, 337);
+    EXPECT_EQ(PuzzleRect(page, 1).left, -4);
+    EXPECT_EQ(page.lastmousex, 30) << "a refused step still moves the reference";
+    DragOnPage(page, 40, 337);
+    EXPECT_EQ(PuzzleRect(page, 1).left, 6) << "back to the right from where the mouse is now";
 }
 
 TEST_F(PrintPageTest, MovesOutsideTheSheetAreIgnored)
 {
-    AddPuzzleToPage();
-    ASSERT_TRUE(PressOnPage(225, 337));
+    AddPuzzleToPage(page, g);
+    ASSERT_TRUE(PressOnPage(page, 225, 337));
     const std::pair<int, int> outside[] = {{-1, 337}, {225, -1}, {450, 337}, {225, 676}};
     for (const auto& [x, y] : outside) {
-        EXPECT_FALSE(DragOnPage(x, y)) << x << ", " << y;
-        EXPECT_EQ(lastmousex, 225);
-        EXPECT_EQ(lastmousey, 337);
+        EXPECT_FALSE(DragOnPage(page, x, y)) << x << ", " << y;
+        EXPECT_EQ(page.lastmousex, 225);
+        EXPECT_EQ(page.lastmousey, 337);
     }
-    EXPECT_TRUE(DragOnPage(225, 675)) << "the bottom row itself still counts";
+    EXPECT_TRUE(DragOnPage(page, 225, 675)) << "the bottom row itself still counts";
     EXPECT_EQ(CentreOf(1), std::make_pair(450, 675 + 2 * 338));
 }
 

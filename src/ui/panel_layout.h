@@ -1,0 +1,38 @@
+#pragma once
+// Where the control panel's button arrays stand in the main window, and the grey lines that
+// join some of them. Window client coordinates, pixels.
+
+#include "layout/geometry.h"
+
+#include <cstdint>
+
+struct ArrayLayout
+{
+    int left;
+    int top;
+    std::uint8_t rows;
+    std::uint8_t columns;
+    std::uint8_t btnWidth;
+    std::uint8_t btnHeight;
+    std::uint8_t spacing;
+    std::uint8_t border;
+};
+
+inline constexpr ArrayLayout menuLayout = {296, 8, 1, 4, 85, 30, 5, 0};
+inline constexpr ArrayLayout backtrackLayout = {688, 456, 1, 2, 65, 30, 5, 0};
+inline constexpr ArrayLayout optionLayout = {688, 304, 3, 1, 140, 36, 5, 0};
+inline constexpr ArrayLayout sizeLayout = {688, 64, 2, 3, 60, 30, 2, 2};
+inline constexpr ArrayLayout modeLayout = {688, 184, 1, 3, 60, 36, 2, 2};
+inline constexpr ArrayLayout clearLayout = {688, 552, 1, 1, 60, 36, 5, 0};
+inline constexpr ArrayLayout goLayout = {816, 248, 1, 1, 60, 36, 5, 0};
+
+// "comp" down to "GO", and "new" up to the size buttons; the buttons cover the rest.
+struct ConnectorLine
+{
+    TPoint from;
+    TPoint to;
+};
+inline constexpr ConnectorLine panelConnectors[] = {
+        {{845, 220}, {845, 248}},
+        {{718, 184}, {718, 130}},
+};
