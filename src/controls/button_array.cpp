@@ -171,7 +171,7 @@ void TKorArrayBtn::BtnDown(std::uint8_t BtnNr)
 void TKorArrayBtn::ReleaseGroup(std::uint8_t BtnNr)
 {
     const std::uint8_t group = GetBtnGroup(BtnNr);
-    for (int i = 0; i < rows_ * columns_; ++i) {
+    for (std::uint8_t i = 0; i < rows_ * columns_; ++i) {
         if (i == BtnNr || GetBtnGroup(i) != group || GetBtnState(i) != stDown)
             continue;
         SetBtnState(i, stFlat);
@@ -219,7 +219,7 @@ void TKorArrayBtn::PaintBtn(std::uint8_t BtnNr, TBtnStatus look)
 
 void TKorArrayBtn::PaintAllBtns()
 {
-    for (int i = 0; i < rows_ * columns_; ++i)
+    for (std::uint8_t i = 0; i < rows_ * columns_; ++i)
         PaintBtn(i, GetBtnState(i));
 }
 
@@ -254,7 +254,7 @@ std::uint8_t TKorArrayBtn::HitBtn(int x, int y) const
     if (!(btnEdge_ < dx && dx < btnWidth_ - btnEdge_ && btnEdge_ < dy
           && dy < btnHeight_ - btnEdge_))
         return NoBtn;
-    const std::uint8_t candidate = y / ph * columns_ + x / pw;
+    const auto candidate = static_cast<std::uint8_t>(y / ph * columns_ + x / pw);
     return GetBtnState(candidate) == stHidden ? NoBtn : candidate;
 }
 
@@ -275,7 +275,7 @@ void TKorArrayBtn::Paint()
         c.LineTo(w - 1, h - 1);
         c.LineTo(w - 1, 0);
     }
-    for (int i = 0; i < rows_ * columns_; ++i)
+    for (std::uint8_t i = 0; i < rows_ * columns_; ++i)
         if (GetBtnState(i) != stHidden)
             PaintBtn(i, GetBtnState(i));
 }

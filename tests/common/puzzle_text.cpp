@@ -106,17 +106,19 @@ void EnterPuzzle(TGame& g, const TextPuzzle& puzzle)
     for (int r = 1; r <= puzzle.size; ++r)
         for (int c = 1; c <= puzzle.size; ++c) {
             TCell& cell = g.game[c][r];
-            const char given = puzzle.givens[r - 1][c - 1];
+            const auto i = static_cast<std::size_t>(r - 1);
+            const auto j = static_cast<std::size_t>(c - 1);
+            const char given = puzzle.givens[i][j];
             if (given >= '1' && given <= '9') {
                 cell.nr = NumberBit(given - '0');
                 cell.origin = ogGiven;
             }
             if (c < puzzle.size) {
-                const char h = puzzle.hsigns[r - 1][c - 1];
+                const char h = puzzle.hsigns[i][j];
                 cell.hsign = h == '<' ? sgLess : h == '>' ? sgGreater : sgNone;
             }
             if (r < puzzle.size) {
-                const char v = puzzle.vsigns[r - 1][c - 1];
+                const char v = puzzle.vsigns[i][j];
                 cell.vsign = v == '^' ? sgLess : v == 'v' ? sgGreater : sgNone;
             }
         }

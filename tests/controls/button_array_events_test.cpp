@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ButtonArrayClick,
                                            ClickCase {"PushDown", bmPush, true, {}, kComesUp},
                                            ClickCase {"ToggleUp", bmToggle, false, kGoesDown, {}},
                                            ClickCase {"ToggleDown", bmToggle, true, {}, kComesUp}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ButtonArrayEvents, ToggleGoesUpOnlyAtTheReleaseAfterAPressOnItWhileDown)
 {
@@ -126,7 +126,7 @@ TEST_F(ButtonArrayEvents, TellsWhichMouseButton)
 TEST_F(ButtonArrayEvents, ButtonGoingDownReleasesOnlyItsOwnGroup)
 {
     for (int nr = 0; nr < 4; ++nr)
-        array.SetBtnGroup(nr, nr < 2 ? 0 : 1);
+        array.SetBtnGroup(std::uint8_t(nr), nr < 2 ? 0 : 1);
     array.BtnDown(0);
     array.BtnDown(2);
     MoveOnto(1);
@@ -141,7 +141,7 @@ TEST_F(ButtonArrayEvents, ToggleOfOneGroupStaysDownWhilePushOfAnotherIsClicked)
 {
     // As the options panel: every button its own group.
     for (int nr = 0; nr < 4; ++nr)
-        array.SetBtnGroup(nr, nr);
+        array.SetBtnGroup(std::uint8_t(nr), std::uint8_t(nr));
     array.SetBtnMode(0, bmToggle);
     array.SetBtnMode(1, bmPush);
     MoveOnto(0);
@@ -281,9 +281,9 @@ TEST_F(ButtonArrayEvents, ChangingTheGridResetsEveryButton)
     array.SetBtnState(3, stHidden);
     array.SetColumns(3);
     for (int nr = 0; nr < 3; ++nr) {
-        EXPECT_EQ(array.GetBtnState(nr), stFlat) << nr;
-        EXPECT_EQ(array.GetBtnMode(nr), bmLatch) << nr;
-        EXPECT_EQ(array.GetBtnGroup(nr), 0) << nr;
+        EXPECT_EQ(array.GetBtnState(std::uint8_t(nr)), stFlat) << nr;
+        EXPECT_EQ(array.GetBtnMode(std::uint8_t(nr)), bmLatch) << nr;
+        EXPECT_EQ(array.GetBtnGroup(std::uint8_t(nr)), 0) << nr;
     }
     for (int nr = 3; nr <= TKorArrayBtn::NoBtn; ++nr)
         EXPECT_EQ(array.BtnStates()[nr], 0) << nr;

@@ -13,6 +13,9 @@
 
 using Log = std::vector<std::string>;
 
+// The arrays count and size in bytes; the tests count in ints.
+inline std::uint8_t U8(int value) { return static_cast<std::uint8_t>(value); }
+
 class ButtonArrayFixture : public ::testing::Test
 {
 protected:
@@ -51,7 +54,7 @@ protected:
 
     TPoint Middle(int nr) const
     {
-        const TRect r = array.BtnRect(nr);
+        const TRect r = array.BtnRect(U8(nr));
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     void MoveOnto(int nr) { mouse.Move(Middle(nr).x, Middle(nr).y); }

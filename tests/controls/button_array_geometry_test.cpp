@@ -14,7 +14,7 @@ protected:
         ButtonArrayFixture::SetUp();
         array.SetRows(2);
         array.SetColumns(2);
-        array.SetBtnEdge(GetParam());
+        array.SetBtnEdge(U8(GetParam()));
         array.Update();
     }
 
@@ -23,10 +23,10 @@ protected:
     {
         const int edge = GetParam();
         for (int nr = 0; nr < 4; ++nr) {
-            const TRect r = array.BtnRect(nr);
+            const TRect r = array.BtnRect(U8(nr));
             if (x >= r.left + edge + 1 && x < r.right - edge && y >= r.top + edge + 1
                 && y < r.bottom - edge)
-                return nr;
+                return U8(nr);
         }
         return TKorArrayBtn::NoBtn;
     }
@@ -79,8 +79,8 @@ using ButtonArrayGeometry = ButtonArrayFixture;
 
 TEST_F(ButtonArrayGeometry, DefaultsAfterCreation)
 {
-    QWidget window;
-    const TKorArrayBtn fresh(&window);
+    QWidget parent;
+    const TKorArrayBtn fresh(&parent);
     EXPECT_EQ(fresh.width(), 105);
     EXPECT_EQ(fresh.height(), 85);
     EXPECT_EQ(fresh.BtnShape(), bs3D);
@@ -109,11 +109,11 @@ TEST_P(ButtonArrayGrid, StaysWithinFortyEightButtons)
     array.SetRows(2);
     array.SetColumns(2);
     for (auto [what, value] : GetParam().steps)
-        what == 'R' ? array.SetRows(value) : array.SetColumns(value);
+        what == 'R' ? array.SetRows(U8(value)) : array.SetColumns(U8(value));
     EXPECT_EQ(array.Rows(), GetParam().rows);
     EXPECT_EQ(array.Columns(), GetParam().columns);
-    EXPECT_EQ(array.GetBtnState(GetParam().rows * GetParam().columns - 1), stFlat);
-    EXPECT_EQ(array.GetBtnState(GetParam().rows * GetParam().columns), stHidden);
+    EXPECT_EQ(array.GetBtnState(U8(GetParam().rows * GetParam().columns - 1)), stFlat);
+    EXPECT_EQ(array.GetBtnState(U8(GetParam().rows * GetParam().columns)), stHidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,21 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
                           GridCase {"ColumnsSixty", {{'C', 60}}, 1, 48},
                           GridCase {"ExactlyFortyEight", {{'R', 24}}, 24, 2},
                           GridCase {"SixByEight", {{'C', 8}, {'R', 6}}, 6, 8}),
-        [](const auto& info) { return std::string(info.param.name); });
+        [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ButtonArrayGeometry, ButtonSizeAndEdgeClamps)
 {
     const std::vector<std::tuple<int, int, int>> sizes {
             {5, 10, 10}, {0, 10, 10}, {9, 10, 10}, {10, 10, 10}, {11, 11, 11}, {255, 255, 255}};
     for (auto [given, width, height] : sizes) {
-        array.SetBtnWidth(given);
-        array.SetBtnHeight(given);
+        array.SetBtnWidth(U8(given));
+        array.SetBtnHeight(U8(given));
         EXPECT_EQ(array.BtnWidth(), width) << given;
         EXPECT_EQ(array.BtnHeight(), height) << given;
     }
     for (auto [given, edge] :
          std::vector<std::pair<int, int>> {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {255, 2}}) {
-        array.SetBtnEdge(given);
+        array.SetBtnEdge(U8(given));
         EXPECT_EQ(array.BtnEdge(), edge) << given;
     }
 }
@@ -160,16 +160,16 @@ class ButtonArrayFit : public ButtonArrayFixture, public ::testing::WithParamInt
 TEST_P(ButtonArrayFit, SizeFollowsTheGrid)
 {
     const FitCase& c = GetParam();
-    array.SetRows(c.rows);
-    array.SetColumns(c.columns);
-    array.SetBtnWidth(c.width);
-    array.SetBtnHeight(c.height);
-    array.SetBtnSpacing(c.spacing);
-    array.SetBorder(c.border);
+    array.SetRows(U8(c.rows));
+    array.SetColumns(U8(c.columns));
+    array.SetBtnWidth(U8(c.width));
+    array.SetBtnHeight(U8(c.height));
+    array.SetBtnSpacing(U8(c.spacing));
+    array.SetBorder(U8(c.border));
     EXPECT_EQ(array.width(), c.fitWidth);
     EXPECT_EQ(array.height(), c.fitHeight);
     EXPECT_EQ(array.Surface().size(), QSize(c.fitWidth, c.fitHeight));
-    const TRect last = array.BtnRect(c.rows * c.columns - 1);
+    const TRect last = array.BtnRect(U8(c.rows * c.columns - 1));
     EXPECT_EQ(last.right + c.border, c.fitWidth);
     EXPECT_EQ(last.bottom + c.border, c.fitHeight);
 }
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ButtonArrayFit,
                                            FitCase {"Go", 1, 1, 60, 36, 5, 0, 60, 36},
                                            FitCase {"PageOrientation", 1, 2, 50, 50, 5, 0, 105,
                                                     50}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ButtonArrayGeometry, ButtonRectanglesGoRowByRow)
 {
@@ -219,7 +219,7 @@ TEST_P(ButtonArrayCorner, FlatCornerSize)
     array.SetColumns(1);
     array.SetBorder(0);
     array.SetBtnWidth(120);
-    array.SetBtnHeight(height);
+    array.SetBtnHeight(U8(height));
     array.SetBtnShape(bsFlat);
     array.Update();
 

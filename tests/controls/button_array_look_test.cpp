@@ -23,7 +23,7 @@ protected:
         ButtonArrayFixture::SetUp();
         array.SetColor(kBackground);
         array.SetBtnShape(Case().shape);
-        array.SetBtnEdge(Edge());
+        array.SetBtnEdge(std::uint8_t(Edge()));
         array.Update();
         Take();
         if (Case().look == stDown)
@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                         LookCase {"DownFlat", bsFlat, stDown, 0xF0F0F0, 0x202020, 0x202020},
                         LookCase {"HoverFlat", bsFlat, stHI, 0xC0C0C0, 0xFFFFFF, 0xFFFFFF}),
                 ::testing::Values(1, 2)),
-        [](const auto& info) {
-            return std::string(std::get<0>(info.param).name) + "Edge"
-                    + std::to_string(std::get<1>(info.param));
+        [](const auto& test) {
+            return std::string(std::get<0>(test.param).name) + "Edge"
+                    + std::to_string(std::get<1>(test.param));
         });
 
 using ButtonArrayPicture = ButtonArrayFixture;

@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
             array.SetBtnSpacing(5);
             array.SetBorder(4);
             array.SetBtnShape(shape);
-            array.SetBtnEdge(edge);
+            array.SetBtnEdge(std::uint8_t(edge));
             array.onBtnPaint = DrawCaption;
             array.Update();
             array.BtnDown(1);
@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
     for (int position : {0, 10, 15}) {
         TKor7RotationBtn drum(&window);
         drum.SetBounds(0, 0, 30, 100);
-        drum.SetPosition(position);
+        drum.SetPosition(std::uint8_t(position));
         drum.SetMaximum(15);
         painter.drawImage(x, kMargin, drum.Surface());
         x += 40;

@@ -74,7 +74,7 @@ TEST_F(Grid, SetGameSizeRefusesSizesTheGridCannotHold)
 {
     SetGameSize(g, 6);
     view.Clear();
-    for (std::uint8_t n : {0, 3, 10, 255}) {
+    for (std::uint8_t n : {std::uint8_t(0), std::uint8_t(3), std::uint8_t(10), std::uint8_t(255)}) {
         SetGameSize(g, n);
         EXPECT_EQ(g.gamesize, 6);
     }

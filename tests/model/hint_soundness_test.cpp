@@ -166,7 +166,8 @@ Outcome PressHintUntilNoHints(const TextPuzzle& puzzle, const Search& truth)
                 const TMask wanted = NumberBit(truth.at(c, r));
                 if (cell.nr == 1 ? (cell.options & wanted) == 0 : cell.nr != wanted) {
                     ADD_FAILURE() << puzzle.name << ": press " << press << " (" << view.message
-                                  << ") took " << truth.at(c, r) << " from " << CellName(c, r);
+                                  << ") took " << truth.at(c, r) << " from "
+                                  << CellName(std::uint8_t(c), std::uint8_t(r));
                     outcome.sound = false;
                 }
             }

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, OnePixelLine,
                                            LineCase {"ShallowUpRight", {1, 20}, {31, 9}},
                                            LineCase {"SteepDownLeft", {30, 1}, {21, 38}},
                                            LineCase {"ZeroLength", {9, 9}, {9, 9}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Lines, LeftAndUpwardLinesAreNotShifted)
 {
