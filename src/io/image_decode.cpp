@@ -60,11 +60,16 @@ std::string Where(int col, int row)
 
 std::uint8_t DecodeFileBuffer(TFilePuzzle& puzzle, std::string& fault)
 {
-    if (!IsIdentification(filebuffer[0]))
+    return DecodeImage(filebuffer, puzzle, fault);
+}
+
+std::uint8_t DecodeImage(const TFileImage& image, TFilePuzzle& puzzle, std::string& fault)
+{
+    if (!IsIdentification(image[0]))
         return ldWrongID;
 
-    puzzle.size = std::uint8_t(filebuffer[1] & 0xFF);
-    puzzle.hintcount = std::uint8_t(filebuffer[1] >> 8 & 0xFF);
+    puzzle.size = std::uint8_t(image[1] & 0xFF);
+    puzzle.hintcount = std::uint8_t(image[1] >> 8 & 0xFF);
     if (puzzle.size < MinGameSize || puzzle.size > MaxGameSize) {
         fault = "size " + std::to_string(puzzle.size);
         return ldDamaged;
@@ -72,7 +77,7 @@ std::uint8_t DecodeFileBuffer(TFilePuzzle& puzzle, std::string& fault)
 
     for (int row = 1; row <= puzzle.size; ++row)
         for (int col = 1; col <= puzzle.size; ++col) {
-            const TCell cell = UnpackCell(filebuffer[CellWordIndex(col, row, puzzle.size)]);
+            const TCell cell = UnpackCell(image[CellWordIndex(col, row, puzzle.size)]);
             for (const CellCheck& check : cellChecks)
                 if (!check.sound(cell, col, row, puzzle.size)) {
                     fault = std::string(check.field) + " at " + Where(col, row);

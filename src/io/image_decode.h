@@ -2,6 +2,7 @@
 // Reading filebuffer into a puzzle held aside, checked field by field, so that a damaged file
 // is refused before anything live has changed.
 
+#include "io/puzzle_image.h"
 #include "model/types.h"
 
 #include <cstdint>
@@ -15,5 +16,7 @@ struct TFilePuzzle
 };
 
 // ldLoaded with `puzzle` filled; ldWrongID; or ldDamaged, with `fault` naming the first field
-// that no program state could have produced. Reads only filebuffer.
+// that no program state could have produced.
+std::uint8_t DecodeImage(const TFileImage& image, TFilePuzzle& puzzle, std::string& fault);
+// The same for filebuffer.
 std::uint8_t DecodeFileBuffer(TFilePuzzle& puzzle, std::string& fault);

@@ -3,6 +3,7 @@
 #include "io/file_name.h"
 #include "io/file_results.h"
 #include "io/image_decode.h"
+#include "io/puzzle_formats.h"
 #include "io/puzzle_image.h"
 #include "io/replace_file.h"
 #include "model/game_modes.h"
@@ -77,25 +78,37 @@ std::uint8_t ExtractPuzzleData()
         return result;
 
     // Sound to the last field: from here on the live state changes.
-    hintcount = puzzle.hintcount;
-    SetGameSize(puzzle.size);
+    TPuzzle value;
+    value.gamesize = puzzle.size;
     for (int row = 1; row <= puzzle.size; ++row)
         for (int col = 1; col <= puzzle.size; ++col)
-            game[col][row] = puzzle.cells[col][row];
+            value.game[col][row] = puzzle.cells[col][row];
+    UsePuzzle(value, puzzle.hintcount);
+    return ldLoaded;
+}
+
+void UsePuzzle(const TPuzzle& puzzle, std::uint8_t usedHints)
+{
+    hintcount = usedHints;
+    SetGameSize(puzzle.gamesize);
+    for (int row = 1; row <= puzzle.gamesize; ++row)
+        for (int col = 1; col <= puzzle.gamesize; ++col)
+            game[col][row] = puzzle.game[col][row];
     View().AddDebugLine("file data extracted");
     ResetColRowOptions();
     SetGameMode(gmPlay);
     View().PressModeButton(gmPlay);
-    return ldLoaded;
 }
 
 void LoadPuzzleFile(const std::string& fileName)
 {
-    if (!ReadFileBuffer(fileName))
+    TReadPuzzle read;
+    std::string error;
+    if (!ReadPuzzleFile(fileName, read, error)) {
+        View().AddDebugLine("start-up file not loaded: " + error);
         return;
-    const std::string name = ShortFileName(fileName);
-    if (ExtractPuzzleData() != ldLoaded)
-        return;
+    }
+    UsePuzzle(read.puzzle, read.hintcount);
     View().InvalidateWindow();
-    View().SetCaption(PuzzleCaption(name));
+    View().SetCaption(PuzzleCaption(ShortFileName(fileName)));
 }

@@ -3,6 +3,7 @@
 // Codes and their messages: io/file_results.h; the format: io/puzzle_image.h.
 
 #include "io/path_dialog.h"
+#include "model/puzzle.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,11 @@ std::uint8_t OpenPuzzleFile(PathDialog& dialog, std::string& name);
 // ldLoaded, ldWrongID or ldDamaged.
 std::uint8_t ExtractPuzzleData();
 
-// The start-up load of the file named on the command line. On success the window is repainted
-// and its caption names the file; a file that cannot be loaded is passed over in silence.
+// Makes `puzzle` the current one, with `hintcount`, as a loaded file does: its size and cells,
+// free sets from its numbers, mode play.
+void UsePuzzle(const TPuzzle& puzzle, std::uint8_t hintcount);
+
+// The start-up load of the file named on the command line: a .futo file, a block text or a
+// game ID (io/puzzle_formats.h). On success the window is repainted and its caption names the
+// file; a file that cannot be loaded is passed over in silence.
 void LoadPuzzleFile(const std::string& fileName);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-std::uint32_t filebuffer[FileWords];
+TFileImage filebuffer;
 
 namespace {
 
@@ -53,34 +53,43 @@ int CellWordIndex(int col, int row, int size)
     return FirstCellWord + (row - 1) * size + (col - 1);
 }
 
-void StoreGameInFileBuffer()
+void StoreImage(TFileImage& image, int size, std::uint8_t hintsUsed, const TGrid& grid)
 {
-    ClearFileBuffer();
-    filebuffer[0] = IdentificationWord();
-    filebuffer[1] = std::uint32_t(gamesize) | std::uint32_t(hintcount) << 8 | HeaderMarks;
-    for (int row = 1; row <= gamesize; ++row)
-        for (int col = 1; col <= gamesize; ++col)
-            filebuffer[CellWordIndex(col, row, gamesize)] = PackCell(game[col][row]);
+    std::fill(std::begin(image), std::end(image), 0u);
+    image[0] = IdentificationWord();
+    image[1] = std::uint32_t(size) | std::uint32_t(hintsUsed) << 8 | HeaderMarks;
+    for (int row = 1; row <= size; ++row)
+        for (int col = 1; col <= size; ++col)
+            image[CellWordIndex(col, row, size)] = PackCell(grid[col][row]);
 }
 
-bool FileBufferFromBytes(const std::uint8_t* bytes, std::size_t count)
+bool ImageFromBytes(TFileImage& image, const std::uint8_t* bytes, std::size_t count)
 {
-    ClearFileBuffer();
+    std::fill(std::begin(image), std::end(image), 0u);
     if (count < FileBytes)
         return false;
     for (int w = 0; w < FileWords; ++w) {
         const std::uint8_t* b = bytes + 4 * w;
-        filebuffer[w] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
+        image[w] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
                 | std::uint32_t(b[3]) << 24;
     }
     return true;
 }
 
-TFileBytes FileBufferBytes()
+TFileBytes ImageBytes(const TFileImage& image)
 {
     TFileBytes bytes {};
     for (int w = 0; w < FileWords; ++w)
         for (int i = 0; i < 4; ++i)
-            bytes[4 * w + i] = std::uint8_t(filebuffer[w] >> (8 * i));
+            bytes[std::size_t(4 * w + i)] = std::uint8_t(image[w] >> (8 * i));
     return bytes;
 }
+
+void StoreGameInFileBuffer() { StoreImage(filebuffer, gamesize, hintcount, game); }
+
+bool FileBufferFromBytes(const std::uint8_t* bytes, std::size_t count)
+{
+    return ImageFromBytes(filebuffer, bytes, count);
+}
+
+TFileBytes FileBufferBytes() { return ImageBytes(filebuffer); }

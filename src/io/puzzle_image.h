@@ -22,9 +22,17 @@ inline constexpr int FirstCellWord = 2;
 inline constexpr std::string_view fileID = "ftsk";
 
 using TFileBytes = std::array<std::uint8_t, FileBytes>;
+using TFileImage = std::uint32_t[FileWords];
+using TGrid = TCell[MaxGameSize + 1][MaxGameSize + 1];
 
 // The image of one file; every file operation clears it first.
-extern std::uint32_t filebuffer[FileWords];
+extern TFileImage filebuffer;
+
+// The image of a size x size grid, [col][row] from 1, with its hint count.
+void StoreImage(TFileImage& image, int size, std::uint8_t hintcount, const TGrid& grid);
+// image := the first FileBytes of `bytes`; false, with an image all zero, when there are fewer.
+bool ImageFromBytes(TFileImage& image, const std::uint8_t* bytes, std::size_t count);
+TFileBytes ImageBytes(const TFileImage& image);
 
 void ClearFileBuffer();
 

@@ -1,0 +1,117 @@
+#include "io/puzzle_value.h"
+
+#include <bit>
+
+namespace {
+
+constexpr TMask EmptyNr = 1;
+
+TMask NumbersUpTo(int size) { return TMask((1u << (size + 1)) - 2); }
+
+std::uint8_t Opposite(std::uint8_t sign)
+{
+    return sign == sgLess ? sgGreater : sign == sgGreater ? sgLess : sgNone;
+}
+
+// The cell that stores the sign between (col, row) and its neighbour, and its field; the
+// sign there reads from that cell's side.
+template<class Field>
+struct TSignPlace
+{
+    Field* field;
+    bool flipped; // the field holds the neighbour's view
+};
+
+template<class Puzzle>
+auto SignPlace(Puzzle& puzzle, int col, int row, int dcol, int drow)
+{
+    const bool flipped = dcol < 0 || drow < 0;
+    auto& holder = puzzle.game[flipped ? col + dcol : col][flipped ? row + drow : row];
+    return TSignPlace {dcol != 0 ? &holder.hsign : &holder.vsign, flipped};
+}
+
+} // namespace
+
+TPuzzle EmptyPuzzle(int size)
+{
+    TPuzzle puzzle;
+    puzzle.gamesize = std::uint8_t(size);
+    puzzle.fullmask = NumbersUpTo(size);
+    for (int col = 1; col <= size; ++col)
+        for (int row = 1; row <= size; ++row)
+            puzzle.game[col][row] = {EmptyNr, ogPlayer, puzzle.fullmask, sgNone, sgNone};
+    CalcFreeSets(puzzle);
+    return puzzle;
+}
+
+void CalcFreeSets(TPuzzle& puzzle)
+{
+    const int size = puzzle.gamesize;
+    for (int i = 0; i <= MaxGameSize; ++i) {
+        const TMask all = i >= 1 && i <= size ? puzzle.fullmask : 0;
+        puzzle.colfree[i] = all;
+        puzzle.rowfree[i] = all;
+    }
+    for (int col = 1; col <= size; ++col)
+        for (int row = 1; row <= size; ++row) {
+            const TMask nr = puzzle.game[col][row].nr;
+            if (nr > EmptyNr) {
+                puzzle.colfree[col] &= TMask(~nr);
+                puzzle.rowfree[row] &= TMask(~nr);
+            }
+        }
+}
+
+void CalcOptions(TPuzzle& puzzle)
+{
+    CalcFreeSets(puzzle);
+    for (int col = 1; col <= puzzle.gamesize; ++col)
+        for (int row = 1; row <= puzzle.gamesize; ++row) {
+            TCell& cell = puzzle.game[col][row];
+            cell.options =
+                    cell.nr == EmptyNr ? TMask(puzzle.colfree[col] & puzzle.rowfree[row]) : 0;
+        }
+}
+
+std::optional<TRepeat> FindRepeat(const TPuzzle& puzzle)
+{
+    TMask colSeen[MaxGameSize + 1] = {};
+    TMask rowSeen[MaxGameSize + 1] = {};
+    for (int row = 1; row <= puzzle.gamesize; ++row)
+        for (int col = 1; col <= puzzle.gamesize; ++col) {
+            const TMask nr = puzzle.game[col][row].nr;
+            if (nr <= EmptyNr)
+                continue;
+            const int number = std::countr_zero(nr);
+            if (rowSeen[row] & nr)
+                return TRepeat {col, row, number, true};
+            if (colSeen[col] & nr)
+                return TRepeat {col, row, number, false};
+            rowSeen[row] |= nr;
+            colSeen[col] |= nr;
+        }
+    return std::nullopt;
+}
+
+std::string RepeatLine(const TRepeat& repeat)
+{
+    return repeat.inRow ? "row " + std::string(1, char('A' + repeat.row - 1))
+                        : "column " + std::to_string(repeat.col);
+}
+
+int GivenNumber(const TCell& cell)
+{
+    return cell.origin == ogGiven && cell.nr > EmptyNr ? std::countr_zero(cell.nr) : 0;
+}
+
+std::uint8_t SignTowards(const TPuzzle& puzzle, int col, int row, int dcol, int drow)
+{
+    const auto place = SignPlace(puzzle, col, row, dcol, drow);
+    return place.flipped ? Opposite(*place.field) : *place.field;
+}
+
+void SetSignTowards(TPuzzle& puzzle, int col, int row, int dcol, int drow, std::uint8_t sign)
+{
+    const auto place = SignPlace(puzzle, col, row, dcol, drow);
+    *place.field = place.flipped ? Opposite(sign) : sign;
+}
