@@ -13,21 +13,15 @@ std::uint8_t Opposite(std::uint8_t sign)
     return sign == sgLess ? sgGreater : sign == sgGreater ? sgLess : sgNone;
 }
 
-// The cell that stores the sign between (col, row) and its neighbour, and its field; the
-// sign there reads from that cell's side.
-template<class Field>
-struct TSignPlace
-{
-    Field* field;
-    bool flipped; // the field holds the neighbour's view
-};
+// Of the two cells, the one above or to the left stores the sign between them, as it sees it.
+bool StoredByNeighbour(int dcol, int drow) { return dcol < 0 || drow < 0; }
 
 template<class Puzzle>
-auto SignPlace(Puzzle& puzzle, int col, int row, int dcol, int drow)
+auto* SignField(Puzzle& puzzle, int col, int row, int dcol, int drow)
 {
-    const bool flipped = dcol < 0 || drow < 0;
-    auto& holder = puzzle.game[flipped ? col + dcol : col][flipped ? row + drow : row];
-    return TSignPlace {dcol != 0 ? &holder.hsign : &holder.vsign, flipped};
+    const bool neighbour = StoredByNeighbour(dcol, drow);
+    auto& holder = puzzle.game[neighbour ? col + dcol : col][neighbour ? row + drow : row];
+    return dcol != 0 ? &holder.hsign : &holder.vsign;
 }
 
 } // namespace
@@ -106,12 +100,12 @@ int GivenNumber(const TCell& cell)
 
 std::uint8_t SignTowards(const TPuzzle& puzzle, int col, int row, int dcol, int drow)
 {
-    const auto place = SignPlace(puzzle, col, row, dcol, drow);
-    return place.flipped ? Opposite(*place.field) : *place.field;
+    const std::uint8_t sign = *SignField(puzzle, col, row, dcol, drow);
+    return StoredByNeighbour(dcol, drow) ? Opposite(sign) : sign;
 }
 
 void SetSignTowards(TPuzzle& puzzle, int col, int row, int dcol, int drow, std::uint8_t sign)
 {
-    const auto place = SignPlace(puzzle, col, row, dcol, drow);
-    *place.field = place.flipped ? Opposite(sign) : sign;
+    *SignField(puzzle, col, row, dcol, drow) =
+            StoredByNeighbour(dcol, drow) ? Opposite(sign) : sign;
 }
