@@ -2,7 +2,8 @@
 //   logo.png     79 x 19   the maker's logo (alpha outside the badge)
 //   lamp1.png    38 x 30   a glowing bulb, screw base to the right, on white (white = transparent)
 //   lamp2.png    38 x 30   the same, mirrored
-//   kelvaro.png  128 x 128 the application icon
+//   kelvaro.png  128 x 128 the application icon, also drawn as kelvaro_48.png and
+//                          kelvaro_256.png for the desktop's icon theme
 // Build the target kelvaro_draw_pictures and run it with QT_QPA_PLATFORM=offscreen.
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -138,29 +140,39 @@ QImage FlattenOnWhite(const QImage& layer)
     return out;
 }
 
-QImage DrawIcon()
+// The application icon for a size x size picture. The coordinates are those of the 128 x 128
+// one, scaled and then put on whole pixels (a stroke of odd width on pixel middles), so that
+// each size is drawn sharp rather than scaled from another.
+QImage DrawIcon(int size)
 {
-    constexpr int S = 128;
-    QImage image = Transparent(S, S);
+    const double f = size / 128.0;
+    const auto at = [f](double v) { return std::round(v * f); };
+    const auto width = [f](double w) { return std::max(1.0, std::round(w * f)); };
+    const auto centre = [](double strokeWidth) { return std::fmod(strokeWidth, 2.0) / 2; };
+
+    QImage image = Transparent(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, S);
+    QLinearGradient fill(0, 0, 0, size);
     fill.setColorAt(0, QColor(0x3A, 0x6C, 0xD0));
     fill.setColorAt(1, QColor(0x1C, 0x3C, 0x8C));
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(4, 4, S - 8, S - 8), 22, 22);
+    const double margin = at(4);
+    p.drawRoundedRect(QRectF(margin, margin, size - 2 * margin, size - 2 * margin), 22 * f, 22 * f);
 
     // Two cells of a board with a sign between them.
+    const double frame = width(3);
+    const double o = centre(frame);
     p.setBrush(Qt::white);
-    p.setPen(QPen(Qt::black, 3));
-    const QRectF left(16, 36, 40, 56);
-    const QRectF right(72, 36, 40, 56);
-    p.drawRoundedRect(left, 4, 4);
-    p.drawRoundedRect(right, 4, 4);
+    p.setPen(QPen(Qt::black, frame));
+    const QRectF left(at(16) + o, at(36) + o, at(40), at(56));
+    const QRectF right(at(72) + o, at(36) + o, at(40), at(56));
+    p.drawRoundedRect(left, 4 * f, 4 * f);
+    p.drawRoundedRect(right, 4 * f, 4 * f);
 
     QFont font("Liberation Sans");
-    font.setPixelSize(42);
+    font.setPixelSize(int(at(42)));
     font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(0x00, 0x00, 0xCF));
@@ -168,8 +180,11 @@ QImage DrawIcon()
     p.setPen(Qt::black);
     p.drawText(right, Qt::AlignCenter, "5");
 
-    p.setPen(QPen(QColor(0xFF, 0xD2, 0x3C), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(68, 54), QPointF(60, 64), QPointF(68, 74)}));
+    const double stroke = width(5);
+    const double s = centre(stroke);
+    p.setPen(QPen(QColor(0xFF, 0xD2, 0x3C), stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(at(68) + s, at(54) + s), QPointF(at(60) + s, at(64) + s),
+                              QPointF(at(68) + s, at(74) + s)}));
     return image;
 }
 
@@ -196,6 +211,9 @@ int main(int argc, char* argv[])
     const bool ok = Save(DrawLogo().convertToFormat(QImage::Format_ARGB32), folder, "logo.png")
             && Save(lamp, folder, "lamp1.png")
             && Save(lamp.mirrored(true, false), folder, "lamp2.png")
-            && Save(DrawIcon().convertToFormat(QImage::Format_ARGB32), folder, "kelvaro.png");
+            && Save(DrawIcon(128).convertToFormat(QImage::Format_ARGB32), folder, "kelvaro.png")
+            && Save(DrawIcon(48).convertToFormat(QImage::Format_ARGB32), folder, "kelvaro_48.png")
+            && Save(DrawIcon(256).convertToFormat(QImage::Format_ARGB32), folder,
+                    "kelvaro_256.png");
     return ok ? 0 : 1;
 }

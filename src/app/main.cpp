@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "ui/debug_window.h"
 #include "ui/main_window.h"
 #include "ui/print_window.h"
@@ -5,11 +6,18 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
+    // Commands for scripts run before Qt is started, so that they need no display.
+    TConsole console {std::cin, std::cout, std::cerr};
+    if (const auto status =
+                RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), console))
+        return *status;
+
     QApplication app(argc, argv);
 
     std::vector<std::string> arguments;

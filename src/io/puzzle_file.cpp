@@ -3,6 +3,7 @@
 #include "io/file_name.h"
 #include "io/file_results.h"
 #include "io/image_decode.h"
+#include "io/puzzle_formats.h"
 #include "io/puzzle_image.h"
 #include "io/replace_file.h"
 #include "model/game_modes.h"
@@ -37,7 +38,7 @@ bool FileMissing(const std::string& path)
 std::uint8_t SavePuzzleFile(const TGame& g, PathDialog& dialog, std::string& name)
 {
     name.clear();
-    const TFileBuffer filebuffer = StoreGameInFileBuffer(g);
+    const TFileBuffer filebuffer = StoreGameInFileBuffer(g, g.hintcount);
     const auto path = dialog.Execute();
     if (!path)
         return svCancelled;
@@ -76,26 +77,37 @@ std::uint8_t ExtractPuzzleData(TGame& g, const TFileBuffer& filebuffer)
         return result;
 
     // Sound to the last field: from here on the live state changes.
-    g.hintcount = puzzle.hintcount;
-    SetGameSize(g, puzzle.size);
+    TPuzzle value;
+    value.gamesize = puzzle.size;
     for (int row = 1; row <= puzzle.size; ++row)
         for (int col = 1; col <= puzzle.size; ++col)
-            g.game[col][row] = puzzle.cells[col][row];
+            value.game[col][row] = puzzle.cells[col][row];
+    UsePuzzle(g, value, puzzle.hintcount);
+    return ldLoaded;
+}
+
+void UsePuzzle(TGame& g, const TPuzzle& puzzle, std::uint8_t hintcount)
+{
+    g.hintcount = hintcount;
+    SetGameSize(g, puzzle.gamesize);
+    for (int row = 1; row <= puzzle.gamesize; ++row)
+        for (int col = 1; col <= puzzle.gamesize; ++col)
+            g.game[col][row] = puzzle.game[col][row];
     g.View().AddDebugLine("file data extracted");
     ResetColRowOptions(g);
     SetGameMode(g, gmPlay);
     g.View().PressModeButton(gmPlay);
-    return ldLoaded;
 }
 
 void LoadPuzzleFile(TGame& g, const std::string& fileName)
 {
-    TFileBuffer filebuffer {};
-    if (!ReadFileBuffer(fileName, filebuffer))
+    TReadPuzzle read;
+    std::string error;
+    if (!ReadPuzzleFile(fileName, read, error)) {
+        g.View().AddDebugLine("start-up file not loaded: " + error);
         return;
-    const std::string name = ShortFileName(fileName);
-    if (ExtractPuzzleData(g, filebuffer) != ldLoaded)
-        return;
+    }
+    UsePuzzle(g, read.puzzle, read.hintcount);
     g.View().InvalidateWindow();
-    g.View().SetCaption(PuzzleCaption(name));
+    g.View().SetCaption(PuzzleCaption(ShortFileName(fileName)));
 }

@@ -4,6 +4,7 @@
 
 #include "io/path_dialog.h"
 #include "io/puzzle_image.h"
+#include "model/game.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,11 @@ std::uint8_t OpenPuzzleFile(TGame& g, PathDialog& dialog, std::string& name);
 // ldLoaded, ldWrongID or ldDamaged.
 std::uint8_t ExtractPuzzleData(TGame& g, const TFileBuffer& filebuffer);
 
-// The start-up load of the file named on the command line. On success the window is repainted
-// and its caption names the file; a file that cannot be loaded is passed over in silence.
+// Makes `puzzle` the game's, with `hintcount`, as a loaded file does: its size and cells, free
+// sets from its numbers, mode play.
+void UsePuzzle(TGame& g, const TPuzzle& puzzle, std::uint8_t hintcount);
+
+// The start-up load of the file named on the command line: a .futo file, a block text or a
+// game ID (io/puzzle_formats.h). On success the window is repainted and its caption names the
+// file; a file that cannot be loaded is passed over in silence.
 void LoadPuzzleFile(TGame& g, const std::string& fileName);

@@ -47,15 +47,15 @@ int CellWordIndex(int col, int row, int size)
     return FirstCellWord + (row - 1) * size + (col - 1);
 }
 
-TFileBuffer StoreGameInFileBuffer(const TGame& g)
+TFileBuffer StoreGameInFileBuffer(const TPuzzle& p, std::uint8_t hintcount)
 {
     TFileBuffer filebuffer {};
     filebuffer[0] = IdentificationWord();
-    filebuffer[1] = std::uint32_t(g.gamesize) | std::uint32_t(g.hintcount) << 8 | HeaderMarks;
-    for (int row = 1; row <= g.gamesize; ++row)
-        for (int col = 1; col <= g.gamesize; ++col)
-            filebuffer[std::size_t(CellWordIndex(col, row, g.gamesize))] =
-                    PackCell(g.game[col][row]);
+    filebuffer[1] = std::uint32_t(p.gamesize) | std::uint32_t(hintcount) << 8 | HeaderMarks;
+    for (int row = 1; row <= p.gamesize; ++row)
+        for (int col = 1; col <= p.gamesize; ++col)
+            filebuffer[std::size_t(CellWordIndex(col, row, p.gamesize))] =
+                    PackCell(p.game[col][row]);
     return filebuffer;
 }
 

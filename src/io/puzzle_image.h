@@ -9,7 +9,7 @@
 // A cell word is nr | options << 12 | hsign << 24 | vsign << 26 | origin << 28; bits 30 and
 // 31 are written as zero and not read.
 
-#include "model/game.h"
+#include "model/puzzle.h"
 
 #include <array>
 #include <cstddef>
@@ -32,8 +32,8 @@ TCell UnpackCell(std::uint32_t word);
 // Where the word of (col, row) lies in the image of a size x size grid; col, row in 1..size.
 int CellWordIndex(int col, int row, int size);
 
-// The image of the game's puzzle: gamesize, hintcount, the N x N grid.
-TFileBuffer StoreGameInFileBuffer(const TGame& g);
+// The image of a puzzle with its hint count: gamesize, hintcount, the N x N grid.
+TFileBuffer StoreGameInFileBuffer(const TPuzzle& p, std::uint8_t hintcount);
 
 // filebuffer := the first FileBytes of `bytes`. Fewer bytes than that are no puzzle file:
 // false, and filebuffer is all zero.

@@ -31,6 +31,23 @@ void FreeSetsFromNumbers(TPuzzle& p)
         }
 }
 
+void ClearCells(TPuzzle& p)
+{
+    for (int i = 1; i <= p.gamesize; ++i) {
+        p.colfree[i] = p.fullmask;
+        p.rowfree[i] = p.fullmask;
+    }
+    for (int c = 1; c <= p.gamesize; ++c)
+        for (int r = 1; r <= p.gamesize; ++r) {
+            TCell& cell = p.game[c][r];
+            cell.nr = 1;
+            cell.origin = ogPlayer;
+            cell.hsign = sgNone;
+            cell.vsign = sgNone;
+            cell.options = p.fullmask;
+        }
+}
+
 } // namespace
 
 bool InGrid(const TPuzzle& p, int col, int row)
@@ -46,29 +63,31 @@ TMask Candidates(const TPuzzle& p, const TCell& cell)
 void cleargame(TGame& g)
 {
     Trace(g, "cleargame, gamesize= ");
-    for (int i = 1; i <= g.gamesize; ++i) {
-        g.colfree[i] = g.fullmask;
-        g.rowfree[i] = g.fullmask;
+    ClearCells(g);
+}
+
+TPuzzle EmptyPuzzle(std::uint8_t size)
+{
+    TPuzzle p;
+    p.gamesize = size;
+    InitOptions(p);
+    ClearCells(p);
+    return p;
+}
+
+void CalcFreeSets(TPuzzle& p)
+{
+    for (int i = 0; i <= MaxGameSize; ++i) {
+        p.colfree[i] = 0;
+        p.rowfree[i] = 0;
     }
-    for (int c = 1; c <= g.gamesize; ++c)
-        for (int r = 1; r <= g.gamesize; ++r) {
-            TCell& cell = g.game[c][r];
-            cell.nr = 1;
-            cell.origin = ogPlayer;
-            cell.hsign = sgNone;
-            cell.vsign = sgNone;
-            cell.options = g.fullmask;
-        }
+    FreeSetsFromNumbers(p);
 }
 
 void ResetColRowOptions(TGame& g)
 {
     Trace(g, "col-row options reset, gamesize= ");
-    for (int i = 0; i <= MaxGameSize; ++i) {
-        g.colfree[i] = 0;
-        g.rowfree[i] = 0;
-    }
-    FreeSetsFromNumbers(g);
+    CalcFreeSets(g);
 }
 
 void ResetFieldOptions(TGame& g)

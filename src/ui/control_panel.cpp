@@ -17,7 +17,7 @@
 #include "ui/panel_layout.h"
 #include "ui/pictures.h"
 #include "ui/settings.h"
-#include "version.h"
+#include "kelvaro_version.h"
 
 #include <QLabel>
 

@@ -65,7 +65,7 @@ void StartState(TGame& g)
 // and hint count, and the cell words without their two unread top bits.
 void RequireRoundTrip(const TGame& g, const TFileBuffer& read)
 {
-    const TFileBuffer filebuffer = StoreGameInFileBuffer(g);
+    const TFileBuffer filebuffer = StoreGameInFileBuffer(g, g.hintcount);
     Require(filebuffer[0] == read[0], "identification changed");
     Require((filebuffer[1] & 0xFFFF) == (read[1] & 0xFFFF), "size or hint count changed");
     for (std::size_t w = FirstCellWord; w < std::size_t(FirstCellWord + g.gamesize * g.gamesize);
@@ -130,7 +130,7 @@ void Exercise(TGame& g)
 // Whatever the program made of the puzzle, it saves to a file that it loads again.
 void RequireSavable(const TGame& g)
 {
-    const TFileBuffer filebuffer = StoreGameInFileBuffer(g);
+    const TFileBuffer filebuffer = StoreGameInFileBuffer(g, g.hintcount);
     TFilePuzzle puzzle;
     std::string fault;
     const std::uint8_t result = DecodeFileBuffer(filebuffer, puzzle, fault);

@@ -4,8 +4,10 @@
 #include "io_fixture.h"
 #include "unprivileged.h"
 
+#include "io/block_format.h"
 #include "io/file_name.h"
 #include "io/file_results.h"
+#include "io/game_id.h"
 #include "io/puzzle_file.h"
 #include "model/grid.h"
 #include "model/game.h"
@@ -13,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -194,6 +197,32 @@ TEST_F(StartupLoad, ShowsTheLoadedPuzzleUnderItsName)
     EXPECT_EQ(view.Count("InvalidateWindow"), 1);
 }
 
+TEST_F(StartupLoad, TakesATextAsAFreshlyEnteredPuzzle)
+{
+    EnterPuzzle(g, Puzzle(SignedSix));
+    const std::string grid = GridDump(g);
+    TPuzzle puzzle;
+    std::string comment;
+    std::string error;
+    ASSERT_TRUE(ReadBlock(SignedSix, puzzle, comment, error)) << error;
+    const std::string id = WriteGameID(puzzle);
+    WriteBytes(Path("block.txt"), Bytes(SignedSix, SignedSix + std::strlen(SignedSix)));
+    WriteBytes(Path("game-id"), Bytes(id.begin(), id.end()));
+
+    for (const char* file : {"block.txt", "game-id"}) {
+        SCOPED_TRACE(file);
+        EnterOtherPuzzle();
+
+        LoadPuzzleFile(g, Path(file).string());
+
+        EXPECT_EQ(GridDump(g), grid);
+        EXPECT_EQ(g.hintcount, 0);
+        EXPECT_EQ(g.gamemode, gmPlay);
+        EXPECT_EQ(view.modeButtonDown, gmPlay);
+        EXPECT_EQ(view.caption, "Kelvaro: " + ShortFileName(file));
+    }
+}
+
 TEST_F(StartupLoad, AFileThatCannotBeLoadedIsPassedOverInSilence)
 {
     EnterPlayedPuzzle(SignedSix);
@@ -205,8 +234,11 @@ TEST_F(StartupLoad, AFileThatCannotBeLoadedIsPassedOverInSilence)
     WriteBytes(Path("capitals.futo"), capitals);
     WriteBytes(Path("damaged.futo"), damaged);
     WriteBytes(Path("short.futo"), Bytes(331, 0));
+    const std::string text = "4\n1200\n";
+    WriteBytes(Path("short.txt"), Bytes(text.begin(), text.end()));
 
-    for (const char* file : {"missing.futo", "short.futo", "capitals.futo", "damaged.futo"}) {
+    for (const char* file :
+         {"missing.futo", "short.futo", "capitals.futo", "damaged.futo", "short.txt"}) {
         SCOPED_TRACE(file);
         EnterOtherPuzzle();
         const std::string before = ModelDump(g);

@@ -1,0 +1,127 @@
+#include "app/command_line.h"
+
+#include "app/convert_command.h"
+
+#include "kelvaro_version.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+int RunHelp(const TArguments&, TConsole& console);
+int RunVersion(const TArguments&, TConsole& console);
+
+// Every command of the program. A new one is a row here and a function.
+const TCommand commands[] = {
+        {"--help", "", "lists the commands", 0, 0, {}, RunHelp},
+        {"--version", "", "prints the version", 0, 0, {}, RunVersion},
+        {"--convert",
+         "IN OUT [--to futo|block|id]",
+         "converts the puzzle IN into OUT; - is standard input or output",
+         2,
+         2,
+         {"--to"},
+         RunConvert},
+};
+
+std::string Synopsis(const TCommand& command)
+{
+    std::string synopsis(command.name);
+    if (!command.usage.empty())
+        synopsis += " " + std::string(command.usage);
+    return synopsis;
+}
+
+int RunHelp(const TArguments&, TConsole& console)
+{
+    std::size_t width = 0;
+    for (const TCommand& command : commands)
+        width = std::max(width, Synopsis(command).size());
+    console.out << "Usage: kelvaro [FILE]\n"
+                   "       kelvaro COMMAND ...\n"
+                   "\n"
+                   "Without a command the window opens, with the puzzle FILE if one is given: a\n"
+                   ".futo file, a block text or a game ID.\n"
+                   "\n"
+                   "Commands:\n";
+    for (const TCommand& command : commands) {
+        const std::string synopsis = Synopsis(command);
+        console.out << "  " << synopsis << std::string(width + 2 - synopsis.size(), ' ')
+                    << command.summary << "\n";
+    }
+    console.out << "\nExit status: 0 done, 1 the answer is no, 2 bad arguments or input.\n";
+    return exSuccess;
+}
+
+int RunVersion(const TArguments&, TConsole& console)
+{
+    console.out << "kelvaro " << KelvaroVersion << "\n";
+    return exSuccess;
+}
+
+bool TakesOption(const TCommand& command, std::string_view name)
+{
+    return !name.empty()
+            && std::find(command.options.begin(), command.options.end(), name)
+            != command.options.end();
+}
+
+// Splits the arguments after the command's name; false with `problem` when they do not fit it.
+bool ParseArguments(const TCommand& command, const std::vector<std::string>& given,
+                    TArguments& arguments, std::string& problem)
+{
+    bool optionsEnd = false;
+    for (std::size_t i = 1; i < given.size(); ++i) {
+        const std::string& argument = given[i];
+        // "-" alone is an operand: standard input or output.
+        if (optionsEnd || argument.size() < 2 || argument[0] != '-') {
+            arguments.operands.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnd = true;
+        } else if (!TakesOption(command, argument)) {
+            problem = "unknown option " + argument;
+            return false;
+        } else if (i + 1 == given.size()) {
+            problem = argument + " needs a value";
+            return false;
+        } else {
+            arguments.options[argument] = given[++i];
+        }
+    }
+    const int count = int(arguments.operands.size());
+    if (count < command.minOperands || (command.maxOperands >= 0 && count > command.maxOperands)) {
+        problem = count < command.minOperands ? "too few arguments" : "too many arguments";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const std::string* TArguments::Option(std::string_view name) const
+{
+    const auto found = options.find(name);
+    return found == options.end() ? nullptr : &found->second;
+}
+
+int Refuse(TConsole& console, const std::string& message)
+{
+    console.err << "kelvaro: " << message << "\n";
+    return exBadInput;
+}
+
+std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, TConsole& console)
+{
+    if (arguments.empty() || !arguments[0].starts_with("--"))
+        return std::nullopt;
+    const auto command = std::find_if(std::begin(commands), std::end(commands),
+                                      [&](const TCommand& c) { return c.name == arguments[0]; });
+    if (command == std::end(commands))
+        return Refuse(console, "unknown command " + arguments[0] + "; kelvaro --help lists them");
+    TArguments parsed;
+    std::string problem;
+    if (!ParseArguments(*command, arguments, parsed, problem))
+        return Refuse(console, problem + "; usage: kelvaro " + Synopsis(*command));
+    return command->run(parsed, console);
+}

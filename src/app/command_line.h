@@ -1,0 +1,56 @@
+#pragma once
+// The command line for scripts: `kelvaro --COMMAND ...`. It runs before any window exists, so
+// it needs no display. Results go to standard output, messages (one line each) to standard
+// error.
+
+#include <array>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum TExitStatus : int {
+    exSuccess = 0,
+    exNegative = 1, // the command ran and the answer is no
+    exBadInput =
+            2, // wrong arguments, or a file that cannot be read, is no puzzle, or cannot be written
+};
+
+struct TConsole
+{
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// The arguments after a command's name.
+struct TArguments
+{
+    std::vector<std::string> operands;
+    std::map<std::string, std::string, std::less<>> options; // name, with its dashes -> value
+
+    // The value given to `name`, or nothing.
+    const std::string* Option(std::string_view name) const;
+};
+
+// One command: a row of the table in command_line.cpp.
+struct TCommand
+{
+    std::string_view name;    // "--convert"
+    std::string_view usage;   // what follows the name: "IN OUT [--to futo|block|id]"
+    std::string_view summary; // one line for --help
+    int minOperands;
+    int maxOperands;                         // -1: any number
+    std::array<std::string_view, 4> options; // the options it takes, each with a value
+    int (*run)(const TArguments& arguments, TConsole& console);
+};
+
+// Runs the command that `arguments` (the program's name left out) start with and gives its
+// exit status. Arguments that do not start with "--" name no command: then nothing is run and
+// the answer is nothing, for the window to open (with the one argument as its file).
+std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, TConsole& console);
+
+// "kelvaro: " + message, as one line on standard error; gives exBadInput.
+int Refuse(TConsole& console, const std::string& message);

@@ -1,0 +1,9 @@
+#pragma once
+// kelvaro --convert IN OUT [--to futo|block|id]
+
+#include "app/command_line.h"
+
+// Reads IN in whichever of the three forms it is and writes it to OUT in the form --to names,
+// else the one OUT's extension names (.futo, .txt for a block). "-" is standard input or
+// output; standard output takes a block unless --to says otherwise.
+int RunConvert(const TArguments& arguments, TConsole& console);
