@@ -26,7 +26,7 @@ struct TSection
     char (*write)(const TCell& cell);
 };
 
-const TSection sections[] = {
+constexpr TSection sections[] = {
         {true, true, [](int size) { return Digits.substr(0, std::size_t(size) + 1); },
          [](int size) {
              const std::string n = std::to_string(size);

@@ -1,23 +1,24 @@
 #include "io/file_results.h"
 
 #include <iterator>
+#include <string_view>
 
 namespace {
 
 struct ResultText
 {
-    const char* text;
+    std::string_view text;
     bool withName; // the file's name follows the text
 };
 
 // Indexed by TOpenResult.
-const ResultText openTexts[] = {
+constexpr ResultText openTexts[] = {
         {"loaded: ", true},       {"read error", false},   {"file not found", false},
         {"wrong file ID", false}, {"not executed", false}, {"damaged puzzle file", false},
 };
 
 // Indexed by TSaveResult.
-const ResultText saveTexts[] = {
+constexpr ResultText saveTexts[] = {
         {"saved: ", true},
         {"write error", false},
         {"file not saved", false},
@@ -29,7 +30,7 @@ std::string TextOf(const ResultText (&table)[N], std::uint8_t code, const std::s
     if (code >= std::size(table))
         return {};
     const ResultText& entry = table[code];
-    return entry.withName ? entry.text + name : entry.text;
+    return entry.withName ? std::string(entry.text) + name : std::string(entry.text);
 }
 
 } // namespace

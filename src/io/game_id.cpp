@@ -14,11 +14,11 @@ struct TDirection
     char letter;
     int dcol;
     int drow;
-    const char* edge; // the cells that have no neighbour this way
+    std::string_view edge; // the cells that have no neighbour this way
 };
 
 // In the order they are written.
-const TDirection directions[] = {
+constexpr TDirection directions[] = {
         {'U', 0, -1, "the top row"},
         {'R', 1, 0, "the last column"},
         {'D', 0, 1, "the bottom row"},
@@ -87,7 +87,7 @@ bool ReadCell(std::string_view text, int col, int row, const std::string& where,
             continue;
         const std::string letter(1, d.letter);
         if (!InGrid(col + d.dcol, row + d.drow, size)) {
-            error = TextError(where, "no " + letter + " in " + d.edge, Quoted(text));
+            error = TextError(where, "no " + letter + " in " + std::string(d.edge), Quoted(text));
             return false;
         }
         if (SignTowards(puzzle, col, row, d.dcol, d.drow) == sgLess) {

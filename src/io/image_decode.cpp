@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,11 +27,11 @@ bool IsIdentification(std::uint32_t word)
 // at a cell inside the grid.
 struct CellCheck
 {
-    const char* field;
+    std::string_view field;
     bool (*sound)(const TCell& cell, int col, int row, int size);
 };
 
-const CellCheck cellChecks[] = {
+constexpr CellCheck cellChecks[] = {
         {"number",
          [](const TCell& cell, int, int, int size) {
              return cell.nr == EmptyNr

@@ -24,7 +24,7 @@ struct TFormatInfo
     std::string_view extension; // empty: no file name asks for it
 };
 
-const TFormatInfo formats[] = {
+constexpr TFormatInfo formats[] = {
         {pfFuto, "futo", ".futo"},
         {pfBlock, "block", ".txt"},
         {pfGameID, "id", ""},

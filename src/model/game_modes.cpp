@@ -5,6 +5,9 @@
 #include "model/grid.h"
 #include "model/moves.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 // The panels each mode works with, and its prompt.
@@ -13,7 +16,7 @@ struct ModePanels
     bool sizeButtons;
     bool goButton;
     bool backtrackButtons;
-    const char* prompt;
+    std::string_view prompt;
 };
 
 constexpr ModePanels modePanels[] = {
@@ -52,7 +55,7 @@ void SetGameMode(TGame& g, std::uint8_t mode)
         g.solutioncount = 0;
         g.hintstate = 0;
     }
-    g.View().ShowMessage(modePanels[mode].prompt);
+    g.View().ShowMessage(std::string(modePanels[mode].prompt));
 }
 
 void ModeButtonDown(TGame& g, std::uint8_t btnNr)

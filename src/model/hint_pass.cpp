@@ -7,12 +7,14 @@
 #include "model/numbers.h"
 #include "model/rules.h"
 
+#include <string_view>
+
 namespace {
 
-const std::string RequestText = ".....press HINT or ENTER to eliminate red options";
+constexpr std::string_view RequestText = ".....press HINT or ENTER to eliminate red options";
 
 // By the cell rule that fired (hintstate 1..4).
-const char* const CellRuleTexts[] = {
+constexpr std::string_view CellRuleTexts[] = {
         "",
         "(< , >) row compare",
         "(< , >) column compare",
@@ -22,12 +24,12 @@ const char* const CellRuleTexts[] = {
 
 // The entry the texts look for is missing only when placed numbers and options of the line
 // contradict each other (a damaged file, or the solver's numbers shown with their options).
-const std::string LineClashText = "numbers and options of this line disagree";
+constexpr std::string_view LineClashText = "numbers and options of this line disagree";
 
 void ShowFinding(TGame& g, const std::string& text)
 {
     g.View().PaintHintMarks();
-    g.View().ShowMessage(text + RequestText);
+    g.View().ShowMessage(text + std::string(RequestText));
     if (g.hintcount < 255)
         ++g.hintcount;
 }
@@ -38,7 +40,7 @@ bool FindCellRule(TGame& g)
         for (std::uint8_t c = 1; c <= g.gamesize; ++c) {
             g.hintstate = CheckCellRules(g, g, c, r);
             if (g.hintstate != 0) {
-                ShowFinding(g, CellName(c, r) + " " + CellRuleTexts[g.hintstate]);
+                ShowFinding(g, CellName(c, r) + " " + std::string(CellRuleTexts[g.hintstate]));
                 return true;
             }
         }
@@ -124,7 +126,7 @@ std::string SingleOptionText(const TGame& g)
             return CellName(hint.col, hint.row) + " single option cell ("
                     + std::to_string(MaskNumber(hint.setmask)) + ")";
     }
-    return LineClashText;
+    return std::string(LineClashText);
 }
 
 std::string SingleCellText(const TGame& g)
@@ -138,7 +140,7 @@ std::string SingleCellText(const TGame& g)
                     + std::to_string(MaskNumber(kept)) + ")";
         }
     }
-    return LineClashText;
+    return std::string(LineClashText);
 }
 
 std::uint8_t SubsetSize(std::uint8_t gamesize, std::uint8_t i)

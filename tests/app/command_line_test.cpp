@@ -3,6 +3,8 @@
 
 #include "kelvaro_version.h"
 
+#include "test_boards.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,8 +42,8 @@ void WriteFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-const char* const SmallFour = "4\n1000\n0000\n0030\n0000\n<..\n...\n..>\n...\n.v..\n....\n^...\n";
-const char* const SmallFourID = "4:1,0DL,0,0,0,0,0,0,0,0,3R,0,0U,0,0,0,\n";
+// A game ID as the program writes it, a line of its own.
+const std::string IDLine = std::string(SmallFourID) + "\n";
 
 class CommandLine : public ::testing::Test
 {
@@ -53,7 +55,7 @@ protected:
             throw std::runtime_error("no scratch folder");
         folder_ = pattern;
         WriteFile(Path("small.txt"), SmallFour);
-        WriteFile(Path("small.id"), SmallFourID);
+        WriteFile(Path("small.id"), IDLine);
     }
     ~CommandLine() override { fs::remove_all(folder_); }
 
@@ -118,9 +120,9 @@ TEST_F(CommandLine, AnswersOnItsStreamsWithItsExitStatus)
 
     const TCase cases[] = {
             {{"--version"}, "", 0, "kelvaro " + std::string(KelvaroVersion) + "\n", ""},
-            {{"--convert", "small.txt", "-", "--to", "id"}, "", 0, SmallFourID, ""},
+            {{"--convert", "small.txt", "-", "--to", "id"}, "", 0, IDLine, ""},
             {{"--convert", "--to", "block", "small.id", "-"}, "", 0, SmallFour, ""},
-            {{"--convert", "-", "-"}, SmallFourID, 0, SmallFour, ""},
+            {{"--convert", "-", "-"}, IDLine, 0, SmallFour, ""},
             {{"--convert", "-", "-"},
              "",
              2,
@@ -211,7 +213,7 @@ TEST_F(CommandLine, ConvertsThroughEveryFormByTheNamesOfTheFiles)
     EXPECT_TRUE(futo.starts_with("ftsk"));
 
     EXPECT_EQ(Run({"--convert", "a.futo", "b", "--to", "id"}).status, 0);
-    EXPECT_EQ(ReadFile(Path("b")), SmallFourID);
+    EXPECT_EQ(ReadFile(Path("b")), IDLine);
     EXPECT_EQ(Run({"--convert", "b", "c.txt"}).status, 0);
     EXPECT_EQ(ReadFile(Path("c.txt")), SmallFour);
 

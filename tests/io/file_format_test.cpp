@@ -51,21 +51,6 @@ TEST(CellWord, TopTwoBitsAreNotRead) { EXPECT_EQ(PackCell(UnpackCell(0xC000'0020
 class FileFormat : public IoTest
 { };
 
-// Givens 1 at A1 and 3 at C3; A1 < B1, C3 > D3, B1 v B2, A3 ^ A4.
-const char* const SmallFour = R"(4
-1000
-0000
-0030
-0000
-<..
-...
-..>
-...
-.v..
-....
-^...
-)";
-
 TEST_F(FileFormat, FourByFourIsSixteenCellWordsAndAZeroTail)
 {
     EnterPuzzle(g, Puzzle(SmallFour));

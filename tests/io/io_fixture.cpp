@@ -16,26 +16,6 @@
 
 namespace iotest {
 
-const char* const SignedSix = R"(6
-000000
-004000
-000000
-010000
-000003
-000000
-.<...
-..>..
-.....
-<...>
-.....
-...>.
-v.....
-......
-..^...
-......
-.....^
-)";
-
 Bytes ReadBytes(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);

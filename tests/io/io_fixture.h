@@ -3,6 +3,7 @@
 // answer without asking anyone.
 
 #include "puzzle_text.h"
+#include "test_boards.h"
 #include "recording_view.h"
 
 #include "io/path_dialog.h"
@@ -100,7 +101,5 @@ private:
     std::filesystem::path folder_;
 };
 
-// A small 6 x 6 puzzle with signs in both directions.
-extern const char* const SignedSix;
 
 } // namespace iotest

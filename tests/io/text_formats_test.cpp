@@ -86,22 +86,6 @@ TEST_F(TextFormats, EveryRealPuzzleMakesTheRoundTripThroughEachForm)
     EXPECT_EQ(puzzles, 129);
 }
 
-// Givens 1 at A1 and 3 at C3; A1 < A2, C3 > C4, A2 > B2, C1 < D1.
-const char* const SmallFour = R"(4
-1000
-0000
-0030
-0000
-<..
-...
-..>
-...
-.v..
-....
-^...
-)";
-const char* const SmallFourID = "4:1,0DL,0,0,0,0,0,0,0,0,3R,0,0U,0,0,0,";
-
 TEST_F(TextFormats, GameIDNamesTheNeighboursACellIsGreaterThan)
 {
     TPuzzle block;

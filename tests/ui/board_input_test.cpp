@@ -1,6 +1,7 @@
 // Mouse and keys on the board, through the window's real event handlers.
 
 #include "main_window_fixture.h"
+#include "test_boards.h"
 
 #include "model/cursor.h"
 #include "model/numbers.h"
@@ -310,21 +311,6 @@ TEST_F(MainWindowTest, DeleteRemovesTheNumberWithoutMovingTheCursor)
     EXPECT_EQ(g->game[1][1].nr, 1);
     EXPECT_EQ(g->cursorcol, 1);
 }
-
-// A1 < A2 on an empty 4 x 4 board: a cell rule fires at once.
-const char* const HintPuzzle = R"(4
-0000
-0000
-0000
-0000
-<..
-...
-...
-...
-....
-....
-....
-)";
 
 TEST_F(MainWindowTest, EnterAsksForHintsAndEscapeDropsThem)
 {

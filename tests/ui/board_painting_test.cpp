@@ -1,6 +1,7 @@
 // The board as painted on the board box, and the window's frame and labels around it.
 
 #include "main_window_fixture.h"
+#include "test_boards.h"
 
 #include "model/cursor.h"
 #include "model/hint_pass.h"
@@ -163,21 +164,6 @@ TEST_F(MainWindowTest, CursorIsAFivePixelAmberBandInsideTheFrame)
     form->InvalidateWindow();
     EXPECT_EQ(BoardPixel(p, 3, 3), CursorColour);
 }
-
-// A1 < A2 on an empty board: a cell rule fires at the first request.
-const char* const HintPuzzle = R"(4
-0000
-0000
-0000
-0000
-<..
-...
-...
-...
-....
-....
-....
-)";
 
 TEST_F(MainWindowTest, HintMarksAreLimeAndRedBoxesWithTheirDigits)
 {
