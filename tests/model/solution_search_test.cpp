@@ -1,0 +1,339 @@
+// The fast search behind "GO" against the row-by-row search: the same grids in the same order.
+
+#include "written_search.h"
+
+#include "model/numbers.h"
+#include "model/solution_search.h"
+#include "model/state.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+
+namespace {
+
+using Outcome = SolutionSearch::Outcome;
+
+// Everything of the grid in use that a search may touch or read, as text for readable failures.
+std::string Describe(const TPuzzle& p)
+{
+    std::string text = "size " + std::to_string(p.gamesize) + "\n";
+    for (int r = 1; r <= p.gamesize; ++r) {
+        for (int c = 1; c <= p.gamesize; ++c) {
+            const TCell& cell = p.game[c][r];
+            text += std::to_string(cell.nr) + "/" + std::to_string(cell.origin) + "/"
+                    + std::to_string(cell.options) + "/" + std::to_string(cell.hsign)
+                    + std::to_string(cell.vsign) + " ";
+        }
+        text += "| row free " + std::to_string(p.rowfree[r]) + " column free "
+                + std::to_string(p.colfree[r]) + "\n";
+    }
+    return text;
+}
+
+// The fast search's whole run, in slices of `slice` steps, as the row-by-row search reports one.
+WrittenSearchRun RunFastSearch(const TPuzzle& start, std::size_t maxSolutions,
+                               std::uint64_t slice = ~std::uint64_t {0})
+{
+    WrittenSearchRun run;
+    SolutionSearch search(start);
+    TPuzzle puzzle = start;
+    while (run.solutions.size() < maxSolutions) {
+        const TPuzzle before = puzzle;
+        const Outcome outcome = search.Run(puzzle, slice);
+        if (outcome == Outcome::Unfinished) {
+            EXPECT_EQ(Describe(puzzle), Describe(before)) << "a stopped slice changed the grid";
+            continue;
+        }
+        if (outcome == Outcome::Exhausted) {
+            run.ended = true;
+            run.end = puzzle;
+            break;
+        }
+        run.solutions.push_back(puzzle);
+    }
+    return run;
+}
+
+// Compares whole runs; returns the number of solutions.
+std::size_t ExpectSameRun(const TPuzzle& start, std::size_t maxSolutions, const std::string& name)
+{
+    const WrittenSearchRun expected = RunWrittenSearch(start, maxSolutions);
+    const WrittenSearchRun actual = RunFastSearch(start, maxSolutions);
+    EXPECT_EQ(actual.solutions.size(), expected.solutions.size()) << name << "\n"
+                                                                  << Describe(start);
+    for (std::size_t i = 0; i < std::min(actual.solutions.size(), expected.solutions.size()); ++i) {
+        if (Describe(actual.solutions[i]) != Describe(expected.solutions[i])) {
+            ADD_FAILURE() << name << ": solution " << i + 1 << " differs\nexpected\n"
+                          << Describe(expected.solutions[i]) << "actual\n"
+                          << Describe(actual.solutions[i]) << "start\n"
+                          << Describe(start);
+            return expected.solutions.size();
+        }
+    }
+    EXPECT_EQ(actual.ended, expected.ended) << name;
+    if (actual.ended && expected.ended) {
+        EXPECT_EQ(Describe(actual.end), Describe(expected.end)) << name;
+    }
+    return expected.solutions.size();
+}
+
+TPuzzle Entered(const std::string& text) { return EnteredPuzzle(Puzzle(text)); }
+
+// Places n at (c, r) with an origin, and takes it out of the free sets as a move would.
+void Place(TPuzzle& p, int c, int r, int n, TOrigin origin)
+{
+    p.game[c][r].nr = NumberBit(n);
+    p.game[c][r].origin = origin;
+    p.colfree[c] &= static_cast<TMask>(~NumberBit(n));
+    p.rowfree[r] &= static_cast<TMask>(~NumberBit(n));
+}
+
+struct GridCase
+{
+    const char* name;
+    std::function<TPuzzle()> start;
+    std::size_t solutions; // as the row-by-row search shows them
+};
+
+const GridCase gridCases[] = {
+        {"the empty 4 x 4", [] { return Entered(EmptyPuzzleText(4)); }, 576},
+        {"signs and givens",
+         [] {
+             return Entered(R"(
+5
+00000
+00300
+00000
+10000
+00000
+<...
+..>.
+....
+....
+...>
+.....
+..^..
+v....
+.....
+)");
+         },
+         362},
+        {"a sign between two givens is not checked",
+         [] {
+             return Entered(R"(
+4
+1200
+0000
+0000
+0000
+>..
+...
+...
+...
+....
+....
+....
+)");
+         },
+         48},
+        {"repeated givens leave their numbers in no free set",
+         [] {
+             return Entered(R"(
+4
+1100
+2200
+0000
+0000
+...
+...
+...
+...
+....
+....
+....
+)");
+         },
+         8},
+        {"a full grid is one solution though it breaks a sign",
+         [] {
+             return Entered(R"(
+4
+1234
+2143
+3412
+4321
+>..
+...
+...
+...
+....
+....
+....
+)");
+         },
+         1},
+        {"a given against a sign: no solution",
+         [] {
+             return Entered(R"(
+4
+0100
+0000
+0000
+0000
+<..
+...
+...
+...
+....
+....
+....
+)");
+         },
+         0},
+        {"player numbers stay",
+         [] {
+             TPuzzle p = Entered(EmptyPuzzleText(4));
+             Place(p, 1, 1, 4, ogPlayer);
+             Place(p, 3, 2, 2, ogPlayer);
+             return p;
+         },
+         32},
+        {"solver numbers from a file are searched again",
+         [] {
+             TPuzzle p = Entered(EmptyPuzzleText(4));
+             Place(p, 1, 1, 4, ogSolver);
+             Place(p, 2, 3, 1, ogSolver);
+             Place(p, 3, 3, 2, ogGiven);
+             return p;
+         },
+         144},
+        {"the last cell had another number, never shown",
+         [] {
+             return Entered(R"(
+4
+0004
+0000
+0004
+4040
+...
+...
+...
+...
+....
+....
+....
+)");
+         },
+         12}, // of 24 assignments
+};
+
+TEST(SolutionSearch, ShowsTheSameGridsAsTheRowByRowSearch)
+{
+    ResetModelState();
+    for (const GridCase& c : gridCases)
+        EXPECT_EQ(ExpectSameRun(c.start(), 600, c.name), c.solutions) << c.name;
+}
+
+// Random small grids: givens of every origin, repeats and clashes among them, random signs, and
+// now and then free sets that do not follow from the numbers.
+TPuzzle RandomGrid(std::mt19937& rng)
+{
+    auto chance = [&](int percent) { return std::uniform_int_distribution(0, 99)(rng) < percent; };
+    const int n = chance(60) ? 4 : 5;
+    const int filled = std::uniform_int_distribution(0, 45)(rng);
+    TPuzzle p;
+    p.gamesize = static_cast<std::uint8_t>(n);
+    p.fullmask = static_cast<TMask>(NumberBit(n + 1) - 2);
+    for (int i = 1; i <= n; ++i)
+        p.colfree[i] = p.rowfree[i] = p.fullmask;
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r) {
+            TCell& cell = p.game[c][r];
+            cell = TCell {1, ogPlayer, p.fullmask, sgNone, sgNone};
+            if (c < n && chance(25))
+                cell.hsign = chance(50) ? sgLess : sgGreater;
+            if (r < n && chance(25))
+                cell.vsign = chance(50) ? sgLess : sgGreater;
+            if (chance(filled)) {
+                const int number = std::uniform_int_distribution(1, n)(rng);
+                const auto origin = static_cast<TOrigin>(std::uniform_int_distribution(0, 2)(rng));
+                Place(p, c, r, number, origin);
+                cell.options = 0;
+            }
+        }
+    if (chance(5)) {
+        const int line = std::uniform_int_distribution(1, n)(rng);
+        p.colfree[line] ^= NumberBit(std::uniform_int_distribution(1, n)(rng));
+    }
+    return p;
+}
+
+TEST(SolutionSearch, RandomGridsShowTheSameGridsAsTheRowByRowSearch)
+{
+    ResetModelState();
+    std::mt19937 rng(20240611);
+    for (int i = 0; i < 4000; ++i) {
+        const TPuzzle start = RandomGrid(rng);
+        ExpectSameRun(start, 300, "random grid " + std::to_string(i));
+        if (HasFailure())
+            break;
+    }
+}
+
+TEST(SolutionSearch, TinySlicesGiveTheSameRun)
+{
+    ResetModelState();
+    const TPuzzle start = EnteredPuzzle(LoadPuzzles("usp.txt").at(49));
+    const WrittenSearchRun whole = RunFastSearch(start, 10);
+    const WrittenSearchRun sliced = RunFastSearch(start, 10, 1);
+    ASSERT_EQ(sliced.solutions.size(), whole.solutions.size());
+    for (std::size_t i = 0; i < whole.solutions.size(); ++i)
+        EXPECT_EQ(Describe(sliced.solutions[i]), Describe(whole.solutions[i]));
+    EXPECT_TRUE(sliced.ended);
+    EXPECT_EQ(Describe(sliced.end), Describe(whole.end));
+}
+
+TEST(SolutionSearch, ACopyGoesOnByItself)
+{
+    ResetModelState();
+    const TPuzzle start = Entered(EmptyPuzzleText(4));
+    SolutionSearch search(start);
+    TPuzzle puzzle = start;
+    ASSERT_EQ(search.Run(puzzle, 1000), Outcome::Solution);
+    SolutionSearch copy = search;
+    TPuzzle copied = puzzle;
+    ASSERT_EQ(search.Run(puzzle, 1000), Outcome::Solution);
+    ASSERT_EQ(search.Run(puzzle, 1000), Outcome::Solution);
+    ASSERT_EQ(copy.Run(copied, 1000), Outcome::Solution);
+    ASSERT_EQ(copy.Run(copied, 1000), Outcome::Solution);
+    EXPECT_EQ(Describe(copied), Describe(puzzle));
+    EXPECT_EQ(copy.Work(), search.Work());
+}
+
+TEST(SolutionSearch, ProgressGrowsToOneAndAnEndedSearchStaysEnded)
+{
+    ResetModelState();
+    const TPuzzle start = Entered(EmptyPuzzleText(5));
+    SolutionSearch search(start);
+    TPuzzle puzzle = start;
+    EXPECT_EQ(search.Progress(), 0.0);
+    double last = 0.0;
+    Outcome outcome;
+    while ((outcome = search.Run(puzzle, 97)) != Outcome::Exhausted) {
+        ASSERT_GE(search.Progress(), last);
+        ASSERT_LE(search.Progress(), 1.0);
+        last = search.Progress();
+    }
+    EXPECT_GT(last, 0.99);
+    EXPECT_EQ(search.Progress(), 1.0);
+    const TPuzzle ended = puzzle;
+    const std::uint64_t work = search.Work();
+    EXPECT_EQ(search.Run(puzzle, 1000), Outcome::Exhausted);
+    EXPECT_EQ(Describe(puzzle), Describe(ended));
+    EXPECT_EQ(search.Work(), work);
+}
+
+} // namespace
