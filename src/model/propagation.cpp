@@ -1,10 +1,22 @@
 #include "model/propagation.h"
 
+#include <array>
 #include <bit>
 
 namespace {
 
 bool IsSingle(TMask m) { return (m & (m - 1)) == 0; }
+
+// How many numbers a set holds. std::popcount is a library call on a plain x86-64 target, and
+// this is the inner loop.
+constexpr auto numberCounts = [] {
+    std::array<std::uint8_t, 1u << (MaxGameSize + 1)> counts {};
+    for (std::size_t m = 1; m < counts.size(); ++m)
+        counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
+    return counts;
+}();
+
+int CountOf(TMask m) { return numberCounts[m]; }
 
 TMask Lowest(TMask m) { return static_cast<TMask>(m & -m); }
 
@@ -12,42 +24,80 @@ TMask Lowest(TMask m) { return static_cast<TMask>(m & -m); }
 TMask AboveLowest(TMask m) { return static_cast<TMask>(~((Lowest(m) << 1) - 1)); }
 TMask BelowHighest(TMask m) { return static_cast<TMask>((1u << (std::bit_width(m) - 1)) - 1); }
 
+// A small set of search cells with a stack of its members, each cell on it at most once.
+class CellQueue
+{
+public:
+    void Push(int cell)
+    {
+        const std::uint64_t bit = std::uint64_t {1} << (cell & 63);
+        std::uint64_t& word = queued[cell >> 6];
+        if (word & bit)
+            return;
+        word |= bit;
+        cells[length++] = static_cast<std::uint8_t>(cell);
+    }
+    bool Empty() const { return length == 0; }
+    int Pop()
+    {
+        const int cell = cells[--length];
+        queued[cell >> 6] &= ~(std::uint64_t {1} << (cell & 63));
+        return cell;
+    }
+
+private:
+    std::uint64_t queued[2] = {};
+    std::uint8_t cells[MaxSearchCells];
+    int length = 0;
+};
+
+// The rules, cheapest first: a placed number leaves the cell's row and column; signs bound
+// their cells; a line whose cells can take no more numbers than it has cells must use each of
+// them, so a number only one cell can take goes there; and with Matching, a line keeps only
+// the numbers that some assignment of distinct numbers to all its cells uses.
 class Propagation
 {
 public:
     Propagation(const SearchNetwork& net, TMask* values, std::uint32_t dirtyLines,
                 PropagationStrength strength)
-        : net(net), values(values), dirtyLines(dirtyLines), strength(strength)
+        : net(net),
+          values(values),
+          countLines(dirtyLines),
+          matchLines(strength == PropagationStrength::Matching ? dirtyLines : 0),
+          matching(strength == PropagationStrength::Matching)
     { }
 
-    void QueueSigns(int cell)
+    void Changed(int cell)
     {
         const auto k = static_cast<std::size_t>(cell);
-        if ((net.smallerCount[k] | net.largerCount[k]) == 0)
-            return;
-        const std::uint64_t bit = std::uint64_t {1} << (cell & 63);
-        std::uint64_t& word = queuedSigns[cell >> 6];
-        if (word & bit)
-            return;
-        word |= bit;
-        signQueue[queueLength++] = static_cast<std::uint8_t>(cell);
+        if (IsSingle(values[cell]))
+            placed[placedCount++] = static_cast<std::uint8_t>(cell); // once: it stays placed
+        if ((net.smallerCount[k] | net.largerCount[k]) != 0)
+            signed_.Push(cell);
     }
 
     bool Run()
     {
         for (;;) {
-            while (queueLength > 0) {
-                const int cell = signQueue[--queueLength];
-                queuedSigns[cell >> 6] &= ~(std::uint64_t {1} << (cell & 63));
-                if (!Signs(cell))
+            if (placedCount > 0) {
+                if (!Place(placed[--placedCount]))
                     return false;
-            }
-            if (dirtyLines == 0)
+            } else if (!signed_.Empty()) {
+                if (!Signs(signed_.Pop()))
+                    return false;
+            } else if (countLines != 0) {
+                const int line = std::countr_zero(countLines);
+                countLines &= countLines - 1;
+                if (!CountLine(line))
+                    return false;
+            } else if (matchLines != 0) {
+                const int line = std::countr_zero(matchLines);
+                matchLines &= matchLines - 1;
+                if (!MatchLine(line))
+                    return false;
+            } else {
                 return true;
-            const int line = std::countr_zero(dirtyLines);
-            dirtyLines &= dirtyLines - 1;
-            if (!(strength == PropagationStrength::Matching ? MatchLine(line) : BasicLine(line)))
-                return false;
+            }
         }
     }
 
@@ -61,13 +111,26 @@ private:
         if (narrowed == 0)
             return false;
         m = narrowed;
-        dirtyLines |= net.lines[static_cast<std::size_t>(cell)];
-        QueueSigns(cell);
+        const std::uint32_t lines = net.lines[static_cast<std::size_t>(cell)];
+        countLines |= lines;
+        if (matching)
+            matchLines |= lines;
+        Changed(cell);
         return true;
     }
 
-    // A cell bounds its neighbours across signs: a larger one lies above its smallest number,
-    // a smaller one below its largest. Chains of signs follow from the fixed point.
+    bool Place(int cell)
+    {
+        const auto k = static_cast<std::size_t>(cell);
+        const auto others = static_cast<TMask>(~values[cell]);
+        for (int j = 0; j < net.peerCount[k]; ++j)
+            if (!Narrow(net.peers[k][static_cast<std::size_t>(j)], others))
+                return false;
+        return true;
+    }
+
+    // A larger neighbour lies above the cell's smallest number, a smaller one below its largest;
+    // chains of signs follow from the fixed point.
     bool Signs(int cell)
     {
         const auto k = static_cast<std::size_t>(cell);
@@ -83,62 +146,64 @@ private:
         return true;
     }
 
-    // Placed numbers leave the other cells of the line; a number that only one cell can take
-    // goes there when the line must use every number its cells can take.
-    bool BasicLine(int line)
+    // Fewer numbers than cells fail; exactly as many must all be used, so a number that only
+    // one open cell can take goes there. Placed numbers have left the other cells already.
+    bool CountLine(int line)
     {
         const auto l = static_cast<std::size_t>(line);
         const int count = net.lineSize[l];
         const std::uint8_t* cells = net.lineCells[l].data();
-        TMask placed = 0;
         TMask once = 0;
         TMask twice = 0;
+        TMask placedHere = 0;
         for (int i = 0; i < count; ++i) {
             const TMask m = values[cells[i]];
-            if (IsSingle(m)) {
-                if (placed & m)
-                    return false;
-                placed |= m;
-            }
             twice |= once & m;
             once |= m;
+            if (IsSingle(m))
+                placedHere |= m;
         }
-        const int available = std::popcount(once);
+        const int available = CountOf(once);
         if (available < count)
             return false;
-        const TMask hidden = available == count ? static_cast<TMask>(once & ~twice & ~placed) : 0;
-        if ((placed | hidden) == 0)
+        if (available > count || placedHere == once)
             return true;
-        for (int i = 0; i < count; ++i) {
-            const TMask m = values[cells[i]];
-            if (IsSingle(m))
+        const auto hidden = static_cast<TMask>(once & ~twice & ~placedHere);
+        for (int i = 0; hidden && i < count; ++i) {
+            const auto only = static_cast<TMask>(values[cells[i]] & hidden);
+            if (only == 0)
                 continue;
-            const auto only = static_cast<TMask>(m & hidden);
-            if (only && !IsSingle(only))
+            if (!IsSingle(only))
                 return false;
-            if (!Narrow(cells[i], only ? only : static_cast<TMask>(~placed)))
+            if (!Narrow(cells[i], only))
                 return false;
         }
         return true;
     }
 
-    // Every number that some assignment of distinct numbers to the whole line uses, and no
-    // other: a maximum matching of cells to numbers, then a number is kept for a cell when the
-    // cells can make room for it, by a chain of moves that ends at a free number or at the
+    // A maximum matching of the open cells to numbers; then a number stays with a cell when
+    // the cells can make room for it by a chain of moves that ends at a free number or at the
     // number the cell gave up.
     bool MatchLine(int line)
     {
         const auto l = static_cast<std::size_t>(line);
-        const int count = net.lineSize[l];
-        const std::uint8_t* cells = net.lineCells[l].data();
+        const int size = net.lineSize[l];
+        const std::uint8_t* lineCells = net.lineCells[l].data();
+        std::uint8_t cells[MaxGameSize];
         TMask domain[MaxGameSize];
         TMask all = 0;
-        for (int i = 0; i < count; ++i) {
-            domain[i] = values[cells[i]];
-            all |= domain[i];
+        int count = 0;
+        for (int i = 0; i < size; ++i) {
+            const TMask m = values[lineCells[i]];
+            if (IsSingle(m))
+                continue;
+            cells[count] = lineCells[i];
+            domain[count++] = m;
+            all |= m;
         }
-        if (std::popcount(all) < count)
-            return false;
+        // Two open cells are matched as soon as neither is left without a number.
+        if (count < 3)
+            return true;
 
         TMask mate[MaxGameSize] = {};
         int owner[16];
@@ -186,8 +251,8 @@ private:
             if (keep != domain[i] && !Narrow(cells[i], keep))
                 return false;
         }
-        // What is left is closed under this rule; only the signs can narrow the line further.
-        dirtyLines &= ~(1u << line);
+        // What is left is closed under this rule; only the others can narrow the line further.
+        matchLines &= ~(1u << line);
         return true;
     }
 
@@ -211,11 +276,12 @@ private:
 
     const SearchNetwork& net;
     TMask* values;
-    std::uint32_t dirtyLines;
-    PropagationStrength strength;
-    std::uint64_t queuedSigns[2] = {};
-    std::uint8_t signQueue[MaxSearchCells];
-    int queueLength = 0;
+    std::uint8_t placed[MaxSearchCells]; // cells whose number is to leave their row and column
+    int placedCount = 0;
+    CellQueue signed_; // cells whose signs are to bound their neighbours
+    std::uint32_t countLines;
+    std::uint32_t matchLines;
+    bool matching;
 };
 
 } // namespace
@@ -225,6 +291,6 @@ bool Propagate(const SearchNetwork& net, TMask* values, std::uint32_t dirtyLines
 {
     Propagation propagation(net, values, dirtyLines, strength);
     for (int i = 0; i < changedCount; ++i)
-        propagation.QueueSigns(changed[i]);
+        propagation.Changed(changed[i]);
     return propagation.Run();
 }

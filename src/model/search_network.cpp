@@ -104,6 +104,16 @@ SearchNetwork BuildNetwork(const TPuzzle& start)
             if (r > 1 && searched(c, r - 1))
                 AddSign(net, start.game[c][r - 1].vsign, index[c][r - 1], i);
         }
+    for (int line = 0; line < 2 * n; ++line) {
+        const auto l = static_cast<std::size_t>(line);
+        for (int a = 0; a < net.lineSize[l]; ++a)
+            for (int b = 0; b < net.lineSize[l]; ++b)
+                if (a != b) {
+                    const std::size_t cell = net.lineCells[l][static_cast<std::size_t>(a)];
+                    net.peers[cell][net.peerCount[cell]++] =
+                            net.lineCells[l][static_cast<std::size_t>(b)];
+                }
+    }
     net.lastCellSearched = searched(n, n);
     return net;
 }

@@ -28,6 +28,9 @@ struct SearchNetwork
 
     std::array<std::array<std::uint8_t, MaxGameSize>, MaxLines> lineCells {};
     std::array<std::uint8_t, MaxLines> lineSize {};
+    // The other search cells of a cell's row and column.
+    std::array<std::array<std::uint8_t, 2 * (MaxGameSize - 1)>, MaxSearchCells> peers {};
+    std::array<std::uint8_t, MaxSearchCells> peerCount {};
 
     // Search cells that must hold a smaller or a larger number than this one.
     std::array<std::array<std::uint8_t, MaxSignsPerCell>, MaxSearchCells> smaller {};

@@ -39,7 +39,7 @@ SolutionSearch::Outcome SolutionSearch::Run(TPuzzle& puzzle, std::uint64_t budge
             cells[i] = static_cast<std::uint8_t>(i);
         const auto allLines = static_cast<std::uint32_t>((1u << (2 * net.size)) - 1);
         phase = Phase::Searching;
-        if (!Propagate(net, root, allLines, cells, net.cellCount, strength))
+        if (!Propagate(net, root, allLines, cells, net.cellCount, PropagationStrength::Matching))
             break; // no solution: the loop below finds no level
         if (!Branch(0, 0)) {
             phase = Phase::AtSolution;
@@ -68,7 +68,7 @@ SolutionSearch::Outcome SolutionSearch::Run(TPuzzle& puzzle, std::uint64_t budge
         TMask* child = Frame(depth + 1);
         std::copy_n(Frame(depth), CellCount(), child);
         child[cell] = number;
-        if (!Propagate(net, child, net.lines[cell], &cell, 1, strength))
+        if (!Propagate(net, child, net.lines[cell], &cell, 1, StrengthBelow(level.open)))
             continue;
         if (!Branch(depth + 1, cell + 1)) {
             phase = Phase::AtSolution;
@@ -81,29 +81,50 @@ SolutionSearch::Outcome SolutionSearch::Run(TPuzzle& puzzle, std::uint64_t budge
     return Outcome::Exhausted;
 }
 
+// Matching a line costs a few times what the cheap rules cost. It pays where much of the grid
+// is open and a number taken away cuts a large subtree, and not near the leaves, where most of
+// the nodes are: enumerating a nearly empty grid stays as cheap as the row-by-row search.
+PropagationStrength SolutionSearch::StrengthBelow(int openCells)
+{
+    return openCells > 40 ? PropagationStrength::Matching : PropagationStrength::Basic;
+}
+
 // Opens the level of the first cell from `from` on that still has a choice; false when every
-// cell has its number, which makes the frame a solution.
+// cell has its number, which makes the frame a solution. Cells before `from` have theirs.
 bool SolutionSearch::Branch(std::size_t depth, int from)
 {
     const TMask* values = Frame(depth);
+    int first = -1;
+    int open = 0;
     for (int i = from; i < net.cellCount; ++i)
-        if (!std::has_single_bit(values[i])) {
-            levels.push_back({static_cast<std::uint8_t>(i), values[i], values[i]});
-            return true;
+        if (values[i] & (values[i] - 1)) {
+            first = first < 0 ? i : first;
+            ++open;
         }
-    return false;
+    if (first < 0)
+        return false;
+    const auto i = static_cast<std::size_t>(first);
+    levels.push_back({static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(open), values[i],
+                      values[i]});
+    return true;
 }
 
 void SolutionSearch::ShowSolution(TPuzzle& puzzle, const TMask* values) const
 {
-    ShowStartFreeSets(puzzle);
+    TMask colPlaced[MaxGameSize + 1] = {};
+    TMask rowPlaced[MaxGameSize + 1] = {};
     for (std::size_t i = 0; i < CellCount(); ++i) {
         const int c = net.col[i];
         const int r = net.row[i];
-        puzzle.game[c][r].nr = values[i];
-        puzzle.game[c][r].origin = ogSolver;
-        puzzle.colfree[c] &= static_cast<TMask>(~values[i]);
-        puzzle.rowfree[r] &= static_cast<TMask>(~values[i]);
+        TCell& cell = puzzle.game[c][r];
+        cell.nr = values[i];
+        cell.origin = ogSolver;
+        colPlaced[c] |= values[i];
+        rowPlaced[r] |= values[i];
+    }
+    for (int i = 1; i <= net.size; ++i) {
+        puzzle.colfree[i] = static_cast<TMask>(startColFree[i] & ~colPlaced[i]);
+        puzzle.rowfree[i] = static_cast<TMask>(startRowFree[i] & ~rowPlaced[i]);
     }
 }
 

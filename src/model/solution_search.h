@@ -35,13 +35,15 @@ private:
     struct Level
     {
         std::uint8_t cell = 0;
-        TMask values = 0; // the numbers the cell could take when the search got here
+        std::uint8_t open = 0; // cells without their number yet, this one included
+        TMask values = 0;      // the numbers the cell could take when the search got here
         TMask untried = 0;
     };
     enum class Phase : std::uint8_t { Start, Searching, AtSolution, Done };
 
     TMask* Frame(std::size_t depth) { return frames.data() + depth * CellCount(); }
     std::size_t CellCount() const { return static_cast<std::size_t>(net.cellCount); }
+    static PropagationStrength StrengthBelow(int openCells);
     bool Branch(std::size_t depth, int from);
     void ShowStartFreeSets(TPuzzle& puzzle) const;
     void ShowSolution(TPuzzle& puzzle, const TMask* values) const;
@@ -50,7 +52,6 @@ private:
     SearchNetwork net;
     TMask startColFree[MaxGameSize + 1] = {};
     TMask startRowFree[MaxGameSize + 1] = {};
-    PropagationStrength strength = PropagationStrength::Matching;
 
     Phase phase = Phase::Start;
     std::vector<Level> levels;
