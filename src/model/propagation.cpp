@@ -58,10 +58,10 @@ private:
 class Propagation
 {
 public:
-    Propagation(const SearchNetwork& net, TMask* values, std::uint32_t dirtyLines,
+    Propagation(const SearchNetwork& network, TMask* cellValues, std::uint32_t dirtyLines,
                 PropagationStrength strength)
-        : net(net),
-          values(values),
+        : net(network),
+          values(cellValues),
           countLines(dirtyLines),
           matchLines(strength == PropagationStrength::Matching ? dirtyLines : 0),
           matching(strength == PropagationStrength::Matching)

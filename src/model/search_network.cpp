@@ -15,6 +15,8 @@ bool Breaks(std::uint8_t sign, TMask mine, TMask theirs)
 // sign belongs to the search cell (right and lower neighbours) or to the fixed one.
 TMask KeepingSign(int n, std::uint8_t sign, TMask fixedNr, bool ownSide)
 {
+    if (sign != sgLess && sign != sgGreater)
+        return static_cast<TMask>(~0u);
     TMask kept = 0;
     for (int v = 1; v <= n; ++v) {
         const TMask a = NumberBit(v);

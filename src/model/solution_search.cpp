@@ -4,10 +4,10 @@
 #include <bit>
 #include <limits>
 
-SolutionSearch::SolutionSearch(const TPuzzle& puzzle)
+SolutionSearch::SolutionSearch(const TPuzzle& puzzle) : SolutionSearch(SearchStart(puzzle), 0) { }
+
+SolutionSearch::SolutionSearch(const TPuzzle& start, int) : net(BuildNetwork(start))
 {
-    const TPuzzle start = SearchStart(puzzle);
-    net = BuildNetwork(start);
     std::copy(std::begin(start.colfree), std::end(start.colfree), startColFree);
     std::copy(std::begin(start.rowfree), std::end(start.rowfree), startRowFree);
     levels.reserve(CellCount() + 1);

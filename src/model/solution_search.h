@@ -41,6 +41,8 @@ private:
     };
     enum class Phase : std::uint8_t { Start, Searching, AtSolution, Done };
 
+    SolutionSearch(const TPuzzle& start, int); // `start` as SearchStart leaves the puzzle
+
     TMask* Frame(std::size_t depth) { return frames.data() + depth * CellCount(); }
     std::size_t CellCount() const { return static_cast<std::size_t>(net.cellCount); }
     static PropagationStrength StrengthBelow(int openCells);

@@ -48,6 +48,21 @@ WrittenSearchRun RunWrittenSearch(const TPuzzle& start, std::size_t maxSolutions
     return run;
 }
 
+std::size_t CountWrittenSearchSolutions(const TPuzzle& start, std::size_t maxSolutions)
+{
+    Load(start);
+    solvestate = 0;
+    std::size_t solutions = 0;
+    while (solutions < maxSolutions) {
+        SolveGame();
+        if (solvestate != 1)
+            break;
+        ++solutions;
+    }
+    solvestate = 0;
+    return solutions;
+}
+
 TPuzzle EnteredPuzzle(const TextPuzzle& puzzle)
 {
     EnterPuzzle(puzzle);

@@ -21,5 +21,9 @@ struct WrittenSearchRun
 
 WrittenSearchRun RunWrittenSearch(const TPuzzle& start, std::size_t maxSolutions);
 
+// The same run without keeping the grids, for timing: the number of solutions shown before the
+// search ended or the cap stopped it.
+std::size_t CountWrittenSearchSolutions(const TPuzzle& start, std::size_t maxSolutions);
+
 // The puzzle as EnterPuzzle leaves the game: givens, signs, exact free sets and options.
 TPuzzle EnteredPuzzle(const TextPuzzle& puzzle);
