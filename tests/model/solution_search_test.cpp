@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -280,6 +282,122 @@ TEST(SolutionSearch, RandomGridsShowTheSameGridsAsTheRowByRowSearch)
         ExpectSameRun(start, 300, "random grid " + std::to_string(i));
         if (HasFailure())
             break;
+    }
+}
+
+// The real puzzles on which the row-by-row search finds its first solution within two seconds in
+// a Release build; on the others it takes longer, up to hours (usp #66 more than ten minutes),
+// too long for a test. Numbers count from 1 in each file.
+struct QuickSet
+{
+    const char* file;
+    std::vector<int> numbers;
+};
+
+std::vector<int> Numbers(int first, int last, std::vector<int> more = {})
+{
+    for (int n = last; n >= first; --n)
+        more.insert(more.begin(), n);
+    return more;
+}
+
+const QuickSet quickForTheRowByRowSearch[] = {
+        {"usp.txt", Numbers(1, 49, {51, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62,
+                                    63, 64, 65, 68, 70, 71, 73, 79, 91, 92})},
+        {"hpc9.txt", {11, 12, 13}},
+        {"hcmus.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+};
+
+TEST(SolutionSearch, RealPuzzlesShowTheSameFirstSolutionAsTheRowByRowSearch)
+{
+    ResetModelState();
+    for (const QuickSet& set : quickForTheRowByRowSearch) {
+        const auto puzzles = LoadPuzzles(set.file);
+        for (int number : set.numbers) {
+            const std::string name = std::string(set.file) + " #" + std::to_string(number);
+            ExpectSameRun(EnteredPuzzle(puzzles.at(static_cast<std::size_t>(number - 1))), 1, name);
+        }
+    }
+}
+
+// A grid the row-by-row search can show: every row and column holds 1..N once and every sign
+// holds.
+bool IsSolution(const TPuzzle& p)
+{
+    const int n = p.gamesize;
+    const auto all = static_cast<TMask>(NumberBit(n + 1) - 2);
+    for (int i = 1; i <= n; ++i) {
+        TMask row = 0;
+        TMask col = 0;
+        for (int j = 1; j <= n; ++j) {
+            row |= p.game[j][i].nr;
+            col |= p.game[i][j].nr;
+        }
+        if (row != all || col != all)
+            return false;
+    }
+    auto holds = [](std::uint8_t sign, TMask a, TMask b) {
+        return sign == sgNone || (sign == sgLess && a < b) || (sign == sgGreater && a > b);
+    };
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            if ((c < n && !holds(p.game[c][r].hsign, p.game[c][r].nr, p.game[c + 1][r].nr))
+                || (r < n && !holds(p.game[c][r].vsign, p.game[c][r].nr, p.game[c][r + 1].nr)))
+                return false;
+    return true;
+}
+
+// The numbers row by row: solutions in the row-by-row search's order sort as these strings do.
+std::string Digits(const TPuzzle& p)
+{
+    std::string digits;
+    for (int r = 1; r <= p.gamesize; ++r)
+        for (int c = 1; c <= p.gamesize; ++c)
+            digits += static_cast<char>('0' + std::bit_width(p.game[c][r].nr) - 1);
+    return digits;
+}
+
+// The solutions of every real puzzle as Gecode counts them (the search benchmark compares).
+int ExpectedSolutions(const std::string& file, int number)
+{
+    struct Exception
+    {
+        const char* file;
+        int number;
+        int solutions;
+    };
+    const Exception exceptions[] = {
+            {"hpc9.txt", 3, 295}, {"hcmus.txt", 11, 0}, {"josephw.txt", 3, 0}};
+    for (const Exception& e : exceptions)
+        if (file == e.file && number == e.number)
+            return e.solutions;
+    return 1;
+}
+
+// On a grid whose givens agree and whose free sets follow from its numbers, the row-by-row
+// search shows exactly the valid grids, in increasing order. So on every real puzzle, also those
+// too slow for it, the fast search must show every valid grid, each once, in that order.
+TEST(SolutionSearch, EveryRealPuzzleShowsAllItsSolutionsInOrder)
+{
+    ResetModelState();
+    for (const char* file : {"usp.txt", "hpc9.txt", "hcmus.txt", "josephw.txt"}) {
+        int number = 0;
+        for (const TextPuzzle& text : LoadPuzzles(file)) {
+            const std::string name = std::string(file) + " #" + std::to_string(++number);
+            const TPuzzle start = EnteredPuzzle(text);
+            const WrittenSearchRun run = RunFastSearch(start, 1000);
+            ASSERT_TRUE(run.ended) << name;
+            EXPECT_EQ(static_cast<int>(run.solutions.size()), ExpectedSolutions(file, number))
+                    << name;
+            for (std::size_t i = 0; i < run.solutions.size(); ++i) {
+                EXPECT_TRUE(IsSolution(run.solutions[i])) << name << "\n"
+                                                          << Describe(run.solutions[i]);
+                if (i > 0) {
+                    EXPECT_LT(Digits(run.solutions[i - 1]), Digits(run.solutions[i])) << name;
+                }
+            }
+            EXPECT_EQ(Describe(run.end), Describe(start)) << name;
+        }
     }
 }
 
