@@ -156,6 +156,20 @@ Result TimeWrittenSearch(const TPuzzle& start, double capSeconds)
     return result;
 }
 
+// The fast search's time over the row-by-row search's on a puzzle that search exhausts quickly,
+// timed in turns so that a busy machine weighs on both alike.
+double RatioToWrittenSearch(const Entry& entry)
+{
+    double written = std::numeric_limits<double>::infinity();
+    double fast = written;
+    for (int round = 0; round < 5; ++round) {
+        written = std::min(
+                written, Time([&] { CountWrittenSearchSolutions(entry.start, ~std::size_t {0}); }));
+        fast = std::min(fast, Time([&] { FastSolutionCount(entry.start); }));
+    }
+    return fast / written;
+}
+
 // Worst and sum of one engine over the puzzles of one size.
 struct Column
 {
@@ -232,9 +246,13 @@ void RealPuzzles(double capSeconds)
                 std::printf(
                         "!! %s: the row-by-row search finds %ld solutions, the fast search %ld\n",
                         entry.label.c_str(), result.solutions, fastSolutions);
-            if (result.finished && fastMs / result.ms > worstRatio) {
-                worstRatio = fastMs / result.ms;
-                worstRatioLabel = entry.label;
+            if (result.finished) {
+                const double ratio =
+                        result.ms < 50.0 ? RatioToWrittenSearch(entry) : fastMs / result.ms;
+                if (ratio > worstRatio) {
+                    worstRatio = ratio;
+                    worstRatioLabel = entry.label;
+                }
             }
             columns[size][engines.size()].Add(entry, result);
             all[engines.size()].Add(entry, result);
