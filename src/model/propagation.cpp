@@ -290,7 +290,10 @@ bool Propagate(const SearchNetwork& net, TMask* values, std::uint32_t dirtyLines
                const std::uint8_t* changed, int changedCount, PropagationStrength strength)
 {
     Propagation propagation(net, values, dirtyLines, strength);
-    for (int i = 0; i < changedCount; ++i)
+    for (int i = 0; i < changedCount; ++i) {
+        if (values[changed[i]] == 0) // a cell that could take no number from the start
+            return false;
         propagation.Changed(changed[i]);
+    }
     return propagation.Run();
 }

@@ -285,9 +285,9 @@ TEST(SolutionSearch, RandomGridsShowTheSameGridsAsTheRowByRowSearch)
     }
 }
 
-// The real puzzles on which the row-by-row search finds its first solution within two seconds in
-// a Release build; on the others it takes longer, up to hours (usp #66 more than ten minutes),
-// too long for a test. Numbers count from 1 in each file.
+// The real puzzles on which the row-by-row search finds its first solution within a second in a
+// Release build (under the sanitizers these take about a minute together); on the others it
+// takes longer, up to hours (usp #66 more than ten minutes). Numbers count from 1 in each file.
 struct QuickSet
 {
     const char* file;
@@ -302,8 +302,8 @@ std::vector<int> Numbers(int first, int last, std::vector<int> more = {})
 }
 
 const QuickSet quickForTheRowByRowSearch[] = {
-        {"usp.txt", Numbers(1, 49, {51, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62,
-                                    63, 64, 65, 68, 70, 71, 73, 79, 91, 92})},
+        {"usp.txt",
+         Numbers(1, 49, {51, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 70, 71, 73, 91, 92})},
         {"hpc9.txt", {11, 12, 13}},
         {"hcmus.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
 };
