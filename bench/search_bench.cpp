@@ -1,0 +1,315 @@
+// The search behind "GO" on every real puzzle, each exhausted (all its solutions, as pressing
+// "GO" until "no solution"), against Gecode in row order and first-fail (when built with it) and
+// against the row-by-row search with a cap; then grids on which the row-by-row search is quick.
+//
+//   kelvaro_search_bench [--cap SECONDS]   the row-by-row search's cap per puzzle (default 1,
+//                                          0 leaves it out on the real puzzles)
+//
+// Times are CPU milliseconds of one exhaustion (see Time below).
+
+#include "puzzle_text.h"
+#include "written_search.h"
+
+#include "model/solution_search.h"
+
+#ifdef KELVARO_HAVE_GECODE
+#include "gecode_search.h"
+#endif
+
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+double CpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// CPU milliseconds of one call of `run`: a call of 10 ms or more is timed once, shorter ones in
+// three batches of at least 10 ms, the best batch counting. The clock is read once per doubling
+// of a batch, as reading it costs microseconds on some machines.
+double Time(const std::function<void()>& run)
+{
+    constexpr double batchMs = 10.0;
+    const double start = CpuMs();
+    run();
+    const double once = CpuMs() - start;
+    if (once >= batchMs)
+        return once;
+    double best = std::numeric_limits<double>::infinity();
+    for (int batch = 0; batch < 3; ++batch) {
+        long runs = 0;
+        double spent = 0.0;
+        const double batchStart = CpuMs();
+        for (long chunk = 1; spent < batchMs; chunk *= 2) {
+            for (long i = 0; i < chunk; ++i)
+                run();
+            runs += chunk;
+            spent = CpuMs() - batchStart;
+        }
+        best = std::min(best, spent / static_cast<double>(runs));
+    }
+    return best;
+}
+
+struct Entry
+{
+    std::string label; // file and number in it, e.g. "usp #50"
+    TextPuzzle text;
+    TPuzzle start;
+};
+
+std::vector<Entry> AllPuzzles()
+{
+    std::vector<Entry> entries;
+    for (const char* file : {"usp", "hpc9", "hcmus", "josephw"}) {
+        int number = 0;
+        for (const TextPuzzle& puzzle : LoadPuzzles(std::string(file) + ".txt"))
+            entries.push_back({std::string(file) + " #" + std::to_string(++number), puzzle,
+                               EnteredPuzzle(puzzle)});
+    }
+    return entries;
+}
+
+long FastSolutionCount(const TPuzzle& start, long maxSolutions = -1)
+{
+    SolutionSearch search(start);
+    TPuzzle puzzle = start;
+    long solutions = 0;
+    while (solutions != maxSolutions
+           && search.Run(puzzle, ~std::uint64_t {0}) == SolutionSearch::Outcome::Solution)
+        ++solutions;
+    return solutions;
+}
+
+// One way of exhausting a puzzle; the row-by-row search is timed apart, under its cap.
+struct Engine
+{
+    const char* name;
+    std::function<long(const Entry&)> solutions;
+};
+
+std::vector<Engine> Engines()
+{
+    std::vector<Engine> engines = {
+            {"fast search", [](const Entry& e) { return FastSolutionCount(e.start); }}};
+#ifdef KELVARO_HAVE_GECODE
+    engines.push_back({"Gecode row order", [](const Entry& e) {
+                           return GecodeSolutionCount(e.text, GecodeOrder::RowByRow);
+                       }});
+    engines.push_back({"Gecode first-fail", [](const Entry& e) {
+                           return GecodeSolutionCount(e.text, GecodeOrder::FirstFail);
+                       }});
+#endif
+    return engines;
+}
+
+struct Result
+{
+    bool finished = false;
+    double ms = 0.0;
+    long solutions = 0;
+};
+
+// The row-by-row search exhausting `start` in a child process that its CPU-time cap ends.
+Result TimeWrittenSearch(const TPuzzle& start, double capSeconds)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        itimerval cap {};
+        cap.it_value.tv_sec = static_cast<time_t>(capSeconds);
+        cap.it_value.tv_usec = static_cast<suseconds_t>(
+                (capSeconds - static_cast<double>(cap.it_value.tv_sec)) * 1e6);
+        setitimer(ITIMER_VIRTUAL, &cap, nullptr); // SIGVTALRM ends the child
+        Result result {true, 0.0, 0};
+        result.ms = Time([&] {
+            result.solutions =
+                    static_cast<long>(CountWrittenSearchSolutions(start, ~std::size_t {0}));
+        });
+        const bool written = write(pipeEnds[1], &result, sizeof result) == sizeof result;
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    Result result;
+    if (child < 0 || read(pipeEnds[0], &result, sizeof result) != sizeof result)
+        result = {};
+    close(pipeEnds[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return result;
+}
+
+// The fast search's time over the row-by-row search's on a puzzle that search exhausts quickly,
+// timed in turns so that a busy machine weighs on both alike.
+double RatioToWrittenSearch(const Entry& entry)
+{
+    double written = std::numeric_limits<double>::infinity();
+    double fast = written;
+    for (int round = 0; round < 5; ++round) {
+        written = std::min(
+                written, Time([&] { CountWrittenSearchSolutions(entry.start, ~std::size_t {0}); }));
+        fast = std::min(fast, Time([&] { FastSolutionCount(entry.start); }));
+    }
+    return fast / written;
+}
+
+// Worst and sum of one engine over the puzzles of one size.
+struct Column
+{
+    double worst = 0.0;
+    std::string worstLabel;
+    double sum = 0.0;
+    int capped = 0;
+
+    void Add(const Entry& entry, const Result& result)
+    {
+        if (!result.finished) {
+            ++capped;
+            return;
+        }
+        sum += result.ms;
+        if (result.ms >= worst) {
+            worst = result.ms;
+            worstLabel = entry.label;
+        }
+    }
+    std::string Text() const
+    {
+        char text[96];
+        std::snprintf(text, sizeof text, "%9.3f %-13s %9.3f", worst,
+                      ("(" + worstLabel + ")").c_str(), sum);
+        std::string cell = text;
+        if (capped > 0)
+            cell += " +" + std::to_string(capped) + " capped";
+        return cell;
+    }
+};
+
+void RealPuzzles(double capSeconds)
+{
+    const std::vector<Entry> entries = AllPuzzles();
+    const std::vector<Engine> engines = Engines();
+    const bool written = capSeconds > 0.0;
+    std::printf(
+            "Every puzzle of tests/puzzles exhausted: CPU ms, worst (puzzle) and sum per size\n");
+    std::printf("%-5s %-8s", "size", "puzzles");
+    for (const Engine& engine : engines)
+        std::printf(" | %-33s", engine.name);
+    if (written)
+        std::printf(" | row-by-row search, cap %.3g s", capSeconds);
+    std::printf("\n");
+
+    std::vector<std::vector<Column>> columns(MaxGameSize + 1,
+                                             std::vector<Column>(engines.size() + 1));
+    std::vector<Column> all(engines.size() + 1);
+    std::vector<int> counts(MaxGameSize + 1);
+    double worstRatio = 0.0;
+    std::string worstRatioLabel;
+    for (const Entry& entry : entries) {
+        const auto size = static_cast<std::size_t>(entry.text.size);
+        ++counts[size];
+        long fastSolutions = -1;
+        double fastMs = 0.0;
+        for (std::size_t k = 0; k < engines.size(); ++k) {
+            Result result {true, 0.0, 0};
+            result.ms = Time([&] { result.solutions = engines[k].solutions(entry); });
+            if (k == 0) {
+                fastSolutions = result.solutions;
+                fastMs = result.ms;
+            } else if (result.solutions != fastSolutions) {
+                std::printf("!! %s: %s finds %ld solutions, the fast search %ld\n",
+                            entry.label.c_str(), engines[k].name, result.solutions, fastSolutions);
+            }
+            columns[size][k].Add(entry, result);
+            all[k].Add(entry, result);
+        }
+        if (written) {
+            const Result result = TimeWrittenSearch(entry.start, capSeconds);
+            if (result.finished && result.solutions != fastSolutions)
+                std::printf(
+                        "!! %s: the row-by-row search finds %ld solutions, the fast search %ld\n",
+                        entry.label.c_str(), result.solutions, fastSolutions);
+            if (result.finished) {
+                const double ratio =
+                        result.ms < 50.0 ? RatioToWrittenSearch(entry) : fastMs / result.ms;
+                if (ratio > worstRatio) {
+                    worstRatio = ratio;
+                    worstRatioLabel = entry.label;
+                }
+            }
+            columns[size][engines.size()].Add(entry, result);
+            all[engines.size()].Add(entry, result);
+        }
+    }
+    auto printRow = [&](const std::string& size, int puzzles, const std::vector<Column>& row) {
+        std::printf("%-5s %-8d", size.c_str(), puzzles);
+        for (std::size_t k = 0; k < engines.size() + (written ? 1 : 0); ++k)
+            std::printf(" | %-33s", row[k].Text().c_str());
+        std::printf("\n");
+    };
+    for (int size = MinGameSize; size <= MaxGameSize; ++size)
+        printRow(std::to_string(size), counts[static_cast<std::size_t>(size)],
+                 columns[static_cast<std::size_t>(size)]);
+    printRow("all", static_cast<int>(entries.size()), all);
+    if (written)
+        std::printf(
+                "Fast search against the row-by-row search, puzzles it exhausts within the cap: "
+                "at worst %.2f times its time (%s)\n\n",
+                worstRatio, worstRatioLabel.c_str());
+}
+
+// Nearly empty grids, where propagation has least to gain: the first solutions in order.
+void TrivialGrids()
+{
+    struct Grid
+    {
+        int size;
+        long solutions; // shown, of the grid's many
+    };
+    const Grid grids[] = {{4, 576}, {5, 20000}, {6, 20000}, {7, 20000}, {8, 20000}, {9, 20000}};
+    std::printf("Empty grids, the first solutions in order: CPU ms\n");
+    std::printf("%-7s %-10s %12s %12s %8s\n", "grid", "solutions", "row-by-row", "fast", "ratio");
+    for (const Grid& grid : grids) {
+        const TPuzzle start = EnteredPuzzle(Puzzle(EmptyPuzzleText(grid.size)));
+        const auto cap = static_cast<std::size_t>(grid.solutions);
+        const double written = Time([&] { CountWrittenSearchSolutions(start, cap); });
+        const double fast = Time([&] { FastSolutionCount(start, grid.solutions); });
+        std::printf("%d x %-3d %-10ld %12.3f %12.3f %8.2f\n", grid.size, grid.size, grid.solutions,
+                    written, fast, fast / written);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    double capSeconds = 1.0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--cap") == 0 && i + 1 < argc) {
+            capSeconds = std::atof(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: %s [--cap SECONDS]\n", argv[0]);
+            return 2;
+        }
+    }
+    RealPuzzles(capSeconds);
+    TrivialGrids();
+    return 0;
+}

@@ -1,0 +1,299 @@
+#include "model/propagation.h"
+
+#include <array>
+#include <bit>
+
+namespace {
+
+bool IsSingle(TMask m) { return (m & (m - 1)) == 0; }
+
+// How many numbers a set holds. std::popcount is a library call on a plain x86-64 target, and
+// this is the inner loop.
+constexpr auto numberCounts = [] {
+    std::array<std::uint8_t, 1u << (MaxGameSize + 1)> counts {};
+    for (std::size_t m = 1; m < counts.size(); ++m)
+        counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
+    return counts;
+}();
+
+int CountOf(TMask m) { return numberCounts[m]; }
+
+TMask Lowest(TMask m) { return static_cast<TMask>(m & -m); }
+
+// Numbers above the smallest and below the largest of a non-empty set.
+TMask AboveLowest(TMask m) { return static_cast<TMask>(~((Lowest(m) << 1) - 1)); }
+TMask BelowHighest(TMask m) { return static_cast<TMask>((1u << (std::bit_width(m) - 1)) - 1); }
+
+// A small set of search cells with a stack of its members, each cell on it at most once.
+class CellQueue
+{
+public:
+    void Push(int cell)
+    {
+        const std::uint64_t bit = std::uint64_t {1} << (cell & 63);
+        std::uint64_t& word = queued[cell >> 6];
+        if (word & bit)
+            return;
+        word |= bit;
+        cells[length++] = static_cast<std::uint8_t>(cell);
+    }
+    bool Empty() const { return length == 0; }
+    int Pop()
+    {
+        const int cell = cells[--length];
+        queued[cell >> 6] &= ~(std::uint64_t {1} << (cell & 63));
+        return cell;
+    }
+
+private:
+    std::uint64_t queued[2] = {};
+    std::uint8_t cells[MaxSearchCells];
+    int length = 0;
+};
+
+// The rules, cheapest first: a placed number leaves the cell's row and column; signs bound
+// their cells; a line whose cells can take no more numbers than it has cells must use each of
+// them, so a number only one cell can take goes there; and with Matching, a line keeps only
+// the numbers that some assignment of distinct numbers to all its cells uses.
+class Propagation
+{
+public:
+    Propagation(const SearchNetwork& network, TMask* cellValues, std::uint32_t dirtyLines,
+                PropagationStrength strength)
+        : net(network),
+          values(cellValues),
+          countLines(dirtyLines),
+          matchLines(strength == PropagationStrength::Matching ? dirtyLines : 0),
+          matching(strength == PropagationStrength::Matching)
+    { }
+
+    void Changed(int cell)
+    {
+        const auto k = static_cast<std::size_t>(cell);
+        if (IsSingle(values[cell]))
+            placed[placedCount++] = static_cast<std::uint8_t>(cell); // once: it stays placed
+        if ((net.smallerCount[k] | net.largerCount[k]) != 0)
+            signed_.Push(cell);
+    }
+
+    bool Run()
+    {
+        for (;;) {
+            if (placedCount > 0) {
+                if (!Place(placed[--placedCount]))
+                    return false;
+            } else if (!signed_.Empty()) {
+                if (!Signs(signed_.Pop()))
+                    return false;
+            } else if (countLines != 0) {
+                const int line = std::countr_zero(countLines);
+                countLines &= countLines - 1;
+                if (!CountLine(line))
+                    return false;
+            } else if (matchLines != 0) {
+                const int line = std::countr_zero(matchLines);
+                matchLines &= matchLines - 1;
+                if (!MatchLine(line))
+                    return false;
+            } else {
+                return true;
+            }
+        }
+    }
+
+private:
+    bool Narrow(int cell, TMask keep)
+    {
+        TMask& m = values[cell];
+        const auto narrowed = static_cast<TMask>(m & keep);
+        if (narrowed == m)
+            return true;
+        if (narrowed == 0)
+            return false;
+        m = narrowed;
+        const std::uint32_t lines = net.lines[static_cast<std::size_t>(cell)];
+        countLines |= lines;
+        if (matching)
+            matchLines |= lines;
+        Changed(cell);
+        return true;
+    }
+
+    bool Place(int cell)
+    {
+        const auto k = static_cast<std::size_t>(cell);
+        const auto others = static_cast<TMask>(~values[cell]);
+        for (int j = 0; j < net.peerCount[k]; ++j)
+            if (!Narrow(net.peers[k][static_cast<std::size_t>(j)], others))
+                return false;
+        return true;
+    }
+
+    // A larger neighbour lies above the cell's smallest number, a smaller one below its largest;
+    // chains of signs follow from the fixed point.
+    bool Signs(int cell)
+    {
+        const auto k = static_cast<std::size_t>(cell);
+        const TMask m = values[cell];
+        const TMask above = AboveLowest(m);
+        const TMask below = BelowHighest(m);
+        for (int j = 0; j < net.largerCount[k]; ++j)
+            if (!Narrow(net.larger[k][static_cast<std::size_t>(j)], above))
+                return false;
+        for (int j = 0; j < net.smallerCount[k]; ++j)
+            if (!Narrow(net.smaller[k][static_cast<std::size_t>(j)], below))
+                return false;
+        return true;
+    }
+
+    // Fewer numbers than cells fail; exactly as many must all be used, so a number that only
+    // one open cell can take goes there. Placed numbers have left the other cells already.
+    bool CountLine(int line)
+    {
+        const auto l = static_cast<std::size_t>(line);
+        const int count = net.lineSize[l];
+        const std::uint8_t* cells = net.lineCells[l].data();
+        TMask once = 0;
+        TMask twice = 0;
+        TMask placedHere = 0;
+        for (int i = 0; i < count; ++i) {
+            const TMask m = values[cells[i]];
+            twice |= once & m;
+            once |= m;
+            if (IsSingle(m))
+                placedHere |= m;
+        }
+        const int available = CountOf(once);
+        if (available < count)
+            return false;
+        if (available > count || placedHere == once)
+            return true;
+        const auto hidden = static_cast<TMask>(once & ~twice & ~placedHere);
+        for (int i = 0; hidden && i < count; ++i) {
+            const auto only = static_cast<TMask>(values[cells[i]] & hidden);
+            if (only == 0)
+                continue;
+            if (!IsSingle(only))
+                return false;
+            if (!Narrow(cells[i], only))
+                return false;
+        }
+        return true;
+    }
+
+    // A maximum matching of the open cells to numbers; then a number stays with a cell when
+    // the cells can make room for it by a chain of moves that ends at a free number or at the
+    // number the cell gave up.
+    bool MatchLine(int line)
+    {
+        const auto l = static_cast<std::size_t>(line);
+        const int size = net.lineSize[l];
+        const std::uint8_t* lineCells = net.lineCells[l].data();
+        std::uint8_t cells[MaxGameSize];
+        TMask domain[MaxGameSize];
+        TMask all = 0;
+        int count = 0;
+        for (int i = 0; i < size; ++i) {
+            const TMask m = values[lineCells[i]];
+            if (IsSingle(m))
+                continue;
+            cells[count] = lineCells[i];
+            domain[count++] = m;
+            all |= m;
+        }
+        // Two open cells are matched as soon as neither is left without a number.
+        if (count < 3)
+            return true;
+
+        TMask mate[MaxGameSize] = {};
+        int owner[16];
+        TMask matched = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto open = static_cast<TMask>(domain[i] & ~matched);
+            if (open) {
+                mate[i] = Lowest(open);
+                owner[std::countr_zero(mate[i])] = i;
+                matched |= mate[i];
+            }
+        }
+        for (int i = 0; i < count; ++i) {
+            TMask seen = 0;
+            if (mate[i] == 0 && !Augment(i, domain, mate, owner, matched, seen))
+                return false;
+        }
+
+        // reach[v]: the numbers that a chain of moves starting by taking v can end at.
+        TMask reach[16];
+        for (TMask rest = all; rest; rest &= static_cast<TMask>(rest - 1)) {
+            const int v = std::countr_zero(rest);
+            const auto bit = static_cast<TMask>(1u << v);
+            reach[v] = (matched & bit) ? static_cast<TMask>(domain[owner[v]] | bit) : bit;
+        }
+        for (TMask via = all; via; via &= static_cast<TMask>(via - 1)) {
+            const int k = std::countr_zero(via);
+            const auto bit = static_cast<TMask>(1u << k);
+            for (TMask rest = all; rest; rest &= static_cast<TMask>(rest - 1)) {
+                const int v = std::countr_zero(rest);
+                if (reach[v] & bit)
+                    reach[v] |= reach[k];
+            }
+        }
+        const auto free = static_cast<TMask>(all & ~matched);
+        for (int i = 0; i < count; ++i) {
+            const auto ends = static_cast<TMask>(mate[i] | free);
+            TMask keep = mate[i];
+            for (TMask rest = static_cast<TMask>(domain[i] & ~mate[i]); rest;
+                 rest &= static_cast<TMask>(rest - 1)) {
+                const int v = std::countr_zero(rest);
+                if (reach[v] & ends)
+                    keep |= static_cast<TMask>(1u << v);
+            }
+            if (keep != domain[i] && !Narrow(cells[i], keep))
+                return false;
+        }
+        // What is left is closed under this rule; only the others can narrow the line further.
+        matchLines &= ~(1u << line);
+        return true;
+    }
+
+    static bool Augment(int i, const TMask* domain, TMask* mate, int* owner, TMask& matched,
+                        TMask& seen)
+    {
+        for (TMask rest = static_cast<TMask>(domain[i] & ~seen); rest;
+             rest &= static_cast<TMask>(rest - 1)) {
+            const TMask bit = Lowest(rest);
+            seen |= bit;
+            const int v = std::countr_zero(bit);
+            if (!(matched & bit) || Augment(owner[v], domain, mate, owner, matched, seen)) {
+                mate[i] = bit;
+                owner[v] = i;
+                matched |= bit;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const SearchNetwork& net;
+    TMask* values;
+    std::uint8_t placed[MaxSearchCells]; // cells whose number is to leave their row and column
+    int placedCount = 0;
+    CellQueue signed_; // cells whose signs are to bound their neighbours
+    std::uint32_t countLines;
+    std::uint32_t matchLines;
+    bool matching;
+};
+
+} // namespace
+
+bool Propagate(const SearchNetwork& net, TMask* values, std::uint32_t dirtyLines,
+               const std::uint8_t* changed, int changedCount, PropagationStrength strength)
+{
+    Propagation propagation(net, values, dirtyLines, strength);
+    for (int i = 0; i < changedCount; ++i) {
+        if (values[changed[i]] == 0) // a cell that could take no number from the start
+            return false;
+        propagation.Changed(changed[i]);
+    }
+    return propagation.Run();
+}
