@@ -5,6 +5,9 @@
 // without one it shows nothing.
 
 #include "model/puzzle.h"
+#include "model/solution_search.h"
+
+#include <optional>
 
 class GameView;
 
@@ -41,6 +44,9 @@ struct TSolveState
     std::uint8_t solvecol = 0;
     std::uint8_t solverow = 0;
     std::uint8_t solutioncount = 0; // stops at 200
+    // The search behind "GO", from its first press until the computer's solution is taken back;
+    // it keeps its place between presses, also when a press was stopped.
+    std::optional<SolutionSearch> search;
 };
 
 // The player's saved states in mode play.

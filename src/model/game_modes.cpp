@@ -4,6 +4,7 @@
 #include "model/game_view.h"
 #include "model/grid.h"
 #include "model/moves.h"
+#include "model/solver.h"
 
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ void EndComputerSolution(TGame& g)
     ResetToLastPlayerMove(g);
     g.solutioncount = 0;
     g.solvestate = 0;
+    DropSearch(g);
 }
 
 } // namespace
@@ -47,6 +49,8 @@ void SetGameMode(TGame& g, std::uint8_t mode)
         g.View().EnablePanels(false, false, false);
     if (g.gamemode == gmComp && g.solvestate != 0)
         EndComputerSolution(g);
+    // Whatever changes in the other modes, the next GO starts a new search.
+    DropSearch(g);
     g.gamemode = mode;
     if (!known)
         return;

@@ -4,10 +4,13 @@
 #include "model/numbers.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr std::uint8_t MaxSolutionCount = 200;
+constexpr std::string_view EndHint = "  (press CLEAR to end computer solving)";
+constexpr std::string_view StopHint = "  (press ESC or CLEAR to stop)";
 
 // Where the search goes next; the search is resumable, so it is a loop over these rather
 // than a recursion.
@@ -154,19 +157,60 @@ void SolveGame(TGame& g)
     }
 }
 
-void RunSolver(TGame& g)
+void BeginSolverRun(TGame& g)
 {
     g.View().ShowMessage("solving puzzle....");
     g.View().ProcessMessages();
-    SolveGame(g);
+    if (g.solvestate != 2 && !g.search)
+        g.search.emplace(g);
+}
+
+bool SolverSlice(TGame& g, std::uint64_t steps)
+{
+    if (g.solvestate != 2) {
+        switch (g.search->Run(g, steps)) {
+        case SolutionSearch::Outcome::Unfinished:
+            return false;
+        case SolutionSearch::Outcome::Solution:
+            g.solvestate = 1;
+            g.solvecol = g.gamesize;
+            g.solverow = g.gamesize;
+            break;
+        case SolutionSearch::Outcome::Exhausted:
+            g.solvestate = 2;
+            break;
+        }
+    }
     std::string text;
     if (g.solvestate == 1) {
         if (g.solutioncount < MaxSolutionCount)
             ++g.solutioncount;
         text = "solved (" + std::to_string(g.solutioncount) + ")";
-    } else if (g.solvestate == 2) {
+    } else {
         text = "no solutíon";
     }
-    g.View().ShowMessage(text + "  (press CLEAR to end computer solving)");
+    g.View().ShowMessage(text + std::string(EndHint));
     g.View().PaintCells();
+    return true;
 }
+
+void ShowSolverProgress(TGame& g)
+{
+    const int percent = g.search ? int(g.search->Progress() * 100) : 0;
+    g.View().ShowMessage("still solving...." + std::to_string(percent) + "% of the search done"
+                         + std::string(StopHint));
+}
+
+void StopSolverRun(TGame& g)
+{
+    g.View().ShowMessage(std::string("solving stopped, the grid is as before")
+                         + "  (press GO to go on, CLEAR to end computer solving)");
+}
+
+void RunSolver(TGame& g)
+{
+    BeginSolverRun(g);
+    while (!SolverSlice(g, SolverSliceSteps)) { }
+}
+
+void DropSearch(TGame& g) { g.search.reset(); }

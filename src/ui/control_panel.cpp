@@ -164,12 +164,6 @@ void TForm1::clearBtnBtnChange(TKorArrayBtn*, std::uint8_t, TBtnStatus status, T
         ClearButtonDown(model);
 }
 
-void TForm1::goSolveBtnBtnChange(TKorArrayBtn*, std::uint8_t, TBtnStatus status, TMouseButton)
-{
-    if (status == stDown)
-        RunSolver(model);
-}
-
 void TForm1::menuBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
 {
     if (BtnNr < std::size(menuprops))

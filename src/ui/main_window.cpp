@@ -7,8 +7,11 @@
 #include "ui/board_input.h"
 #include "ui/pictures.h"
 
+#include "model/solver.h"
+
 #include <QIcon>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -23,7 +26,9 @@ TForm1::TForm1(const std::vector<std::string>& arguments)
     : gamebox(new PaintBox(this)),
       SaveDialog1(this),
       OpenDialog1(this),
-      board(gamebox->canvas(), model)
+      board(gamebox->canvas(), model),
+      solverSliceSteps(SolverSliceSteps),
+      searchTimer_(new QTimer(this))
 {
     SetClientSize(ClientWidth, ClientHeight);
     SetCaption("Kelvaro");
@@ -42,6 +47,7 @@ TForm1::TForm1(const std::vector<std::string>& arguments)
 
     CreateControlPanel();
     ConnectControlPanel();
+    connect(searchTimer_, &QTimer::timeout, this, [this] { SearchSlice(); });
     CenterOnScreen();
 
     model.view = this;
@@ -103,9 +109,19 @@ void TForm1::FormKeyDown(int key) { BoardKeyDown(model, board, key); }
 
 void TForm1::FormKeyPress(char ch) { BoardKeyPress(model, ch); }
 
-void TForm1::KeyDown(int key, TShiftState) { FormKeyDown(key); }
+void TForm1::KeyDown(int key, TShiftState)
+{
+    if (!Searching())
+        FormKeyDown(key);
+    else if (key == vkEscape)
+        StopSearch();
+}
 
-void TForm1::KeyPress(char ch) { FormKeyPress(ch); }
+void TForm1::KeyPress(char ch)
+{
+    if (!Searching())
+        FormKeyPress(ch);
+}
 
 void TForm1::FollowLoadedSize()
 {

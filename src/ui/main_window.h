@@ -10,12 +10,15 @@
 #include "ui/board_painter.h"
 #include "ui/puzzle_dialogs.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class QLabel;
+class QTimer;
 class LinkPicture;
 
 class TForm1 final : public Form, public GameView
@@ -100,11 +103,27 @@ public:
     // The message line as it stands.
     std::string Message() const;
 
+    // A press of "GO" searches in slices from the event loop, so that the window paints, moves
+    // and closes meanwhile; it takes no other input then but Escape and "clear", which stop the
+    // search with the grid as it was before the press.
+    bool Searching() const;
+    std::uint64_t solverSliceSteps; // steps of one slice; tests make them small
+    qint64 progressEveryMs = 200;   // after this long a press shows how far it got, and again
+
 protected:
     void KeyDown(int key, TShiftState shift) override;
     void KeyPress(char ch) override;
 
 private:
+    void SearchSlice();
+    void StopSearch();
+    void EndSearch();
+
+    QTimer* searchTimer_;
+    std::unique_ptr<QObject> searchInputFilter_; // while a press searches
+    QElapsedTimer searchClock_;
+    qint64 progressShownAt_ = 0;
+
     void CreateControlPanel();
     void ConnectControlPanel();
     // After a puzzle of another size came in: the size selector shows it and the cursor is

@@ -2,6 +2,7 @@
 
 #include "model_fixture.h"
 
+#include "model/game_modes.h"
 #include "model/grid.h"
 #include "model/numbers.h"
 #include "model/solver.h"
@@ -165,7 +166,8 @@ TEST_F(Solver, SignsPruneTheSearch)
             EXPECT_EQ(Numbers(g), before) << c.name;
             EXPECT_EQ(g.game[2][1].origin, ogGiven) << c.name;
         }
-        g.solvestate = 0;
+        g.solvestate = 0; // as leaving mode comp leaves it
+        DropSearch(g);
     }
 }
 
@@ -255,6 +257,116 @@ TEST_F(Solver, UniquePuzzlesHaveExactlyOneSolution)
     const auto more = LoadPuzzles("hcmus.txt");
     for (std::size_t i = 0; i < 10; ++i) // the input-10 versions are the slow ones
         EXPECT_EQ(CountSolutions(g, more.at(i)), 1) << more[i].name;
+}
+
+// How many presses come before the press of `puzzle` that takes the search the most steps,
+// counting only presses after the first `from`.
+int LongestPress(const TextPuzzle& puzzle, int from = 0)
+{
+    TGame g;
+    EnterPuzzle(g, puzzle);
+    int longest = 0;
+    std::uint64_t most = 0;
+    for (int before = 0; g.solvestate != 2; ++before) {
+        const std::uint64_t done = g.search ? g.search->Work() : 0;
+        RunSolver(g);
+        if (before >= from && g.search->Work() - done > most) {
+            most = g.search->Work() - done;
+            longest = before;
+        }
+    }
+    return longest;
+}
+
+TEST_F(Solver, APressInSlicesShowsWhatAWholePressShows)
+{
+    const TextPuzzle hard = LoadPuzzles("hpc9.txt").at(2); // 295 solutions, some far apart
+    const int longest = LongestPress(hard);
+    TGame whole;
+    EnterPuzzle(whole, hard);
+    EnterPuzzle(g, hard);
+    for (int press = 0; press < longest; ++press) {
+        RunSolver(whole);
+        RunSolver(g);
+    }
+    for (int press : {longest, longest + 1}) {
+        RunSolver(whole);
+        view.Clear();
+        BeginSolverRun(g);
+        int slices = 1;
+        while (!SolverSlice(g, 1))
+            ++slices;
+        if (press == longest) {
+            EXPECT_GT(slices, 3);
+        }
+        EXPECT_EQ(Numbers(g), Numbers(whole)) << "press " << press;
+        EXPECT_EQ(g.solvestate, whole.solvestate);
+        EXPECT_EQ(view.calls.front(), "ShowMessage solving puzzle....");
+        EXPECT_EQ(view.Count("PaintCells"), 1) << "one repaint, at the end";
+    }
+}
+
+TEST_F(Solver, AStoppedPressLeavesTheGridAndTheNextGoesOnFromThere)
+{
+    const TextPuzzle hard = LoadPuzzles("hpc9.txt").at(2);
+    TGame whole;
+    EnterPuzzle(whole, hard);
+    RunSolver(whole);
+    EnterPuzzle(g, hard);
+    const std::string start = Numbers(g) + Origins(g);
+
+    BeginSolverRun(g);
+    ASSERT_FALSE(SolverSlice(g, 5));
+    ShowSolverProgress(g);
+    EXPECT_EQ(view.message.rfind("still solving....", 0), 0u) << view.message;
+    EXPECT_NE(view.message.find("% of the search done  (press ESC or CLEAR to stop)"),
+              std::string::npos);
+    StopSolverRun(g);
+    EXPECT_EQ(view.message,
+              "solving stopped, the grid is as before  (press GO to go on, CLEAR to "
+              "end computer solving)");
+    EXPECT_EQ(Numbers(g) + Origins(g), start);
+    EXPECT_EQ(g.solvestate, 0);
+    const std::uint64_t done = g.search->Work();
+
+    RunSolver(g);
+    EXPECT_EQ(Numbers(g), Numbers(whole));
+    EXPECT_EQ(view.message, "solved (1)" + tail);
+    EXPECT_GT(g.search->Work(), done) << "the search went on from where it stopped";
+}
+
+TEST_F(Solver, AStopAfterASolutionKeepsItShown)
+{
+    const TextPuzzle hard = LoadPuzzles("hpc9.txt").at(2);
+    const int longest = LongestPress(hard, 1);
+    EnterPuzzle(g, hard);
+    for (int press = 0; press < longest; ++press)
+        RunSolver(g);
+    const std::string shown = Numbers(g);
+    BeginSolverRun(g);
+    ASSERT_FALSE(SolverSlice(g, 1));
+    StopSolverRun(g);
+    EXPECT_EQ(Numbers(g), shown);
+    EXPECT_EQ(g.solvestate, 1);
+    RunSolver(g);
+    EXPECT_EQ(view.message, "solved (" + std::to_string(longest + 1) + ")" + tail);
+
+    TGame fresh;
+    EnterPuzzle(fresh, hard);
+    for (int press = 0; press <= longest; ++press)
+        RunSolver(fresh);
+    EXPECT_EQ(Numbers(g), Numbers(fresh));
+}
+
+TEST_F(Solver, LeavingModeCompForgetsTheSearch)
+{
+    Enter(EmptyPuzzleText(4));
+    RunSolver(g);
+    SetGameMode(g, gmPlay);
+    EXPECT_FALSE(g.search);
+    SetGameMode(g, gmComp);
+    RunSolver(g);
+    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n") << "a new search from the first solution";
 }
 
 } // namespace

@@ -40,11 +40,6 @@ const char* const SignedEmpty4 = R"(4
 ....
 )";
 
-bool IsDown(TKorArrayBtn* array, int BtnNr)
-{
-    return array->GetBtnState(std::uint8_t(BtnNr)) == stDown;
-}
-
 TEST_F(MainWindowTest, PartsStandAtTheirPlaces)
 {
     EXPECT_EQ(form->size(), QSize(884, 753));

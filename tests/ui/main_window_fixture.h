@@ -155,6 +155,11 @@ private:
     }
 };
 
+inline bool IsDown(TKorArrayBtn* array, int BtnNr)
+{
+    return array->GetBtnState(std::uint8_t(BtnNr)) == stDown;
+}
+
 // Darkness of a pixel: 0 for white, 765 for black.
 inline int Ink(QRgb pixel) { return 765 - qRed(pixel) - qGreen(pixel) - qBlue(pixel); }
 

@@ -1,0 +1,107 @@
+// "GO" in the main window: the search of a press runs in slices from the event loop.
+
+#include "ui/main_window.h"
+
+#include "model/solver.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+bool IsPointerInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// While a press searches, the mouse does nothing in the window but a press on "clear", which
+// stops the search. Releases come through, so that a button pressed before comes up again. The
+// window's own key handling sees Escape.
+class SearchInputFilter final : public QObject
+{
+public:
+    SearchInputFilter(QWidget* window, QWidget* clear, std::function<void()> stop)
+        : window_(window), clear_(clear), stop_(std::move(stop))
+    { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!IsPointerInput(event->type()) || !widget || widget->window() != window_)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress && widget == clear_)
+            stop_();
+        return true;
+    }
+
+private:
+    QWidget* window_;
+    QWidget* clear_;
+    std::function<void()> stop_;
+};
+
+} // namespace
+
+void TForm1::goSolveBtnBtnChange(TKorArrayBtn*, std::uint8_t, TBtnStatus status, TMouseButton)
+{
+    if (status != stDown || Searching())
+        return;
+    BeginSolverRun(model);
+    searchInputFilter_ =
+            std::make_unique<SearchInputFilter>(this, clearBtn, [this] { StopSearch(); });
+    qApp->installEventFilter(searchInputFilter_.get());
+    searchClock_.start();
+    progressShownAt_ = 0;
+    // The first slice runs at once: most presses end within it, before anything repaints.
+    SearchSlice();
+}
+
+bool TForm1::Searching() const { return searchTimer_->isActive(); }
+
+void TForm1::SearchSlice()
+{
+    if (SolverSlice(model, solverSliceSteps)) {
+        EndSearch();
+        return;
+    }
+    if (!searchTimer_->isActive())
+        searchTimer_->start(0);
+    const qint64 elapsed = searchClock_.elapsed();
+    if (elapsed - progressShownAt_ >= progressEveryMs) {
+        progressShownAt_ = elapsed;
+        ShowSolverProgress(model);
+    }
+}
+
+void TForm1::StopSearch()
+{
+    EndSearch();
+    StopSolverRun(model);
+}
+
+void TForm1::EndSearch()
+{
+    searchTimer_->stop();
+    // Not deleted here: the filter may be the caller.
+    if (searchInputFilter_) {
+        qApp->removeEventFilter(searchInputFilter_.get());
+        searchInputFilter_.release()->deleteLater();
+    }
+}
