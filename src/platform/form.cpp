@@ -38,6 +38,7 @@ void Form::SetClientSize(int width, int height)
 {
     setFixedSize(width, height);
     if (surface_.size() != QSize(width, height)) {
+        canvas_.Flush();
         surface_ = QImage(width, height, QImage::Format_RGB32);
         surface_.fill(ToQColor(color_));
         pending_ = true;
@@ -114,7 +115,10 @@ void Form::RunPaint()
     pending_ = false;
     painting_ = true;
     surface_.fill(ToQColor(color_));
-    FormPaint();
+    {
+        ::Canvas::Batch batch(canvas_);
+        FormPaint();
+    }
     painting_ = false;
 }
 
