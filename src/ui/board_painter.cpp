@@ -41,6 +41,7 @@ void BoardPainter::ClearBoard()
 
 void BoardPainter::PaintCellFrame(int col, int row)
 {
+    Canvas::Batch batch(canvas_);
     const TBoardPoint p = CellPos(col, row);
     canvas_.Pen = {clBlack, FramePenWidth};
     canvas_.Polyline({{p.x, p.y},
@@ -70,6 +71,7 @@ void BoardPainter::ClearCellInner(int col, int row)
 
 void BoardPainter::PaintOptions(int col, int row)
 {
+    Canvas::Batch batch(canvas_);
     const TMask options = game[col][row].options;
     if (options == 0)
         return;
@@ -84,6 +86,7 @@ void BoardPainter::PaintOptions(int col, int row)
 
 void BoardPainter::PaintSigns(int col, int row)
 {
+    Canvas::Batch batch(canvas_);
     const TCell& cell = game[col][row];
     canvas_.Brush = {clWhite, bsSolid};
     canvas_.Pen = {clBlack, SignPenWidth};
@@ -107,6 +110,7 @@ void BoardPainter::PaintSigns(int col, int row)
 
 void BoardPainter::PaintNumber(int col, int row)
 {
+    Canvas::Batch batch(canvas_);
     const TCell& cell = game[col][row];
     const int d = MaskNumber(cell.nr);
     if (d == 0)
@@ -129,6 +133,7 @@ void BoardPainter::FrameOption(int col, int row, int n, TColor colour)
 
 void BoardPainter::DrawCursorFrame(TColor colour)
 {
+    Canvas::Batch batch(canvas_);
     const TBoardPoint p = CellPos(cursorcol, cursorrow);
     canvas_.Pen = {colour, FramePenWidth};
     for (int i = 1; i <= CursorBand; ++i) {
@@ -143,6 +148,7 @@ void BoardPainter::DrawCursorFrame(TColor colour)
 
 void BoardPainter::PaintGame()
 {
+    Canvas::Batch batch(canvas_);
     ClearBoard();
     for (int row = 1; row <= gamesize; ++row)
         for (int col = 1; col <= gamesize; ++col) {
@@ -162,6 +168,7 @@ void BoardPainter::PaintGame()
 
 void BoardPainter::PaintCells()
 {
+    Canvas::Batch batch(canvas_);
     for (int row = 1; row <= gamesize; ++row)
         for (int col = 1; col <= gamesize; ++col) {
             ClearCellInner(col, row);
@@ -174,6 +181,7 @@ void BoardPainter::PaintCells()
 
 void BoardPainter::PaintHintMarks()
 {
+    Canvas::Batch batch(canvas_);
     canvas_.Font = {BoardFace, OptionFontHeight, 0, clBlack};
     for (int i = 1; i <= gamesize; ++i) {
         const THint& hint = hints[i];
@@ -204,6 +212,7 @@ void BoardPainter::PaintHintMarks()
 
 void PaintBoardSurround(Canvas& window, const TRect& box)
 {
+    Canvas::Batch batch(window);
     const int x1 = box.left - 2;
     const int y1 = box.top - 2;
     const int x2 = box.right + 1;

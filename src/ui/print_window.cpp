@@ -239,10 +239,13 @@ void PrintWindow::RedrawPage()
 {
     if (!pagebitmap)
         return;
-    DrawPageGrid(pagebitmap->canvas());
-    for (int k = 1; k <= entrycount; ++k)
-        if (k != selectedentry)
-            DrawPuzzle(pagebitmap->canvas(), std::uint8_t(k), PreviewFactor);
+    {
+        Canvas::Batch batch(pagebitmap->canvas());
+        DrawPageGrid(pagebitmap->canvas());
+        for (int k = 1; k <= entrycount; ++k)
+            if (k != selectedentry)
+                DrawPuzzle(pagebitmap->canvas(), std::uint8_t(k), PreviewFactor);
+    }
     overlaybitmap->canvas().Draw(0, 0, *pagebitmap);
     if (selectedentry != 0)
         DrawPuzzle(overlaybitmap->canvas(), selectedentry, PreviewFactor);

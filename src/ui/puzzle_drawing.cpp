@@ -44,6 +44,7 @@ void DrawPuzzle(Canvas& c, std::uint8_t k, float f, bool withOptions)
     const int N = puzzle.size;
     if (N == 0)
         return;
+    Canvas::Batch batch(c);
     const int B = BoardPixelSize(N);
     const float s = f * printscale; // device pixels per board pixel
 
@@ -121,6 +122,7 @@ void DrawPuzzle(Canvas& c, std::uint8_t k, float f, bool withOptions)
 
 void DrawPageGrid(Canvas& c)
 {
+    Canvas::Batch batch(c);
     const int width = c.Width();
     const int height = c.Height();
     c.Brush = {clWhite, bsSolid};
@@ -138,6 +140,7 @@ void DrawPageGrid(Canvas& c)
 
 void DrawSelectionMarks(Canvas& c, std::uint8_t k)
 {
+    Canvas::Batch batch(c);
     const TPageRect r = PuzzleRect(k);
     const int l = r.left;
     const int t = r.top;

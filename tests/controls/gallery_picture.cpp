@@ -1,14 +1,11 @@
-// Writes a picture of the controls in each look to a PNG file, to be looked at by a person:
-//   controls_gallery <file.png>
+#include "gallery_picture.h"
 
 #include "controls/button_array.h"
 #include "controls/rotary_drum.h"
 
-#include <QApplication>
-#include <QImage>
 #include <QPainter>
+#include <QWidget>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -30,16 +27,8 @@ void DrawCaption(TKorArrayBtn* sender, std::uint8_t nr, TBtnStatus look)
 
 } // namespace
 
-int main(int argc, char* argv[])
+QImage GalleryPicture()
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <file.png>\n", argv[0]);
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-
     QImage page(420, 330, QImage::Format_RGB32);
     page.fill(ToQColor(clBtnFace));
     QPainter painter(&page);
@@ -79,5 +68,5 @@ int main(int argc, char* argv[])
     lying.SetPosition(5);
     painter.drawImage(300, 130, lying.Surface());
     painter.end();
-    return page.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return page;
 }
