@@ -103,9 +103,9 @@ void TForm1::FormKeyDown(int key) { BoardKeyDown(board, key); }
 
 void TForm1::FormKeyPress(char ch) { BoardKeyPress(ch); }
 
-void TForm1::KeyDown(int key, TShiftState) { FormKeyDown(key); }
+void TForm1::KeyDown(int& key, TShiftState) { FormKeyDown(key); }
 
-void TForm1::KeyPress(char ch) { FormKeyPress(ch); }
+void TForm1::KeyPress(char& ch) { FormKeyPress(ch); }
 
 void TForm1::FollowLoadedSize()
 {

@@ -99,8 +99,9 @@ public:
     std::string Message() const;
 
 protected:
-    void KeyDown(int key, TShiftState shift) override;
-    void KeyPress(char ch) override;
+    // Every key goes to the board's handlers, which never take one from a widget.
+    void KeyDown(int& key, TShiftState shift) override;
+    void KeyPress(char& ch) override;
 
 private:
     void CreateControlPanel();

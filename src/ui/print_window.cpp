@@ -399,7 +399,7 @@ void PrintWindow::FormKeyDown(int key)
         SetModalResult(mrOk);
 }
 
-void PrintWindow::KeyDown(int key, TShiftState) { FormKeyDown(key); }
+void PrintWindow::KeyDown(int& key, TShiftState) { FormKeyDown(key); }
 
 std::string PrintWindow::Message() const { return msglabel->text().toStdString(); }
 
