@@ -118,9 +118,9 @@ public:
     // Ends a batch's painter now; the batch's next call begins another.
     void Flush();
 
-    // For tests: every call draws as it first did, with a painter of its own, a font and its
-    // metrics made afresh, and one fillRect per pixel or row; batches then change nothing.
-    // What is drawn must be the same pixel for pixel either way.
+    // For tests: every call draws the plain way, with a painter of its own, a font and its
+    // metrics made afresh, text through drawText, one fillRect per pixel of a line and per row
+    // of a figure; batches then change nothing. The pixels must be the same either way.
     static void SetReferenceDrawing(bool on);
 
 private:
@@ -136,7 +136,7 @@ private:
     std::unique_ptr<QPainter> batchPainter_;
     int batches_ = 0;
     bool drawnInBatch_ = false;
-    std::vector<std::unique_ptr<CachedFont>> fonts_; // the latest first
+    std::vector<std::unique_ptr<CachedFont>> fonts_; // the newest first
     std::uint64_t fontSerial_ = 0;
     std::uint64_t painterFont_ = 0; // the font a kept painter holds, 0 for none
     std::function<void()> changed_;

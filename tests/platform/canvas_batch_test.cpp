@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, SamplerTest,
                          ::testing::Values(SamplerCase {"FifteenBitBitmap", Target::Bitmap15},
                                            SamplerCase {"ThirtyTwoBitBitmap", Target::Bitmap32},
                                            SamplerCase {"PaintDevice", Target::Device}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CanvasBatch, ReadersSeeTheBatchSoFarAndTheChangeComesOnceAtTheEnd)
 {
