@@ -184,6 +184,7 @@ void TKorArrayBtn::PaintBtn(std::uint8_t BtnNr, TBtnStatus look)
     if (BtnNr > NoBtn)
         return;
     Canvas& c = canvas();
+    Canvas::Batch batch(c);
     const TRect r = BtnRect(BtnNr);
     c.Pen.Width = 1;
     c.Brush.Style = bsSolid;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -117,6 +118,7 @@ void TKor7RotationBtn::PaintDrum()
     else
         drumbitmap_->SetSize(w, h);
     Canvas& c = drumbitmap_->canvas();
+    std::optional<Canvas::Batch> batch(std::in_place, c);
     c.Brush = {bgcolor_, bsSolid};
     c.FillRect({0, 0, w, h});
 
@@ -158,6 +160,7 @@ void TKor7RotationBtn::PaintDrum()
 
     if (onButtonPaint)
         onButtonPaint(this);
+    batch.reset(); // the drum is finished before it is shown
     canvas().Draw(0, 0, *drumbitmap_);
 }
 

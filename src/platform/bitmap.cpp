@@ -28,6 +28,7 @@ void Bitmap::SetSize(int width, int height)
 {
     if (width == image_.width() && height == image_.height())
         return;
+    canvas_.Flush();
     QImage resized = WhiteImage(format_, width, height);
     if (!resized.isNull() && !image_.isNull()) {
         QPainter painter(&resized);

@@ -3,16 +3,41 @@
 #include "platform/bitmap.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
-// One drawing call: the canvas's open painter on a device, or a painter on the image for just
-// this call. Reports the change when it ends.
+namespace {
+
+bool referenceDrawing = false;
+
+} // namespace
+
+// A font with what drawing needs of it, measured on the canvas's device.
+struct Canvas::CachedFont
+{
+    std::uint64_t serial; // never reused, unlike an address
+    std::string name;
+    int height;
+    TFontStyles style;
+    QFont font;
+    QFontMetrics metrics;
+    int cell;
+    int ascent;
+    // Texts as shaped glyphs, their origin on the baseline at the left.
+    QHash<QString, QList<QGlyphRun>> shaped;
+};
+
+// One drawing call: the canvas's open painter on a device, the batch's painter, or a painter on
+// the image for just this call. Reports the change when it ends, or leaves that to the batch.
 class Canvas::Session
 {
 public:
@@ -20,78 +45,145 @@ public:
     {
         if (canvas.openPainter_) {
             painter_ = canvas.openPainter_.get();
+            kept_ = !referenceDrawing;
         } else if (canvas.image_ && !canvas.image_->isNull()) {
-            own_.begin(canvas.image_);
-            painter_ = &own_;
+            if (canvas.batches_ > 0 && !referenceDrawing) {
+                if (!canvas.batchPainter_)
+                    canvas.batchPainter_ = std::make_unique<QPainter>();
+                painter_ = canvas.batchPainter_.get();
+                if (!painter_->isActive()) {
+                    Begin(*painter_, canvas.image_);
+                    canvas.painterFont_ = 0;
+                }
+                batched_ = true;
+                kept_ = true;
+            } else {
+                painter_ = &own_.emplace();
+                Begin(*painter_, canvas.image_);
+            }
         }
-        if (painter_)
-            painter_->setRenderHint(QPainter::Antialiasing, false);
     }
     ~Session()
     {
-        if (painter_ == &own_)
-            own_.end();
-        if (painter_)
+        if (own_)
+            own_->end();
+        if (batched_)
+            canvas_.drawnInBatch_ = true;
+        else if (painter_)
             canvas_.Changed();
     }
     explicit operator bool() const { return painter_ && painter_->isActive(); }
+    // A painter that outlives the call keeps its font; setting a QFont costs a font lookup.
+    void SetFont(const CachedFont& font)
+    {
+        if (kept_ && canvas_.painterFont_ == font.serial)
+            return;
+        painter_->setFont(font.font);
+        canvas_.painterFont_ = kept_ ? font.serial : 0;
+    }
     QPainter* operator->() const { return painter_; }
     QPainter& operator*() const { return *painter_; }
 
 private:
+    static void Begin(QPainter& painter, QImage* image)
+    {
+        painter.begin(image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+
     Canvas& canvas_;
-    QPainter own_;
+    std::optional<QPainter> own_;
     QPainter* painter_ = nullptr;
+    bool batched_ = false;
+    bool kept_ = false;
 };
 
 namespace {
 
-// Horizontal runs of pixels, painted one fillRect each.
-struct Run
-{
-    int x;
-    int y;
-    int length;
-};
+constexpr std::size_t FontCacheSize = 16;
+constexpr qsizetype ShapedTextsPerFont = 64;
 
-void PaintRuns(QPainter& painter, const std::vector<Run>& runs, const QColor& colour)
+// The glyphs that drawText would draw for the text, laid out once: shaping a text costs more
+// than drawing it. Positions are relative to the left end of the baseline.
+QList<QGlyphRun> Shape(const QString& text, const QFont& font, QPaintDevice* device)
 {
-    for (const Run& run : runs)
-        if (run.length > 0)
-            painter.fillRect(QRect(run.x, run.y, run.length, 1), colour);
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(int(text.size()));
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    const QPointF baseline(line.x(), line.y() + line.ascent());
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p -= baseline;
+        run.setPositions(positions);
+    }
+    return runs;
 }
+
+// Pixels painted as rectangles: a pixel next to the end of the last run, along its row or its
+// column, lengthens it, so that a straight line is one fillRect. The reference paints each
+// pixel on its own.
+class Runs
+{
+public:
+    void Add(int x, int y)
+    {
+        if (!referenceDrawing && !rects_.empty() && Extend(rects_.back(), x, y))
+            return;
+        rects_.emplace_back(x, y, 1, 1);
+    }
+    void Paint(QPainter& painter, const QColor& colour) const
+    {
+        for (const QRect& r : rects_)
+            painter.fillRect(r, colour);
+    }
+
+private:
+    static bool Extend(QRect& run, int x, int y)
+    {
+        if (run.height() == 1 && y == run.top()) {
+            if (x == run.right() + 1)
+                run.setRight(x);
+            else if (x == run.left() - 1)
+                run.setLeft(x);
+            else
+                return false;
+            return true;
+        }
+        if (run.width() == 1 && x == run.left()) {
+            if (y == run.bottom() + 1)
+                run.setBottom(y);
+            else if (y == run.top() - 1)
+                run.setTop(y);
+            else
+                return false;
+            return true;
+        }
+        return false;
+    }
+
+    std::vector<QRect> rects_;
+};
 
 // The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the last one left out. Along
 // the major axis every step paints one pixel; the minor coordinate is rounded, halves away from
 // the start.
-std::vector<Run> LineRuns(int x0, int y0, int x1, int y1)
+Runs LineRuns(int x0, int y0, int x1, int y1)
 {
-    std::vector<Run> runs;
+    Runs runs;
     const int dx = std::abs(x1 - x0);
     const int dy = std::abs(y1 - y0);
     const int sx = x1 < x0 ? -1 : 1;
     const int sy = y1 < y0 ? -1 : 1;
-    auto add = [&runs](int x, int y) {
-        if (!runs.empty()) {
-            Run& last = runs.back();
-            if (last.y == y && x == last.x + last.length) {
-                ++last.length;
-                return;
-            }
-            if (last.y == y && x == last.x - 1) {
-                last.x = x;
-                ++last.length;
-                return;
-            }
-        }
-        runs.push_back({x, y, 1});
-    };
     if (dx >= dy) {
         for (int i = 0; i < dx; ++i)
-            add(x0 + sx * i, y0 + sy * int((2LL * i * dy + dx) / (2LL * dx)));
+            runs.Add(x0 + sx * i, y0 + sy * int((2LL * i * dy + dx) / (2LL * dx)));
     } else {
         for (int i = 0; i < dy; ++i)
-            add(x0 + sx * int((2LL * i * dx + dy) / (2LL * dy)), y0 + sy * i);
+            runs.Add(x0 + sx * int((2LL * i * dx + dy) / (2LL * dy)), y0 + sy * i);
     }
     return runs;
 }
@@ -103,20 +195,21 @@ struct Span
 {
     int from;
     int to;
+    friend bool operator==(const Span&, const Span&) = default;
 };
 
 std::vector<Span> FigureRows(int left, int top, int right, int bottom, int ew, int eh)
 {
     const int height = bottom - top;
-    std::vector<Span> rows(std::max(height, 0), Span {left, right});
+    std::vector<Span> rows(std::size_t(std::max(height, 0)), Span {left, right});
     ew = std::clamp(ew, 0, right - left);
     eh = std::clamp(eh, 0, height);
     if (ew == 0 || eh == 0)
         return rows;
     const double a = ew / 2.0;
     const double b = eh / 2.0;
-    for (int i = 0; i < height; ++i) {
-        const double py = top + i + 0.5;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double py = top + double(i) + 0.5;
         double dy = 0;
         if (py < top + b)
             dy = top + b - py;
@@ -136,8 +229,18 @@ std::vector<Span> FigureRows(int left, int top, int right, int bottom, int ew, i
     return rows;
 }
 
+// What one row of a figure paints: the pen's spans at its two ends and the brush's between.
+struct RowPaint
+{
+    Span penLeft {0, 0};
+    Span penRight {0, 0};
+    Span brush {0, 0};
+    friend bool operator==(const RowPaint&, const RowPaint&) = default;
+};
+
 // Paints a figure given by its rows: the pen's band along the inside of its edge (pixels
 // within penWidth 4-neighbour steps of the outside) in the pen colour, the rest with the brush.
+// Equal rows in a row are painted together.
 void PaintFigure(QPainter& painter, int top, const std::vector<Span>& rows, int penWidth,
                  const QColor& pen, const QColor* brush)
 {
@@ -154,20 +257,32 @@ void PaintFigure(QPainter& painter, int top, const std::vector<Span>& rows, int 
         }
         inner = std::move(next);
     }
+    std::vector<RowPaint> paints(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int y = top + int(i);
         const Span outer = rows[i];
+        const Span in = inner[i];
         if (outer.from >= outer.to)
             continue;
-        const Span in = inner[i];
-        if (in.from >= in.to) {
-            painter.fillRect(QRect(outer.from, y, outer.to - outer.from, 1), pen);
-            continue;
-        }
-        painter.fillRect(QRect(outer.from, y, in.from - outer.from, 1), pen);
-        painter.fillRect(QRect(in.to, y, outer.to - in.to, 1), pen);
+        if (in.from >= in.to)
+            paints[i].penLeft = outer;
+        else
+            paints[i] = {{outer.from, in.from}, {in.to, outer.to}, brush ? in : Span {0, 0}};
+    }
+    const auto fill = [&painter](const Span& span, int y, int height, const QColor& colour) {
+        if (span.from < span.to)
+            painter.fillRect(QRect(span.from, y, span.to - span.from, height), colour);
+    };
+    for (std::size_t i = 0; i < paints.size();) {
+        std::size_t end = i + 1;
+        while (!referenceDrawing && end < paints.size() && paints[end] == paints[i])
+            ++end;
+        const int y = top + int(i);
+        const int height = int(end - i);
+        fill(paints[i].penLeft, y, height, pen);
+        fill(paints[i].penRight, y, height, pen);
         if (brush)
-            painter.fillRect(QRect(in.from, y, in.to - in.from, 1), *brush);
+            fill(paints[i].brush, y, height, *brush);
+        i = end;
     }
 }
 
@@ -206,7 +321,11 @@ Canvas::Canvas(QPaintDevice& device) : device_(&device)
     openPainter_->begin(&device);
 }
 
-Canvas::~Canvas() { End(); }
+Canvas::~Canvas()
+{
+    Flush();
+    End();
+}
 
 bool Canvas::Active() const { return image_ ? true : openPainter_ && openPainter_->isActive(); }
 
@@ -224,6 +343,53 @@ void Canvas::Changed()
         changed_();
 }
 
+Canvas::Batch::Batch(Canvas& canvas) : canvas_(canvas) { ++canvas.batches_; }
+
+Canvas::Batch::~Batch()
+{
+    if (--canvas_.batches_ > 0)
+        return;
+    canvas_.Flush();
+    if (canvas_.drawnInBatch_) {
+        canvas_.drawnInBatch_ = false;
+        canvas_.Changed();
+    }
+}
+
+void Canvas::Flush()
+{
+    if (batchPainter_ && batchPainter_->isActive())
+        batchPainter_->end();
+}
+
+void Canvas::SetReferenceDrawing(bool on) { referenceDrawing = on; }
+
+Canvas::CachedFont& Canvas::CurrentFont()
+{
+    if (referenceDrawing)
+        fonts_.clear();
+    const auto found = std::find_if(fonts_.begin(), fonts_.end(), [this](const auto& cached) {
+        return cached->height == Font.Height && cached->style == Font.Style
+                && cached->name == Font.Name;
+    });
+    if (found != fonts_.end())
+        return **found;
+    if (fonts_.size() >= FontCacheSize)
+        fonts_.pop_back();
+    const QFont font = MakeFont(Font);
+    fonts_.insert(fonts_.begin(),
+                  std::make_unique<CachedFont>(CachedFont {++fontSerial_,
+                                                           Font.Name,
+                                                           Font.Height,
+                                                           Font.Style,
+                                                           font,
+                                                           QFontMetrics(font, device_),
+                                                           CellHeight(Font.Name, Font.Height),
+                                                           CellAscent(Font.Name, Font.Height),
+                                                           {}}));
+    return *fonts_.front();
+}
+
 int Canvas::Width() const { return image_ ? image_->width() : device_->width(); }
 
 int Canvas::Height() const { return image_ ? image_->height() : device_->height(); }
@@ -238,7 +404,7 @@ void Canvas::LineTo(int x, int y)
     if (!painter)
         return;
     if (Pen.Width <= 1) {
-        PaintRuns(*painter, LineRuns(from.x, from.y, x, y), ToQColor(Pen.Color));
+        LineRuns(from.x, from.y, x, y).Paint(*painter, ToQColor(Pen.Color));
         return;
     }
     painter->setPen(GeometricPen(Pen));
@@ -324,25 +490,38 @@ void Canvas::TextOut(int x, int y, const std::string& text)
     Session painter(*this);
     if (!painter)
         return;
-    const QFont font = MakeFont(Font);
+    CachedFont& font = CurrentFont();
     const QString qtext = QString::fromStdString(text);
     if (Brush.Style == bsSolid)
-        painter->fillRect(QRect(x, y, QFontMetrics(font, device_).horizontalAdvance(qtext),
-                                CellHeight(Font.Name, Font.Height)),
+        painter->fillRect(QRect(x, y, font.metrics.horizontalAdvance(qtext), font.cell),
                           ToQColor(Brush.Color));
-    painter->setFont(font);
     painter->setPen(ToQColor(Font.Color));
-    painter->drawText(QPoint(x, y + CellAscent(Font.Name, Font.Height)), qtext);
+    const QPoint baseline(x, y + font.ascent);
+    // Glyph runs carry no text: a PDF would lose what can be searched, and they draw lines
+    // under and through text their own way.
+    if (!image_ || referenceDrawing || (Font.Style & (fsUnderline | fsStrikeOut))) {
+        painter.SetFont(font);
+        painter->drawText(baseline, qtext);
+        return;
+    }
+    auto shaped = font.shaped.find(qtext);
+    if (shaped == font.shaped.end()) {
+        if (font.shaped.size() >= ShapedTextsPerFont)
+            font.shaped.clear();
+        shaped = font.shaped.insert(qtext, Shape(qtext, font.font, device_));
+    }
+    for (const QGlyphRun& run : *shaped)
+        painter->drawGlyphRun(baseline, run);
 }
 
 int Canvas::TextWidth(const std::string& text)
 {
-    return QFontMetrics(MakeFont(Font), device_).horizontalAdvance(QString::fromStdString(text));
+    return CurrentFont().metrics.horizontalAdvance(QString::fromStdString(text));
 }
 
 // Qt rounds its ascent and descent each on its own, which can make the cell a pixel taller
 // than asked; the cell is what the drawing code places text by.
-int Canvas::TextHeight(const std::string&) { return CellHeight(Font.Name, Font.Height); }
+int Canvas::TextHeight(const std::string&) { return CurrentFont().cell; }
 
 void Canvas::Draw(int x, int y, const QImage& picture)
 {

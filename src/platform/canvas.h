@@ -2,19 +2,22 @@
 // A drawing surface with a pen, a brush, a font and a current position, on a QImage or on any
 // other paint device (a printer). Shapes are drawn without antialiasing so that pixels are exact.
 //
-// On an image the canvas opens a QPainter for each call, so the image may be read, copied or
-// resized between calls. On another device (a printer) one QPainter stays open from the
-// canvas's creation until End(); that is the print document.
+// On an image a call opens a QPainter for itself and ends it, so the image may be read, copied
+// or resized between calls; inside a Batch the calls share one painter, which ends with the
+// batch. On another device (a printer) one QPainter stays open from the canvas's creation until
+// End(); that is the print document.
 
 #include "platform/colour.h"
 #include "platform/font.h"
 #include "layout/geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class QImage;
 class QPaintDevice;
@@ -93,16 +96,48 @@ public:
     // No drawing may follow.
     void End();
 
-    // Called after each drawing call; a control uses it to show direct drawing.
+    // Called after each drawing call, or once at the end of a batch that drew; a control uses
+    // it to show direct drawing.
     void SetChangeHandler(std::function<void()> handler);
+
+    // Every call on the canvas while a batch lives draws with one painter; the painter ends,
+    // and the change is reported, when the outermost batch ends. Pixel() sees what a batch has
+    // drawn so far. Batches nest. Whoever replaces or resizes the image calls Flush() first.
+    // A batch must not span event processing, or a paint event could show it half drawn.
+    class Batch
+    {
+    public:
+        explicit Batch(Canvas& canvas);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Canvas& canvas_;
+    };
+    // Ends a batch's painter now; the batch's next call begins another.
+    void Flush();
+
+    // For tests: every call draws the plain way, with a painter of its own, a font and its
+    // metrics made afresh, text through drawText, one fillRect per pixel of a line and per row
+    // of a figure; batches then change nothing. The pixels must be the same either way.
+    static void SetReferenceDrawing(bool on);
 
 private:
     class Session;
     friend class Session;
+    struct CachedFont;
     void Changed();
+    CachedFont& CurrentFont();
 
     QImage* image_ = nullptr;
     QPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> openPainter_;
+    std::unique_ptr<QPainter> batchPainter_;
+    int batches_ = 0;
+    bool drawnInBatch_ = false;
+    std::vector<std::unique_ptr<CachedFont>> fonts_; // the newest first
+    std::uint64_t fontSerial_ = 0;
+    std::uint64_t painterFont_ = 0; // the font a kept painter holds, 0 for none
     std::function<void()> changed_;
 };

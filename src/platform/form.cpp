@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -38,6 +39,7 @@ void Form::SetClientSize(int width, int height)
 {
     setFixedSize(width, height);
     if (surface_.size() != QSize(width, height)) {
+        canvas_.Flush();
         surface_ = QImage(width, height, QImage::Format_RGB32);
         surface_.fill(ToQColor(color_));
         pending_ = true;
@@ -114,7 +116,10 @@ void Form::RunPaint()
     pending_ = false;
     painting_ = true;
     surface_.fill(ToQColor(color_));
-    FormPaint();
+    {
+        ::Canvas::Batch batch(canvas_);
+        FormPaint();
+    }
     painting_ = false;
 }
 
@@ -169,7 +174,7 @@ bool Form::focusNextPrevChild(bool)
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+    if (event == passing_ || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride))
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
@@ -178,20 +183,34 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         event->accept(); // no shortcut takes a key from the form
         return true;
     }
-    if (type == QEvent::KeyPress && isEnabled())
-        HandleKey(static_cast<const QKeyEvent&>(*event));
+    const QPointer<QWidget> target = widget; // a handler may take the widget away
+    if (isEnabled() && PreviewKey(static_cast<const QKeyEvent&>(*event)) && target) {
+        // On to the widget, and from there to its parents while they ignore it, as Qt would
+        // have done; without this detour the form would see the key again at every parent.
+        passing_ = event;
+        QCoreApplication::instance()->notify(target, event);
+        passing_ = nullptr;
+    }
+    event->accept();
     return true;
 }
 
-void Form::HandleKey(const QKeyEvent& event)
+bool Form::PreviewKey(const QKeyEvent& event)
 {
-    const int key = KeyCodeFromQt(event.key(), event.modifiers());
-    if (key != 0)
+    bool passOn = true;
+    int key = KeyCodeFromQt(event.key(), event.modifiers());
+    if (key != 0) {
         KeyDown(key, ShiftStateFromQt(event.modifiers(), Qt::NoButton));
+        passOn = key != 0;
+    }
     const QString text = event.text();
     if (text.size() == 1) {
-        const char16_t ch = text.front().unicode();
-        if (ch < 256 && ch != 127) // Delete types nothing
-            KeyPress(char(ch));
+        const char16_t typed = text.front().unicode();
+        if (typed < 256 && typed != 127) { // Delete types nothing
+            char ch = char(typed);
+            KeyPress(ch);
+            passOn = passOn && ch != 0;
+        }
     }
+    return passOn;
 }

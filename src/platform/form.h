@@ -1,9 +1,9 @@
 #pragma once
 // A top-level window in the classic manner: fixed client size, a caption, its own surface for
-// FormPaint, children at pixel positions, none of them with the keyboard focus, and key
-// preview: the form sees every key of its window first, as a classic key code in KeyDown and
-// as a typed character in KeyPress. Tab and the arrow keys are not used for focus moves, and
-// Escape closes nothing by itself.
+// FormPaint, children at pixel positions, and key preview: the form sees every key of its window
+// first, as a classic key code in KeyDown and as a typed character in KeyPress; a key that both
+// leave alone then goes to the widget that has the focus (the form itself when none has).
+// Tab and the arrow keys are not used for focus moves, and Escape closes nothing by itself.
 
 #include "platform/canvas.h"
 #include "platform/input.h"
@@ -57,8 +57,10 @@ public:
 
 protected:
     virtual void FormPaint() { }
-    virtual void KeyDown(int key, TShiftState shift) { (void)key, (void)shift; }
-    virtual void KeyPress(char ch) { (void)ch; }
+    // Setting the key (or the character) to 0 keeps it from the focused widget. A Qt key event
+    // carries both, so the widget gets neither when either handler took it.
+    virtual void KeyDown(int& key, TShiftState shift) { (void)key, (void)shift; }
+    virtual void KeyPress(char& ch) { (void)ch; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -67,7 +69,8 @@ protected:
 
 private:
     void RunPaint();
-    void HandleKey(const QKeyEvent& event);
+    // Runs the key handlers; false when one of them took the key.
+    bool PreviewKey(const QKeyEvent& event);
 
     QImage surface_;
     ::Canvas canvas_;
@@ -76,4 +79,5 @@ private:
     bool painting_ = false;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
+    const QEvent* passing_ = nullptr; // the key on its way past the preview to the widget
 };

@@ -44,6 +44,7 @@ void GraphicControl::FitSurface()
 {
     if (surface_.size() == size())
         return;
+    canvas_.Flush();
     surface_ = QImage(size(), QImage::Format_RGB32);
     surface_.fill(ToQColor(color_));
     Invalidate();
@@ -94,7 +95,10 @@ void GraphicControl::RunPaint()
 {
     pending_ = false;
     painting_ = true;
-    Paint();
+    {
+        ::Canvas::Batch batch(canvas_);
+        Paint();
+    }
     painting_ = false;
 }
 

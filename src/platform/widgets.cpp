@@ -11,10 +11,10 @@
 namespace {
 
 template<class W>
-W* Place(W* widget, const QRect& bounds)
+W* Place(W* widget, const QRect& bounds, Qt::FocusPolicy focus = Qt::NoFocus)
 {
     widget->setGeometry(bounds);
-    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setFocusPolicy(focus);
     return widget;
 }
 
@@ -48,7 +48,7 @@ QLabel* MakeStaticText(QWidget* parent, const QRect& bounds, const std::string& 
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QRect& bounds, const std::string& caption)
 {
-    return Place(new QCheckBox(QString::fromStdString(caption), parent), bounds);
+    return Place(new QCheckBox(QString::fromStdString(caption), parent), bounds, Qt::StrongFocus);
 }
 
 QPushButton* MakeSpeedButton(QWidget* parent, const QRect& bounds, const std::string& caption)
@@ -58,11 +58,18 @@ QPushButton* MakeSpeedButton(QWidget* parent, const QRect& bounds, const std::st
     return button;
 }
 
+QPushButton* MakeBitButton(QWidget* parent, const QRect& bounds, const std::string& caption)
+{
+    QPushButton* button = Place(new QPushButton(QString::fromStdString(caption), parent), bounds,
+                                Qt::StrongFocus);
+    button->setAutoDefault(true); // Enter clicks the focused button, as Space does
+    return button;
+}
+
 QPlainTextEdit* MakeMemo(QWidget* parent, const QRect& bounds)
 {
-    QPlainTextEdit* memo = Place(new QPlainTextEdit(parent), bounds);
+    QPlainTextEdit* memo = Place(new QPlainTextEdit(parent), bounds, Qt::StrongFocus);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->viewport()->setFocusPolicy(Qt::NoFocus);
     return memo;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The real Qt widgets of the windows, placed at their written pixel bounds. None of them takes
-// the keyboard focus, so every key reaches the form. Bounds are (left, top, width, height) in
-// the parent's client coordinates; texts are UTF-8. A widget without SetFont uses the window's.
+// The real Qt widgets of the windows, placed at their written pixel bounds. Check boxes, memos
+// and push buttons take the keyboard focus, by a click or as the first of their window when it
+// is shown; the rest never do. Bounds are (left, top, width, height) in the parent's client
+// coordinates; texts are UTF-8. A widget without SetFont uses the window's.
 
 #include "platform/font.h"
 
@@ -26,7 +27,9 @@ QLabel* MakeStaticText(QWidget* parent, const QRect& bounds, const std::string& 
 QCheckBox* MakeCheckBox(QWidget* parent, const QRect& bounds, const std::string& caption);
 // A flat push button; connect to QPushButton::clicked for its click.
 QPushButton* MakeSpeedButton(QWidget* parent, const QRect& bounds, const std::string& caption);
-// Multi-line, read-only to the keyboard, vertical scroll bar always shown.
+// A push button that Space or Enter clicks while it has the focus.
+QPushButton* MakeBitButton(QWidget* parent, const QRect& bounds, const std::string& caption);
+// Multi-line and editable, vertical scroll bar always shown.
 QPlainTextEdit* MakeMemo(QWidget* parent, const QRect& bounds);
 // A picture at its own size, its top left at (left, top); white shows the parent through when
 // transparent is set.

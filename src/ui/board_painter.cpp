@@ -31,6 +31,7 @@ void BoardPainter::ClearBoard()
 
 void BoardPainter::PaintCellFrame(int col, int row)
 {
+    Canvas::Batch batch(canvas_);
     const TPoint p = CellPos(col, row);
     canvas_.Pen = {clBlack, FramePenWidth};
     canvas_.Polyline({{p.x, p.y},
@@ -60,6 +61,7 @@ void BoardPainter::ClearCellInner(int col, int row)
 
 void BoardPainter::PaintOptions(int col, int row)
 {
+    Canvas::Batch batch(canvas_);
     const TMask options = game_.game[col][row].options;
     if (options == 0)
         return;
@@ -74,6 +76,7 @@ void BoardPainter::PaintOptions(int col, int row)
 
 void BoardPainter::PaintSigns(int col, int row)
 {
+    Canvas::Batch batch(canvas_);
     const TCell& cell = game_.game[col][row];
     canvas_.Brush = {clWhite, bsSolid};
     canvas_.Pen = {clBlack, SignPenWidth};
@@ -97,6 +100,7 @@ void BoardPainter::PaintSigns(int col, int row)
 
 void BoardPainter::PaintNumber(int col, int row)
 {
+    Canvas::Batch batch(canvas_);
     const TCell& cell = game_.game[col][row];
     const int d = MaskNumber(cell.nr);
     if (d == 0)
@@ -119,6 +123,7 @@ void BoardPainter::FrameOption(int col, int row, int n, TColor colour)
 
 void BoardPainter::DrawCursorFrame(TColor colour)
 {
+    Canvas::Batch batch(canvas_);
     const TPoint p = CellPos(game_.cursorcol, game_.cursorrow);
     canvas_.Pen = {colour, FramePenWidth};
     for (int i = 1; i <= CursorBand; ++i) {
@@ -133,6 +138,7 @@ void BoardPainter::DrawCursorFrame(TColor colour)
 
 void BoardPainter::PaintGame()
 {
+    Canvas::Batch batch(canvas_);
     ClearBoard();
     const int n = game_.gamesize;
     for (int row = 1; row <= n; ++row)
@@ -153,6 +159,7 @@ void BoardPainter::PaintGame()
 
 void BoardPainter::PaintCells()
 {
+    Canvas::Batch batch(canvas_);
     for (int row = 1; row <= game_.gamesize; ++row)
         for (int col = 1; col <= game_.gamesize; ++col) {
             ClearCellInner(col, row);
@@ -165,6 +172,7 @@ void BoardPainter::PaintCells()
 
 void BoardPainter::PaintHintMarks()
 {
+    Canvas::Batch batch(canvas_);
     canvas_.Font = {BoardFace, OptionFontHeight, 0, clBlack};
     for (int i = 1; i <= game_.gamesize; ++i) {
         const THint& hint = game_.hints[i];
@@ -195,6 +203,7 @@ void BoardPainter::PaintHintMarks()
 
 void PaintBoardSurround(Canvas& window, const TRect& box, int gamesize)
 {
+    Canvas::Batch batch(window);
     const int x1 = box.left - 2;
     const int y1 = box.top - 2;
     const int x2 = box.right + 1;

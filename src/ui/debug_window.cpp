@@ -20,7 +20,7 @@ DebugWindow::DebugWindow(QWidget* parent) : Form(parent)
     SetWindowFont({"sans-serif", -11, 0, clBlack});
 
     Memo1 = MakeMemo(this, QRect(8, 8, 593, 817));
-    BitBtn1 = MakeSpeedButton(this, QRect(616, 16, 75, 25), "save");
+    BitBtn1 = MakeBitButton(this, QRect(616, 16, 75, 25), "save");
     SetFont(BitBtn1, {"arial", -16, fsBold, clBlue});
     QObject::connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 

@@ -109,7 +109,7 @@ void TForm1::FormKeyDown(int key) { BoardKeyDown(model, board, key); }
 
 void TForm1::FormKeyPress(char ch) { BoardKeyPress(model, ch); }
 
-void TForm1::KeyDown(int key, TShiftState)
+void TForm1::KeyDown(int& key, TShiftState)
 {
     if (!Searching())
         FormKeyDown(key);
@@ -117,7 +117,7 @@ void TForm1::KeyDown(int key, TShiftState)
         StopSearch();
 }
 
-void TForm1::KeyPress(char ch)
+void TForm1::KeyPress(char& ch)
 {
     if (!Searching())
         FormKeyPress(ch);

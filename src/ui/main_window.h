@@ -111,8 +111,9 @@ public:
     qint64 progressEveryMs = 200;   // after this long a press shows how far it got, and again
 
 protected:
-    void KeyDown(int key, TShiftState shift) override;
-    void KeyPress(char ch) override;
+    // Every key goes to the board's handlers, which never take one from a widget.
+    void KeyDown(int& key, TShiftState shift) override;
+    void KeyPress(char& ch) override;
 
 private:
     void SearchSlice();

@@ -238,10 +238,13 @@ void PrintWindow::RedrawPage()
 {
     if (!pagebitmap)
         return;
-    DrawPageGrid(pagebitmap->canvas());
-    for (int k = 1; k <= page.entrycount; ++k)
-        if (k != page.selectedentry)
-            DrawPuzzle(pagebitmap->canvas(), std::uint8_t(k), float(PreviewFactor));
+    {
+        Canvas::Batch batch(pagebitmap->canvas());
+        DrawPageGrid(pagebitmap->canvas());
+        for (int k = 1; k <= page.entrycount; ++k)
+            if (k != page.selectedentry)
+                DrawPuzzle(pagebitmap->canvas(), std::uint8_t(k), float(PreviewFactor));
+    }
     overlaybitmap->canvas().Draw(0, 0, *pagebitmap);
     if (page.selectedentry != 0)
         DrawPuzzle(overlaybitmap->canvas(), page.selectedentry, float(PreviewFactor));
@@ -395,7 +398,7 @@ void PrintWindow::FormKeyDown(int key)
         SetModalResult(mrOk);
 }
 
-void PrintWindow::KeyDown(int key, TShiftState) { FormKeyDown(key); }
+void PrintWindow::KeyDown(int& key, TShiftState) { FormKeyDown(key); }
 
 std::string PrintWindow::Message() const { return msglabel->text().toStdString(); }
 

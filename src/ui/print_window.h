@@ -93,7 +93,7 @@ public:
     void ShowMessage(const std::string& text);
 
 protected:
-    void KeyDown(int key, TShiftState shift) override;
+    void KeyDown(int& key, TShiftState shift) override;
 
 private:
     void CreateParts();

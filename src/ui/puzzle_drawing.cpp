@@ -43,6 +43,7 @@ void DrawPuzzle(Canvas& c, const TPrintPage& page, std::uint8_t k, float f, bool
     const int N = puzzle.size;
     if (N == 0)
         return;
+    Canvas::Batch batch(c);
     const int B = BoardPixelSize(N);
     const float s = f * page.printscale; // device pixels per board pixel
 
@@ -120,6 +121,7 @@ void DrawPuzzle(Canvas& c, const TPrintPage& page, std::uint8_t k, float f, bool
 
 void DrawPageGrid(Canvas& c)
 {
+    Canvas::Batch batch(c);
     const int width = c.Width();
     const int height = c.Height();
     c.Brush = {clWhite, bsSolid};
@@ -137,6 +139,7 @@ void DrawPageGrid(Canvas& c)
 
 void DrawSelectionMarks(Canvas& c, const TPrintPage& page, std::uint8_t k)
 {
+    Canvas::Batch batch(c);
     const TRect r = PuzzleRect(page, k);
     const int l = r.left;
     const int t = r.top;

@@ -3,8 +3,10 @@
 #include "platform/message_pump.h"
 #include "platform/widgets.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -12,23 +14,39 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Writes down its keys; its paint draws a top edge in the pen's current colour, then turns the
-// pen grey, as the main window's frame does.
+// Writes down its keys and takes the ones it is told to; its paint draws a top edge in the
+// pen's current colour, then turns the pen grey, as the main window's frame does.
 class RecordingForm : public Form
 {
 public:
     std::vector<int> keys;
     std::string typed;
+    int takeKey = 0;              // KeyDown sets this code to 0
+    char takeChar = 0;            // KeyPress sets this character to 0
+    std::function<void()> typing; // runs as each character arrives
     int paints = 0;
 
 protected:
-    void KeyDown(int key, TShiftState) override { keys.push_back(key); }
-    void KeyPress(char ch) override { typed += ch; }
+    void KeyDown(int& key, TShiftState) override
+    {
+        keys.push_back(key);
+        if (key == takeKey)
+            key = 0;
+    }
+    void KeyPress(char& ch) override
+    {
+        typed += ch;
+        if (typing)
+            typing();
+        if (ch == takeChar)
+            ch = 0;
+    }
     void FormPaint() override
     {
         ++paints;
@@ -115,6 +133,60 @@ TEST_F(FormTest, ShownFormKeepsTabArrowsAndEscapeForItself)
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(clicked);
     EXPECT_EQ(QApplication::focusWidget() == button, false);
+}
+
+TEST_F(FormTest, KeysTheFormLeavesGoOnToTheFocusedWidget)
+{
+    QPlainTextEdit* memo = MakeMemo(&form, QRect(10, 40, 100, 30));
+    QCheckBox* box = MakeCheckBox(&form, QRect(80, 10, 40, 20), "box");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    std::string memoWhileTyping;
+    form.typing = [&] { memoWhileTyping = memo->toPlainText().toStdString(); };
+    QTest::keyClicks(memo, "ab");
+    EXPECT_EQ(form.typed, "ab");
+    EXPECT_EQ(memoWhileTyping, "a") << "the form sees a key before the widget does";
+    EXPECT_EQ(memo->toPlainText(), "ab");
+
+    form.keys.clear();
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_TRUE(box->isChecked());
+    // The box ignores Escape, which climbs to the form's own widget: the form saw it once.
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(form.keys, (std::vector<int> {vkSpace, vkEscape}));
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(FormTest, AHandlerTakesAKeyBySettingItToZero)
+{
+    QPlainTextEdit* memo = MakeMemo(&form, QRect(10, 40, 100, 30));
+    QCheckBox* box = MakeCheckBox(&form, QRect(80, 10, 40, 20), "box");
+    const struct
+    {
+        const char* name;
+        int takeKey;
+        char takeChar;
+        const char* memoGets; // after typing "x y" into the memo
+        bool boxToggles;      // by Space
+    } cases[] = {
+            {"nothing taken", 0, 0, "x y", true},
+            {"Space taken as a key", vkSpace, 0, "xy", false},
+            {"space taken as a character", 0, ' ', "xy", false},
+            {"x taken as a character", 0, 'x', " y", true},
+    };
+    for (const auto& c : cases) {
+        form.takeKey = c.takeKey;
+        form.takeChar = c.takeChar;
+        form.typed.clear();
+        memo->clear();
+        box->setChecked(false);
+        QTest::keyClicks(memo, "x y");
+        QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_EQ(form.typed, "x y ") << c.name << ": the form sees every key all the same";
+        EXPECT_EQ(memo->toPlainText().toStdString(), c.memoGets) << c.name;
+        EXPECT_EQ(box->isChecked(), c.boxToggles) << c.name;
+    }
 }
 
 TEST_F(FormTest, SurfaceKeepsTheCanvasStateBetweenPaints)

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <set>
+#include <string>
 #include <utility>
 
 using PixelSet = std::set<std::pair<int, int>>; // (x, y)
@@ -34,4 +35,16 @@ inline TRect InkBox(const QImage& image, TColor background = clWhite)
                 box.bottom = std::max(box.bottom, y + 1);
             }
     return box;
+}
+
+// Empty when two pictures have the same size and pixels; else where they first differ.
+inline std::string Difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "first difference at " + std::to_string(x) + "," + std::to_string(y);
+    return {};
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(Widgets, PlacedAtTheirBoundsAndNeverFocused)
+TEST(Widgets, PlacedAtTheirBoundsAndFocusedAsTheirKind)
 {
     QWidget window;
     QWidget* widgets[] = {
@@ -22,16 +22,18 @@ TEST(Widgets, PlacedAtTheirBoundsAndNeverFocused)
             MakeCheckBox(&window, QRect(712, 96, 73, 17), "options"),
             MakeSpeedButton(&window, QRect(624, 32, 65, 33), "print"),
             MakeMemo(&window, QRect(8, 8, 593, 817)),
+            MakeBitButton(&window, QRect(616, 16, 75, 25), "save"),
     };
-    const QRect bounds[] = {{72, 16, 41, 17},
-                            {424, 24, 58, 25},
-                            {712, 96, 73, 17},
-                            {624, 32, 65, 33},
-                            {8, 8, 593, 817}};
-    for (int i = 0; i < 5; ++i) {
+    const QRect bounds[] = {{72, 16, 41, 17},  {424, 24, 58, 25}, {712, 96, 73, 17},
+                            {624, 32, 65, 33}, {8, 8, 593, 817},  {616, 16, 75, 25}};
+    // Speed buttons, like labels, never hold the keyboard; the window's controls do.
+    const Qt::FocusPolicy focus[] = {Qt::NoFocus, Qt::NoFocus,     Qt::StrongFocus,
+                                     Qt::NoFocus, Qt::StrongFocus, Qt::StrongFocus};
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(widgets[i]->geometry(), bounds[i]) << i;
-        EXPECT_EQ(widgets[i]->focusPolicy(), Qt::NoFocus) << i;
+        EXPECT_EQ(widgets[i]->focusPolicy(), focus[i]) << i;
     }
+    EXPECT_FALSE(static_cast<QPlainTextEdit*>(widgets[4])->isReadOnly());
     auto* sunken = static_cast<QLabel*>(widgets[1]);
     EXPECT_EQ(sunken->frameShadow(), QFrame::Sunken);
     EXPECT_TRUE(sunken->alignment() & Qt::AlignHCenter);

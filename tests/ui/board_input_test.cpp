@@ -7,6 +7,8 @@
 #include "model/numbers.h"
 #include "ui/board_input.h"
 
+#include <QTest>
+
 namespace {
 
 const char* const Empty5 = R"(5
@@ -261,6 +263,22 @@ TEST_F(MainWindowTest, TypedDigitsFillTheCursorCellAndJumpToTheNextEmpty)
     EXPECT_EQ(g->game[3][1].origin, ogPlayer);
     EXPECT_EQ(g->cursorcol, 4);
     EXPECT_EQ(g->cursorrow, 1);
+}
+
+TEST_F(MainWindowTest, ShownWindowKeepsTheKeyboardAndEveryKeyReachesTheBoard)
+{
+    Enter(Empty5);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form.get()) << "no control takes the keyboard";
+    // Tab, the arrows and Space move no focus: they are the board's.
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(g->cursorcol, 3);
+    EXPECT_EQ(g->cursorrow, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+    EXPECT_EQ(g->game[3][2].nr, NumberBit(4));
+    EXPECT_EQ(QApplication::focusWidget(), form.get());
 }
 
 TEST_F(MainWindowTest, NextEmptyWrapsRoundAndStaysWhenNoneIsLeft)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,28 @@ TEST_F(DebugWindowTest, UnwritablePathShowsTheErrorBoxAndKeepsTheMemo)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("missing-folder/log.txt"), std::string::npos);
     EXPECT_EQ(window.Memo1->toPlainText(), "kept");
+}
+
+TEST_F(DebugWindowTest, MemoTakesTypingAndTheFocusedSaveButtonSpaceAndEnter)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), window.Memo1) << "the first control has the keyboard";
+    QTest::keyClicks(QApplication::focusWidget(), "trace");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "d 1");
+    EXPECT_EQ(window.Memo1->toPlainText(), "trace\nd 1");
+
+    const std::string path = PathOf("log.txt");
+    answer = path;
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton); // saves, and keeps the keyboard
+    ASSERT_EQ(QApplication::focusWidget(), window.BitBtn1);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(Contents(path), QByteArray("trace\nd 1\n")) << "saved by key " << key;
+    }
+    EXPECT_EQ(window.Memo1->toPlainText(), "trace\nd 1") << "the keys did not reach the memo";
 }
 
 TEST_F(DebugWindowTest, TraceLinesAreDiscarded)

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -219,6 +220,24 @@ TEST_F(PrintWindowParts, EscapeAndCloseButtonCloseWithOkAndTheTitleBarToo)
         EXPECT_EQ(result, results[i]) << "closer " << i;
         EXPECT_EQ(window->page.selectedentry, 0);
     }
+}
+
+TEST_F(PrintWindowParts, SpaceTogglesTheFocusedOptionsBoxAndEscapeStillCloses)
+{
+    bool closed = false;
+    Open([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // The window's only control that holds the keyboard has it from the start.
+        ASSERT_EQ(QApplication::focusWidget(), window->optionscheck);
+        const QImage before = Preview().copy();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(window->optionscheck->isChecked());
+        EXPECT_NE(Preview(), before) << "the click handler drew the options";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        closed = !window->isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(window->ModalResult(), mrOk);
 }
 
 TEST_F(PrintWindowParts, ChoosingAPrinterReadsItsPageAgain)

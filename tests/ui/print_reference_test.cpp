@@ -1,0 +1,116 @@
+// The print preview and the printed page drawn by the batched canvas and by the reference
+// drawing, pixel for pixel: six 9 x 9 puzzles with options on the preview, one of them
+// selected and dragged, and the page at printer factors, on an image and through the PDF.
+
+#include "print_window_fixture.h"
+#include "pixels.h"
+
+#include "platform/canvas.h"
+#include "ui/print_job.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+struct Pictures
+{
+    QImage page;    // pagebitmap
+    QImage overlay; // overlaybitmap
+    QImage preview; // what the paint box shows
+    QImage printed[2];
+};
+
+// Short sides of printer pages: 300 dpi and 600 dpi A4, pens of 3 and 6 pixels.
+constexpr int PrinterShortSides[2] = {2400, 4800};
+
+class PrintReferenceTest : public PrintWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        Canvas::SetReferenceDrawing(false);
+        PrintWindowTest::TearDown();
+    }
+
+    // A fresh page and window filled and dragged on, with one way of drawing.
+    Pictures Arranged(bool reference)
+    {
+        Canvas::SetReferenceDrawing(reference);
+        window = std::make_unique<PrintWindow>();
+        Open([&] { window->clearBtn->click(); }); // makes the bitmaps
+        int k = 0;
+        for (const TextPuzzle& puzzle : LoadPuzzles("usp.txt")) {
+            if (puzzle.size != 9)
+                continue;
+            EnterPuzzle(g, puzzle);
+            AddPuzzleToPage(window->page, g);
+            ++k;
+            window->page.pageentries[k].x = std::int16_t(250 + 400 * ((k - 1) % 2));
+            window->page.pageentries[k].y = std::int16_t(250 + 420 * ((k - 1) / 2));
+            if (k == MaxPagePuzzles)
+                break;
+        }
+        window->optionscheck->click();
+        // Entry 3 sits at preview (125, 335): press it, drag it in small steps, keep holding.
+        Press(125, 335);
+        for (int step = 1; step <= 6; ++step)
+            MoveTo(125 + 3 * step, 335 + 2 * step);
+        Pictures pictures {window->pagebitmap->Image().copy(),
+                           window->overlaybitmap->Image().copy(),
+                           Preview().copy(),
+                           {}};
+        for (int i = 0; i < 2; ++i) {
+            Bitmap printed(pf32bit, 2400, 2400); // the top left of the page
+            DrawPrintedPage(printed.canvas(), window->page, PrinterShortSides[i], true);
+            pictures.printed[i] = printed.Image().copy();
+        }
+        Canvas::SetReferenceDrawing(false);
+        return pictures;
+    }
+};
+
+TEST_F(PrintReferenceTest, PreviewAndPrintedPageAreTheSamePixelForPixel)
+{
+    const Pictures reference = Arranged(true);
+    ASSERT_EQ(window->page.entrycount, 6);
+    ASSERT_EQ(window->page.selectedentry, 3);
+    const Pictures drawn = Arranged(false);
+    EXPECT_EQ(Difference(drawn.page, reference.page), "");
+    EXPECT_EQ(Difference(drawn.overlay, reference.overlay), "");
+    EXPECT_EQ(Difference(drawn.preview, reference.preview), "");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Difference(drawn.printed[i], reference.printed[i]), "")
+                << "short side " << PrinterShortSides[i];
+}
+
+TEST_F(PrintReferenceTest, PrintedPdfIsTheSamePixelForPixel)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    if (!window->printer.PrintsToPdf())
+        GTEST_SKIP() << "a real printer is installed";
+    // The page through the print button and back to pixels at 150 dpi.
+    const auto printed = [&](bool reference) {
+        const QString pdf = folder.filePath(reference ? "reference.pdf" : "drawn.pdf");
+        setenv("KELVARO_PRINT_PDF", pdf.toLocal8Bit().constData(), 1);
+        Arranged(false);
+        Canvas::SetReferenceDrawing(reference);
+        window->printbtn->click();
+        Canvas::SetReferenceDrawing(false);
+        unsetenv("KELVARO_PRINT_PDF");
+        EXPECT_EQ(window->Message(), "puzzle(s) send to printer");
+        const QString png = folder.filePath(reference ? "reference" : "drawn");
+        EXPECT_EQ(QProcess::execute("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png}), 0);
+        return QImage(png + ".png");
+    };
+    const QImage reference = printed(true);
+    ASSERT_FALSE(reference.isNull());
+    EXPECT_EQ(Difference(printed(false), reference), "");
+}
+
+} // namespace
