@@ -1,10 +1,16 @@
 #include "app/command_line.h"
 
 #include "app/convert_command.h"
+#include "app/solve_command.h"
+#include "io/puzzle_formats.h"
 
 #include "kelvaro_version.h"
 
 #include <algorithm>
+#include <charconv>
+#include <istream>
+#include <iterator>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -23,6 +29,13 @@ const TCommand commands[] = {
          2,
          {"--to"},
          RunConvert},
+        {"--solve",
+         "FILE [--limit K]",
+         "prints the solutions in the order GO shows them, at most K",
+         1,
+         1,
+         {"--limit"},
+         RunSolve},
 };
 
 std::string Synopsis(const TCommand& command)
@@ -109,6 +122,43 @@ int Refuse(TConsole& console, const std::string& message)
 {
     console.err << "kelvaro: " << message << "\n";
     return exBadInput;
+}
+
+bool ReadPuzzleOperand(const std::string& operand, TConsole& console, TReadPuzzle& read)
+{
+    std::string error;
+    if (operand == "-") {
+        const std::string bytes {std::istreambuf_iterator<char>(console.in),
+                                 std::istreambuf_iterator<char>()};
+        if (ReadPuzzle(bytes, read, error))
+            return true;
+        Refuse(console, "standard input: " + error);
+        return false;
+    }
+    if (ReadPuzzleFile(operand, read, error))
+        return true;
+    Refuse(console, operand + ": " + error);
+    return false;
+}
+
+std::optional<long> NumberOption(const TArguments& arguments, std::string_view option, long min,
+                                 long max, TConsole& console)
+{
+    const std::string* text = arguments.Option(option);
+    if (!text)
+        return std::nullopt;
+    long value = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, fault] = std::from_chars(text->data(), end, value);
+    if (fault != std::errc() || stop != end || value < min || value > max) {
+        const std::string range = max == std::numeric_limits<long>::max()
+                ? std::to_string(min) + " or more"
+                : "from " + std::to_string(min) + " to " + std::to_string(max);
+        Refuse(console,
+               std::string(option) + " takes a whole number " + range + ", not \"" + *text + "\"");
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, TConsole& console)

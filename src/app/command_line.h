@@ -54,3 +54,12 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, TCo
 
 // "kelvaro: " + message, as one line on standard error; gives exBadInput.
 int Refuse(TConsole& console, const std::string& message);
+
+struct TReadPuzzle;
+// The puzzle an operand names, in any of the three forms; "-" is standard input. False, after
+// a message naming the operand, when it cannot be read or is no puzzle.
+bool ReadPuzzleOperand(const std::string& operand, TConsole& console, TReadPuzzle& read);
+
+// A whole number from `min` to `max` given to `option`; nothing, after a message, otherwise.
+std::optional<long> NumberOption(const TArguments& arguments, std::string_view option, long min,
+                                 long max, TConsole& console);

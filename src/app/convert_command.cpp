@@ -3,8 +3,6 @@
 #include "io/puzzle_formats.h"
 #include "io/replace_file.h"
 
-#include <istream>
-#include <iterator>
 #include <ostream>
 
 namespace {
@@ -40,15 +38,8 @@ int RunConvert(const TArguments& arguments, TConsole& console)
         return exBadInput;
 
     TReadPuzzle read;
-    std::string error;
-    if (in == Standard) {
-        const std::string bytes {std::istreambuf_iterator<char>(console.in),
-                                 std::istreambuf_iterator<char>()};
-        if (!ReadPuzzle(bytes, read, error))
-            return Refuse(console, "standard input: " + error);
-    } else if (!ReadPuzzleFile(in, read, error)) {
-        return Refuse(console, in + ": " + error);
-    }
+    if (!ReadPuzzleOperand(in, console, read))
+        return exBadInput;
 
     const std::string bytes = WritePuzzle(read.puzzle, *format, read.hintcount, read.name);
     if (out == Standard) {

@@ -187,6 +187,48 @@ TEST_F(CommandLine, AnswersOnItsStreamsWithItsExitStatus)
     EXPECT_FALSE(fs::exists(Path("out.dat")));
 }
 
+TEST_F(CommandLine, SolvePrintsWhatGoShowsInItsOrder)
+{
+    WriteFile(Path("empty.txt"),
+              "4\n0000\n0000\n0000\n0000\n...\n...\n...\n...\n....\n....\n....\n");
+    WriteFile(Path("none.txt"),
+              "4\n1000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n");
+    const TCase cases[] = {
+            {{"--solve", "empty.txt", "--limit", "3"},
+             "",
+             0,
+             "1234\n2143\n3412\n4321\n\n1234\n2143\n3421\n4312\n\n1234\n2143\n4312\n3421\n\n"
+             "solutions: 3 (limit)\n",
+             ""},
+            {{"--solve", "-", "--limit", "1"},
+             IDLine,
+             0,
+             "1243\n3124\n2431\n4312\n\nsolutions: 1 (limit)\n",
+             ""},
+            {{"--solve", "none.txt"}, "", 1, "solutions: 0\n", ""},
+            {{"--solve", "empty.txt", "--limit", "0"},
+             "",
+             2,
+             "",
+             "kelvaro: --limit takes a whole number 1 or more, not \"0\"\n"},
+            {{"--solve", "missing.txt"},
+             "",
+             2,
+             "",
+             "kelvaro: missing.txt: cannot read it: No such file or directory\n"},
+    };
+    for (const TCase& c : cases) {
+        std::string command;
+        for (const std::string& a : c.arguments)
+            command += " " + a;
+        SCOPED_TRACE(command);
+        const TRun run = Run(c.arguments, c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 TEST_F(CommandLine, HelpListsEveryCommandOnALineOfItsOwn)
 {
     const TRun run = Run({"--help"});
@@ -194,7 +236,8 @@ TEST_F(CommandLine, HelpListsEveryCommandOnALineOfItsOwn)
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.starts_with("Usage: kelvaro [FILE]\n")) << run.out;
     for (const char* line :
-         {"\n  --help  ", "\n  --version  ", "\n  --convert IN OUT [--to futo|block|id]  "})
+         {"\n  --help  ", "\n  --version  ", "\n  --convert IN OUT [--to futo|block|id]  ",
+          "\n  --solve FILE [--limit K]  "})
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
 }
 
