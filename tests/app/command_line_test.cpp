@@ -192,7 +192,7 @@ TEST_F(CommandLine, SolvePrintsWhatGoShowsInItsOrder)
     WriteFile(Path("empty.txt"),
               "4\n0000\n0000\n0000\n0000\n...\n...\n...\n...\n....\n....\n....\n");
     WriteFile(Path("none.txt"),
-              "4\n1000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n");
+              "4\n4000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n");
     const TCase cases[] = {
             {{"--solve", "empty.txt", "--limit", "3"},
              "",
