@@ -13,6 +13,7 @@ enum TOpenResult : std::uint8_t {
     ldWrongID = 3, // the first four bytes are not "ftsk"
     ldCancelled = 4,
     ldDamaged = 5, // contents the program could never have written; nothing was changed
+    ldBadText = 6, // a text that is no puzzle; the reader's message says where and why
 };
 
 // SavePuzzleFile.

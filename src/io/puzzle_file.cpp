@@ -27,6 +27,17 @@ bool ReadFileBuffer(const std::string& path, TFileBuffer& filebuffer)
     return FileBufferFromBytes(filebuffer, bytes.data(), std::size_t(file.gcount()));
 }
 
+// Text, not the bytes of a binary file: no control characters but line ends and tabs.
+bool LooksLikeText(std::string_view bytes)
+{
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\n' && c != '\r' && c != '\t') || u == 0x7F)
+            return false;
+    }
+    return true;
+}
+
 bool FileMissing(const std::string& path)
 {
     std::error_code error;
@@ -49,7 +60,7 @@ std::uint8_t SavePuzzleFile(const TGame& g, PathDialog& dialog, std::string& nam
     return svSaved;
 }
 
-std::uint8_t OpenPuzzleFile(TGame& g, PathDialog& dialog, std::string& name)
+std::uint8_t OpenPuzzleFile(TGame& g, PathDialog& dialog, std::string& name, std::string* textError)
 {
     TFileBuffer filebuffer {};
     name.clear();
@@ -58,6 +69,25 @@ std::uint8_t OpenPuzzleFile(TGame& g, PathDialog& dialog, std::string& name)
         return ldCancelled;
     if (FileMissing(*path))
         return ldNotFound;
+    std::string head(FileBytes, '\0');
+    std::ifstream file(*path, std::ios::binary);
+    if (!file)
+        return ldReadError;
+    file.read(head.data(), std::streamsize(head.size()));
+    head.resize(std::size_t(file.gcount()));
+    if (!head.empty() && !head.starts_with(fileID) && LooksLikeText(head)) {
+        TReadPuzzle read;
+        std::string error;
+        if (!ReadPuzzleFile(*path, read, error)) {
+            if (textError)
+                *textError = error;
+            return ldBadText;
+        }
+        name = ShortFileName(*path);
+        g.View().AddDebugLine("filename = " + name);
+        UsePuzzle(g, read.puzzle, read.hintcount);
+        return ldLoaded;
+    }
     if (!ReadFileBuffer(*path, filebuffer))
         return ldReadError;
     g.View().AddDebugLine("file successfully read");

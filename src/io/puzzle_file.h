@@ -16,8 +16,11 @@ std::uint8_t SavePuzzleFile(const TGame& g, PathDialog& dialog, std::string& nam
 
 // Loads the file chosen in `dialog` into the game (see ExtractPuzzleData): a TOpenResult.
 // `name` is the file's short name once the file was read, else empty. Offered in modes new and
-// play only.
-std::uint8_t OpenPuzzleFile(TGame& g, PathDialog& dialog, std::string& name);
+// play only. A file that does not begin as a puzzle file does may be one of the puzzle texts
+// (io/puzzle_formats.h): it loads as a freshly entered puzzle; a text that is no puzzle gives
+// ldBadText, with the reader's message in `textError`.
+std::uint8_t OpenPuzzleFile(TGame& g, PathDialog& dialog, std::string& name,
+                            std::string* textError = nullptr);
 
 // Makes the image the game's puzzle, in mode play, or refuses it with nothing changed:
 // ldLoaded, ldWrongID or ldDamaged.

@@ -36,6 +36,8 @@ std::optional<std::string> RunFileDialog(FileDialogRequest request, QWidget* par
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(QString::fromStdString(request.filter));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+    if (!request.fileName.empty())
+        dialog.selectFile(QString::fromStdString(request.fileName));
     if (request.kind == FileDialogRequest::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -55,7 +57,8 @@ void SetDialogTestAnswer(DialogAnswer answer) { TestAnswer() = std::move(answer)
 
 bool OpenDialog::Execute(QWidget* parent)
 {
-    auto path = RunFileDialog({FileDialogRequest::Open, Title, Filter, DefaultExt}, parent, false);
+    auto path =
+            RunFileDialog({FileDialogRequest::Open, Title, Filter, DefaultExt, {}}, parent, false);
     if (!path)
         return false;
     FileName = *path;
@@ -64,8 +67,8 @@ bool OpenDialog::Execute(QWidget* parent)
 
 bool SaveDialog::Execute(QWidget* parent)
 {
-    auto path = RunFileDialog({FileDialogRequest::Save, Title, Filter, DefaultExt}, parent,
-                              OverwritePrompt);
+    auto path = RunFileDialog({FileDialogRequest::Save, Title, Filter, DefaultExt, FileName},
+                              parent, OverwritePrompt);
     if (!path)
         return false;
     FileName = *path;
@@ -75,7 +78,7 @@ bool SaveDialog::Execute(QWidget* parent)
 bool PrintDialog::Execute(Printer& printer, QWidget* parent)
 {
     if (TestAnswer()) {
-        std::optional<std::string> name = TestAnswer()({FileDialogRequest::Print, "", "", ""});
+        std::optional<std::string> name = TestAnswer()({FileDialogRequest::Print, "", "", "", ""});
         if (!name)
             return false;
         const auto& names = printer.Printers();

@@ -16,6 +16,7 @@ struct FileDialogRequest
     std::string title;
     std::string filter;
     std::string defaultExt;
+    std::string fileName; // the name the dialog starts with, if any
 };
 
 // The answer: a path (UTF-8) for the file dialogs, a printer name or "" for the print dialog,
@@ -41,7 +42,7 @@ public:
     std::string Filter;
     std::string DefaultExt;
     bool OverwritePrompt = true;
-    std::string FileName;
+    std::string FileName; // before Execute: the name offered; after: the chosen path
 
     bool Execute(QWidget* parent = nullptr);
 };

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -19,15 +22,34 @@ constexpr Qt::WindowFlags FixedWindow = Qt::Window | Qt::CustomizeWindowHint | Q
 
 } // namespace
 
+// Shows the form's surface.
+class FormClient final : public QWidget
+{
+public:
+    explicit FormClient(Form* form) : QWidget(form), form_(form)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { form_->PaintClient(); }
+
+private:
+    Form* form_;
+};
+
 Form::Form(QWidget* parent)
-    : QWidget(parent, FixedWindow), surface_(size(), QImage::Format_RGB32), canvas_(surface_)
+    : QWidget(parent, FixedWindow),
+      surface_(size(), QImage::Format_RGB32),
+      canvas_(surface_),
+      client_(new FormClient(this))
 {
     surface_.fill(ToQColor(color_));
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    PlaceClient();
     canvas_.SetChangeHandler([this] {
         if (!painting_)
-            update();
+            client_->update();
     });
     // Key preview: the form sees the keys of every widget of its window before they do.
     qApp->installEventFilter(this);
@@ -37,14 +59,31 @@ Form::~Form() { qApp->removeEventFilter(this); }
 
 void Form::SetClientSize(int width, int height)
 {
-    setFixedSize(width, height);
     if (surface_.size() != QSize(width, height)) {
         canvas_.Flush();
         surface_ = QImage(width, height, QImage::Format_RGB32);
         surface_.fill(ToQColor(color_));
         pending_ = true;
-        update();
+        client_->update();
     }
+    PlaceClient();
+}
+
+void Form::SetMenuBar(QMenuBar* bar)
+{
+    menuBar_ = bar;
+    bar->setParent(this);
+    bar->show();
+    PlaceClient();
+}
+
+void Form::PlaceClient()
+{
+    const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, surface_.width(), top);
+    client_->setGeometry(0, top, surface_.width(), surface_.height());
+    setFixedSize(surface_.width(), top + surface_.height());
 }
 
 void Form::SetCaption(const std::string& caption)
@@ -97,7 +136,7 @@ void Form::SetPosition(int left, int top)
 void Form::Invalidate()
 {
     pending_ = true;
-    update();
+    client_->update();
     for (GraphicControl* control : findChildren<GraphicControl*>())
         control->Invalidate();
 }
@@ -106,7 +145,7 @@ void Form::Update()
 {
     if (pending_)
         RunPaint();
-    update();
+    client_->update();
     for (GraphicControl* control : findChildren<GraphicControl*>())
         control->Update();
 }
@@ -158,11 +197,11 @@ void Form::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void Form::paintEvent(QPaintEvent*)
+void Form::PaintClient()
 {
     if (pending_)
         RunPaint();
-    QPainter painter(this);
+    QPainter painter(client_);
     painter.drawImage(0, 0, surface_);
 }
 
@@ -180,7 +219,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this)
         return false;
     if (type == QEvent::ShortcutOverride) {
-        event->accept(); // no shortcut takes a key from the form
+        // No shortcut takes a key from the form, but those of its own menus.
+        if (IsActionShortcut(static_cast<const QKeyEvent&>(*event)))
+            return false;
+        event->accept();
         return true;
     }
     const QPointer<QWidget> target = widget; // a handler may take the widget away
@@ -193,6 +235,16 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     }
     event->accept();
     return true;
+}
+
+bool Form::IsActionShortcut(const QKeyEvent& event) const
+{
+    const QKeySequence pressed(event.keyCombination());
+    for (const QAction* action : findChildren<QAction*>())
+        for (const QKeySequence& shortcut : action->shortcuts())
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
+                return true;
+    return false;
 }
 
 bool Form::PreviewKey(const QKeyEvent& event)

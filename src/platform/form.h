@@ -15,6 +15,7 @@
 
 class QEventLoop;
 class QKeyEvent;
+class QMenuBar;
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
@@ -26,7 +27,13 @@ public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
 
-    void SetClientSize(int width, int height);   // fixed; the surface follows
+    void SetClientSize(int width, int height); // fixed; the surface follows
+    // The client area: the form's surface is shown here, and children that must keep their
+    // place below a menu bar belong here. Without a menu bar it covers the whole form, so a
+    // child of the form itself stands at the same place.
+    QWidget* Client() const { return client_; }
+    // A menu bar above the client area; the window grows by the bar's height. The form owns it.
+    void SetMenuBar(QMenuBar* bar);
     void SetCaption(const std::string& caption); // UTF-8
     std::string Caption() const;
     void SetColor(TColor colour); // what the surface is cleared to
@@ -64,16 +71,22 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class FormClient;
+    void PaintClient();
     void RunPaint();
+    void PlaceClient();
+    // A key that a shortcut of one of the window's actions (a menu's) stands for.
+    bool IsActionShortcut(const QKeyEvent& event) const;
     // Runs the key handlers; false when one of them took the key.
     bool PreviewKey(const QKeyEvent& event);
 
     QImage surface_;
     ::Canvas canvas_;
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
     TColor color_ = clBtnFace;
     bool pending_ = true;
     bool painting_ = false;

@@ -65,23 +65,23 @@ constexpr std::uint8_t HintBtn = 2;
 
 void TForm1::CreateControlPanel()
 {
-    menuBtn = MakeButtonArray(this, menuLayout);
-    msglabel = MakeLabel(this, QRect(32, 720, 825, 18), "");
+    menuBtn = MakeButtonArray(Client(), menuLayout);
+    msglabel = MakeLabel(Client(), QRect(32, 720, 825, 18), "");
     msglabel->setTextFormat(Qt::PlainText);
-    Image1 = new LinkPicture(this, 32, 8, LogoPicture(), "visit website");
-    Label1 = MakePanelLabel(this, QRect(768, 40, 28, 18), "size", PanelTitleFont);
-    Label2 = MakePanelLabel(this, QRect(120, 12, 79, 16),
+    Image1 = new LinkPicture(Client(), 32, 8, LogoPicture(), "visit website");
+    Label1 = MakePanelLabel(Client(), QRect(768, 40, 28, 18), "size", PanelTitleFont);
+    Label2 = MakePanelLabel(Client(), QRect(120, 12, 79, 16),
                             "software V" + std::string(KelvaroVersion), VersionFont);
-    Label4 = MakePanelLabel(this, QRect(712, 432, 89, 18), "backtracking", PanelTitleFont);
-    backtrackBtn = MakeButtonArray(this, backtrackLayout);
-    optionBtn = MakeButtonArray(this, optionLayout);
-    sizeBtn = MakeButtonArray(this, sizeLayout);
+    Label4 = MakePanelLabel(Client(), QRect(712, 432, 89, 18), "backtracking", PanelTitleFont);
+    backtrackBtn = MakeButtonArray(Client(), backtrackLayout);
+    optionBtn = MakeButtonArray(Client(), optionLayout);
+    sizeBtn = MakeButtonArray(Client(), sizeLayout);
     lampimage1 = LampPicture();
     lampimage2 = MirroredLampPicture();
-    modeBtn = MakeButtonArray(this, modeLayout);
-    Label5 = MakePanelLabel(this, QRect(760, 160, 40, 18), "mode", PanelTitleFont);
-    clearBtn = MakeButtonArray(this, clearLayout);
-    goSolveBtn = MakeButtonArray(this, goLayout);
+    modeBtn = MakeButtonArray(Client(), modeLayout);
+    Label5 = MakePanelLabel(Client(), QRect(760, 160, 40, 18), "mode", PanelTitleFont);
+    clearBtn = MakeButtonArray(Client(), clearLayout);
+    goSolveBtn = MakeButtonArray(Client(), goLayout);
 }
 
 void TForm1::ConnectControlPanel()
@@ -111,6 +111,8 @@ void TForm1::sizeBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus, TMo
 {
     SetGameSize(model, std::uint8_t(BtnNr + MinGameSize));
     cleargame(model);
+    history.Clear(); // a new puzzle
+    UpdateMenu();
     MoveCursor(model, 1, 1);
     Invalidate();
 }
@@ -127,15 +129,17 @@ void TForm1::optionBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus st
     case 1: // "recalc. options."
         if (status != stDown)
             return;
-        ResetFieldOptions(model);
-        board.PaintCells();
-        CheckOptions(model);
-        if (model.optionsok)
-            ShowMessage("options recalculated");
+        Recorded("options recalculated", [&] {
+            ResetFieldOptions(model);
+            board.PaintCells();
+            CheckOptions(model);
+            if (model.optionsok)
+                ShowMessage("options recalculated");
+        });
         break;
     case HintBtn:
         if (status == stDown)
-            HintButtonDown(model);
+            Recorded("hint", [&] { HintButtonDown(model); });
         break;
     default:
         break;
@@ -145,6 +149,7 @@ void TForm1::optionBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus st
 void TForm1::modeBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus, TMouseButton)
 {
     ModeButtonDown(model, BtnNr);
+    UpdateMenu();
 }
 
 void TForm1::backtrackBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status,
@@ -155,13 +160,13 @@ void TForm1::backtrackBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus
     if (BtnNr == 0)
         SaveBackup(model);
     else if (BtnNr == 1)
-        RestoreBackup(model);
+        Recorded("reload", [&] { RestoreBackup(model); });
 }
 
 void TForm1::clearBtnBtnChange(TKorArrayBtn*, std::uint8_t, TBtnStatus status, TMouseButton)
 {
     if (status == stDown)
-        ClearButtonDown(model);
+        Recorded("clear", [&] { ClearButtonDown(model); });
 }
 
 void TForm1::menuBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)

@@ -23,7 +23,7 @@ const TFont WindowFont = {"Arial", -16, 0, clBlack};
 } // namespace
 
 TForm1::TForm1(const std::vector<std::string>& arguments)
-    : gamebox(new PaintBox(this)),
+    : gamebox(new PaintBox(Client())),
       SaveDialog1(this),
       OpenDialog1(this),
       board(gamebox->canvas(), model),
@@ -47,6 +47,7 @@ TForm1::TForm1(const std::vector<std::string>& arguments)
 
     CreateControlPanel();
     ConnectControlPanel();
+    CreateMenuBar();
     connect(searchTimer_, &QTimer::timeout, this, [this] { SearchSlice(); });
     CenterOnScreen();
 
@@ -81,6 +82,7 @@ void TForm1::FormCreate(const std::vector<std::string>& arguments)
         LoadPuzzleFile(model, arguments.front());
         FollowLoadedSize();
     }
+    UpdateMenu();
 }
 
 void TForm1::FormPaint()
@@ -102,12 +104,18 @@ void TForm1::gameboxMouseMove(int x, int y) { BoardMouseMove(model, board, x, y)
 
 void TForm1::gameboxMouseDown(TMouseButton button, int, int)
 {
-    BoardMouseDown(model, board, button);
+    Recorded("", [&] { BoardMouseDown(model, board, button); });
 }
 
-void TForm1::FormKeyDown(int key) { BoardKeyDown(model, board, key); }
+void TForm1::FormKeyDown(int key)
+{
+    Recorded(key == vkReturn ? "hint" : "", [&] { BoardKeyDown(model, board, key); });
+}
 
-void TForm1::FormKeyPress(char ch) { BoardKeyPress(model, ch); }
+void TForm1::FormKeyPress(char ch)
+{
+    Recorded("", [&] { BoardKeyPress(model, ch); });
+}
 
 void TForm1::KeyDown(int& key, TShiftState)
 {

@@ -5,6 +5,7 @@
 #include "controls/button_array.h"
 #include "model/game.h"
 #include "model/game_view.h"
+#include "model/undo_history.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
 #include "ui/board_painter.h"
@@ -17,7 +18,9 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenuBar;
 class QTimer;
 class LinkPicture;
 
@@ -50,6 +53,7 @@ public:
 
     TGame model; // the puzzle in play
     BoardPainter board;
+    TUndoHistory history; // of the grid's changes in modes new and play
 
     // GameView.
     void PaintGame() override;
@@ -103,6 +107,21 @@ public:
     // The message line as it stands.
     std::string Message() const;
 
+    // The menu bar above the written window, and its items by name ("Undo", "Save As...").
+    QMenuBar* menuBar = nullptr;
+    QAction* MenuItem(const std::string& text) const;
+
+    // What the menu bar and the written menu buttons do.
+    void LoadCommand();
+    void SaveCommand(bool askForName);
+    void PrintCommand();
+    void ImportTextCommand();
+    void ExportTextCommand();
+    void CopyPuzzleCommand();
+    void PastePuzzleCommand();
+    void UndoCommand();
+    void RedoCommand();
+
     // A press of "GO" searches in slices from the event loop, so that the window paints, moves
     // and closes meanwhile; it takes no other input then but Escape and "clear", which stop the
     // search with the grid as it was before the press.
@@ -116,6 +135,19 @@ protected:
     void KeyPress(char& ch) override;
 
 private:
+    void CreateMenuBar();
+    // Enables the menu items that the mode, the history and a running search allow.
+    void UpdateMenu();
+    // Runs `action` and keeps the change of the grid it made, if any, for undo; `label` says
+    // what it was, or, when empty, the change itself tells.
+    template<class Action>
+    void Recorded(const std::string& label, Action action);
+    void RestoreGrid(const TPuzzle& grid, const std::string& message);
+    // A puzzle from elsewhere (a file, a text, the clipboard) becomes the game's, in mode play.
+    void TakePuzzle(const TPuzzle& puzzle, std::uint8_t hintcount, const std::string& caption);
+
+    std::string puzzlePath_; // the .futo file the puzzle was last loaded from or saved to
+
     void SearchSlice();
     void StopSearch();
     void EndSearch();
@@ -131,3 +163,19 @@ private:
     // on the board again.
     void FollowLoadedSize();
 };
+
+template<class Action>
+void TForm1::Recorded(const std::string& label, Action action)
+{
+    if (model.gamemode == gmComp) {
+        action();
+        return;
+    }
+    const TPuzzle before = model;
+    action();
+    if (!SameGrid(before, model)) {
+        history.Record(before, model,
+                       label.empty() ? DescribeChange(before, model, "a change") : label);
+        UpdateMenu();
+    }
+}

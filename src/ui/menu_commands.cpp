@@ -10,6 +10,34 @@
 
 namespace {
 
+// The path the user chose in a dialog, kept for later.
+class NotedPath final : public PathDialog
+{
+public:
+    explicit NotedPath(PathDialog& dialog) : dialog_(dialog) { }
+    std::optional<std::string> Execute() override
+    {
+        auto chosen = dialog_.Execute();
+        path = chosen.value_or("");
+        return chosen;
+    }
+    std::string path;
+
+private:
+    PathDialog& dialog_;
+};
+
+// A path known already: no question asked.
+class FixedPath final : public PathDialog
+{
+public:
+    explicit FixedPath(std::string path) : path_(std::move(path)) { }
+    std::optional<std::string> Execute() override { return path_; }
+
+private:
+    std::string path_;
+};
+
 enum MenuButton : std::uint8_t { mnLoad = 0, mnSave = 1, mnHelp = 2, mnPrint = 3 };
 
 std::function<void(const TPuzzle&)>& ShowPrintForm()
@@ -31,30 +59,16 @@ void TForm1::menuBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus stat
         return;
     switch (BtnNr) {
     case mnLoad:
-        if (model.gamemode == gmComp) {
+        if (model.gamemode == gmComp)
             ShowMessage("select NEW or PLAY mode");
-        } else {
-            std::string name;
-            const std::uint8_t code = OpenPuzzleFile(model, OpenDialog1, name);
-            if (code == ldLoaded)
-                SetCaption(PuzzleCaption(name));
-            ShowMessage(OpenResultText(code, name));
-            if (code == ldLoaded) {
-                FollowLoadedSize();
-                Invalidate();
-            }
-        }
+        else
+            LoadCommand();
         break;
     case mnSave:
-        if (model.gamemode == gmPlay) {
-            std::string name;
-            const std::uint8_t code = SavePuzzleFile(model, SaveDialog1, name);
-            ShowMessage(SaveResultText(code, name));
-            if (code == svSaved)
-                SetCaption(PuzzleCaption(name));
-        } else {
+        if (model.gamemode == gmPlay)
+            SaveCommand(true);
+        else
             ShowMessage("select PLAY mode");
-        }
         break;
     case mnHelp:
         ShellOpen(helppage);
@@ -62,12 +76,54 @@ void TForm1::menuBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus stat
     case mnPrint:
         if (model.gamemode != gmPlay)
             ShowMessage("select PLAY mode");
-        else if (ShowPrintForm())
-            ShowPrintForm()(model);
+        else
+            PrintCommand();
         break;
     default:
         break;
     }
     // The latching menu buttons stay down only while their action runs.
     menuBtn->BtnUp(BtnNr);
+}
+
+void TForm1::LoadCommand()
+{
+    std::string name;
+    std::string textError;
+    NotedPath dialog(OpenDialog1);
+    const std::uint8_t code = OpenPuzzleFile(model, dialog, name, &textError);
+    if (code == ldLoaded) {
+        SetCaption(PuzzleCaption(name));
+        history.Clear();
+        // A text loads too, but saving it again asks where.
+        puzzlePath_ = dialog.path.ends_with(".futo") ? dialog.path : std::string();
+    }
+    ShowMessage(code == ldBadText ? textError : OpenResultText(code, name));
+    if (code == ldLoaded) {
+        FollowLoadedSize();
+        Invalidate();
+    }
+    UpdateMenu();
+}
+
+void TForm1::SaveCommand(bool askForName)
+{
+    std::string name;
+    FixedPath known(puzzlePath_);
+    NotedPath chosen(SaveDialog1);
+    PathDialog& dialog = askForName || puzzlePath_.empty() ? static_cast<PathDialog&>(chosen)
+                                                           : static_cast<PathDialog&>(known);
+    const std::uint8_t code = SavePuzzleFile(model, dialog, name);
+    ShowMessage(SaveResultText(code, name));
+    if (code == svSaved) {
+        SetCaption(PuzzleCaption(name));
+        if (&dialog == &chosen)
+            puzzlePath_ = chosen.path;
+    }
+}
+
+void TForm1::PrintCommand()
+{
+    if (ShowPrintForm())
+        ShowPrintForm()(model);
 }

@@ -2,7 +2,7 @@
 
 PuzzleOpenDialog::PuzzleOpenDialog(QWidget* parent) : parent_(parent)
 {
-    dialog_.Filter = PuzzleFilter;
+    dialog_.Filter = OpenPuzzleFilter;
     dialog_.DefaultExt = PuzzleExtension;
 }
 

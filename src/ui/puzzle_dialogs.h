@@ -7,6 +7,9 @@
 class QWidget;
 
 inline constexpr char PuzzleFilter[] = "futoshiki puzzle (*.futo)";
+// Opening takes the puzzle texts too.
+inline constexpr char OpenPuzzleFilter[] =
+        "futoshiki puzzle (*.futo);;puzzle text (*.txt);;all files (*)";
 inline constexpr char PuzzleExtension[] = "futo";
 
 class PuzzleOpenDialog final : public PathDialog

@@ -69,6 +69,8 @@ void TForm1::goSolveBtnBtnChange(TKorArrayBtn*, std::uint8_t, TBtnStatus status,
     qApp->installEventFilter(searchInputFilter_.get());
     searchClock_.start();
     progressShownAt_ = 0;
+    searchTimer_->start(0);
+    UpdateMenu();
     // The first slice runs at once: most presses end within it, before anything repaints.
     SearchSlice();
 }
@@ -81,8 +83,6 @@ void TForm1::SearchSlice()
         EndSearch();
         return;
     }
-    if (!searchTimer_->isActive())
-        searchTimer_->start(0);
     const qint64 elapsed = searchClock_.elapsed();
     if (elapsed - progressShownAt_ >= progressEveryMs) {
         progressShownAt_ = elapsed;
@@ -99,6 +99,7 @@ void TForm1::StopSearch()
 void TForm1::EndSearch()
 {
     searchTimer_->stop();
+    UpdateMenu();
     // Not deleted here: the filter may be the caller.
     if (searchInputFilter_) {
         qApp->removeEventFilter(searchInputFilter_.get());

@@ -19,7 +19,11 @@ fail() { echo "FAIL: $*"; cat "$work/log"; exit 1; }
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelvaro$' | head -n 1)
 [ -n "$window" ] || fail "no window titled Kelvaro"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 884 ] && [ "$HEIGHT" = 753 ] || fail "client is ${WIDTH}x${HEIGHT}, not 884x753"
+# The written window of 884 x 753 lies below the menu bar.
+menu=$((HEIGHT - 753))
+[ "$WIDTH" = 884 ] && [ "$menu" -gt 10 ] && [ "$menu" -lt 60 ] \
+    || fail "window is ${WIDTH}x${HEIGHT}, not 884 x 753 below a menu bar"
+Y=$((Y + menu))
 
 shot() { sleep 1; import -window root "$work/shot.png" || fail "no screenshot"; }
 # The colour of window pixel (x, y) as RRGGBB.

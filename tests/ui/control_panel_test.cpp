@@ -42,7 +42,10 @@ const char* const SignedEmpty4 = R"(4
 
 TEST_F(MainWindowTest, PartsStandAtTheirPlaces)
 {
-    EXPECT_EQ(form->size(), QSize(884, 753));
+    EXPECT_EQ(form->Client()->geometry(), QRect(0, form->menuBar->height(), 884, 753))
+            << "the written window lies below the menu bar";
+    EXPECT_EQ(form->size(), QSize(884, 753 + form->menuBar->height()));
+    EXPECT_EQ(form->menuBar->geometry(), QRect(0, 0, 884, form->menuBar->height()));
     EXPECT_EQ(Caption(), "Kelvaro");
     EXPECT_EQ(form->font().pixelSize(), 16);
     // No control takes the keyboard: every key comes to the window.

@@ -12,6 +12,7 @@
 #include "puzzle_text.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 

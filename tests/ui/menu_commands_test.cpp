@@ -96,7 +96,8 @@ TEST_F(MenuTest, SaveThenLoadBringsThePuzzleBackInModePlay)
     ChooseSize(7);
     Menu(mnLoad, PathOf("easy1.futo"));
     EXPECT_EQ(asked.back().kind, FileDialogRequest::Open);
-    EXPECT_EQ(asked.back().filter, "futoshiki puzzle (*.futo)");
+    EXPECT_TRUE(asked.back().filter.starts_with("futoshiki puzzle (*.futo);;"))
+            << "the texts come after";
     EXPECT_EQ(Message(), "loaded: easy1");
     EXPECT_EQ(Caption(), "Kelvaro: easy1");
     EXPECT_EQ(g->gamemode, gmPlay);

@@ -1,0 +1,45 @@
+#include "ui/help_texts.h"
+
+#include "kelvaro_version.h"
+#include "ui/settings.h"
+
+QString HowToPlayText()
+{
+    return "<p>Fill the grid so that every row and every column holds each number from 1 to the "
+           "size once, and every sign between two cells holds: the point of a sign faces the "
+           "smaller number.</p>"
+           "<p><b>new</b>: pick the size, press <i>show options</i> and click an option of a "
+           "cell, or type a digit at the amber cursor, to enter a given number. Click the red "
+           "places between two cells to cycle the sign: none, less, greater.</p>"
+           "<p><b>play</b>: a left click on an option places it, a right click deletes it. "
+           "<i>hint</i> or Enter marks the next deduction, lime for the set found and red for "
+           "the options to remove; press it again to remove them, or Escape to drop it. "
+           "<i>save</i> and <i>reload</i> under <i>backtracking</i> keep up to ten states to "
+           "return to when a guess fails. Edit, Undo takes back any change of the grid.</p>"
+           "<p><b>comp</b>: every press of <i>GO</i> shows the next solution; Escape or "
+           "<i>clear</i> stops a long search, <i>clear</i> ends computer solving.</p>";
+}
+
+QString KeysText()
+{
+    return "<table>"
+           "<tr><td>Arrows, Space, Backspace</td><td>move the cursor</td></tr>"
+           "<tr><td>1 to 9</td><td>enter a number at the cursor</td></tr>"
+           "<tr><td>Delete</td><td>remove the number at the cursor</td></tr>"
+           "<tr><td>Enter</td><td>hint (mode play)</td></tr>"
+           "<tr><td>Escape</td><td>drop a hint; stop a search</td></tr>"
+           "<tr><td>Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y</td><td>undo, redo</td></tr>"
+           "<tr><td>Ctrl+C, Ctrl+V</td><td>copy, paste the puzzle as text</td></tr>"
+           "<tr><td>Ctrl+O, Ctrl+S, Ctrl+Shift+S</td><td>open, save, save as</td></tr>"
+           "<tr><td>Ctrl+P, Ctrl+Q, F1</td><td>print, quit, how to play</td></tr>"
+           "</table>";
+}
+
+QString AboutText()
+{
+    return QString("<p><b>Kelvaro</b> %1</p>"
+                   "<p>Enter, play and solve Futoshiki puzzles.</p>"
+                   "<p><a href=\"%2\">%2</a></p>")
+            .arg(QString::fromUtf8(KelvaroVersion.data(), qsizetype(KelvaroVersion.size())),
+                 makerpage);
+}
