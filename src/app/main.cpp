@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/screen_scale.h"
 #include "ui/debug_window.h"
 #include "ui/main_window.h"
 #include "ui/print_window.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
                 RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), console))
         return *status;
 
+    UseWholeScaleFactors();
     QApplication app(argc, argv);
 
     std::vector<std::string> arguments;
@@ -26,6 +28,7 @@ int main(int argc, char* argv[])
         arguments.push_back(given[i].toStdString());
 
     TForm1 Form1(arguments);
+    FitScaleToScreen(Form1.size(), argv);
     PrintWindow printform;
     DebugWindow debugform;
     Form1.show();

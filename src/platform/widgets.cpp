@@ -1,5 +1,7 @@
 #include "platform/widgets.h"
 
+#include "platform/pixel_label.h"
+
 #include <QBitmap>
 #include <QCheckBox>
 #include <QImage>
@@ -33,7 +35,7 @@ void SetFont(QWidget* widget, const TFont& font)
 
 QLabel* MakeLabel(QWidget* parent, const QRect& bounds, const std::string& caption)
 {
-    return Place(new QLabel(QString::fromStdString(caption), parent), bounds);
+    return Place(new PixelLabel(QString::fromStdString(caption), parent), bounds);
 }
 
 QLabel* MakeStaticText(QWidget* parent, const QRect& bounds, const std::string& caption,
@@ -78,7 +80,7 @@ QLabel* MakePicture(QWidget* parent, int left, int top, const QImage& picture, b
     QPixmap pixmap = QPixmap::fromImage(picture);
     if (transparent)
         pixmap.setMask(pixmap.createMaskFromColor(Qt::white));
-    QLabel* label = Place(new QLabel(parent), QRect(QPoint(left, top), pixmap.size()));
+    QLabel* label = Place(new PixelLabel(parent), QRect(QPoint(left, top), pixmap.size()));
     label->setPixmap(pixmap);
     if (transparent)
         label->setMask(pixmap.mask());

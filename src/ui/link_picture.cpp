@@ -6,7 +6,7 @@
 
 LinkPicture::LinkPicture(QWidget* parent, int left, int top, const QImage& picture,
                          const std::string& hint)
-    : QLabel(parent)
+    : PixelLabel(parent)
 {
     setPixmap(QPixmap::fromImage(picture));
     setGeometry(left, top, picture.width(), picture.height());
@@ -21,5 +21,5 @@ void LinkPicture::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
         && OnClick)
         OnClick();
-    QLabel::mouseReleaseEvent(event);
+    PixelLabel::mouseReleaseEvent(event);
 }

@@ -1,14 +1,14 @@
 #pragma once
 // A picture that leads somewhere when clicked: hand-point cursor, tool tip, click handler.
 
-#include <QLabel>
+#include "platform/pixel_label.h"
 
 #include <functional>
 #include <string>
 
 class QImage;
 
-class LinkPicture final : public QLabel
+class LinkPicture final : public PixelLabel
 {
 public:
     // At its own size with its top left at (left, top); the picture's alpha shows the window.

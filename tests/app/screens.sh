@@ -1,11 +1,15 @@
 #!/bin/bash
 # Plays a fixed script of moves on the real program and keeps a picture of its window after
-# every step: the main window's client area as PNG files 01-start.png, 02-....png in FOLDER.
-# Run it under an X server (xvfb-run); two programs that draw alike give identical pictures.
+# every step: the written window below the menu bar as PNG files 01-start.png, 02-....png in
+# FOLDER. Run it under an X server (xvfb-run); two programs that draw alike give identical
+# pictures. With SCALE set (2, 3, ...) the program runs at that whole scale factor, and the
+# pictures are that much larger.
 #
 #   screens.sh PROGRAM FOLDER [PUZZLE]     PUZZLE: a puzzle file for the second part of the script
 set -u
 
+scale=${SCALE:-1}
+[ "$scale" = 1 ] || export QT_SCREEN_SCALE_FACTORS=$scale
 program=$1
 folder=$2
 puzzle=${3:-}
@@ -27,9 +31,9 @@ start() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Kelvaro' | head -n 1)
     [ -n "$window" ] || fail "no Kelvaro window"
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-    # Where the client area starts below a menu bar, if the window has one.
+    # Where the written window starts below the menu bar, in device pixels.
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    top=$((HEIGHT - 753))
+    top=$((HEIGHT - 753 * scale))
 }
 
 step=0
@@ -39,21 +43,23 @@ shot() {
     step=$((step + 1))
     local file
     file="$folder/$(printf %02d "$step")-$1.png"
-    xdotool mousemove --window "$window" 880 $((top + 749)) # off every button, into a corner
+    xdotool mousemove --window "$window" $((880 * scale)) $((top + 749 * scale)) # a corner
     sleep 0.3
-    import -window "$window" -crop "884x753+0+$top" +repage "$file" || fail "no picture of $1"
+    import -window "$window" -crop "$((884 * scale))x$((753 * scale))+0+$top" +repage "$file" \
+        || fail "no picture of $1"
     for _ in $(seq 20); do
         sleep 0.3
-        import -window "$window" -crop "884x753+0+$top" +repage "$folder/next.png" \
-            || fail "no picture of $1"
+        import -window "$window" -crop "$((884 * scale))x$((753 * scale))+0+$top" +repage \
+            "$folder/next.png" || fail "no picture of $1"
         cmp -s "$file" "$folder/next.png" && break
         mv "$folder/next.png" "$file"
     done
     rm -f "$folder/next.png"
 }
-# A left (or other) click at client point (x, y), after moving there as a hand would.
+# A left (or other) click at point (x, y) of the written window, after moving there as a hand
+# would; the point's pixel at the middle of its square when the window is enlarged.
 click() {
-    xdotool mousemove --window "$window" "$1" $((top + $2))
+    xdotool mousemove --window "$window" $(($1 * scale + scale / 2)) $((top + $2 * scale + scale / 2))
     sleep 0.15
     xdotool click "${3:-1}"
     sleep 0.15
