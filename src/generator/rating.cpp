@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::string_view LevelNames[] = {"easy", "tricky", "hard"};
 
-bool IsSingle(TMask m) { return m != 0 && (m & (m - 1)) == 0; }
-
 // Places the last option of every cell that has one; false on a contradiction.
 bool PlaceSingles(TGame& g)
 {
@@ -25,7 +23,7 @@ bool PlaceSingles(TGame& g)
         for (std::uint8_t row = 1; row <= g.gamesize; ++row)
             for (std::uint8_t col = 1; col <= g.gamesize; ++col) {
                 const TCell& cell = g.game[col][row];
-                if (cell.nr != 1 || !IsSingle(cell.options))
+                if (cell.nr != 1 || CountBits(g, cell.options) != 1)
                     continue;
                 AddNumber(g, col, row, MaskNumber(cell.options));
                 if (!g.optionsok)
