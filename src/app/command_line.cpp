@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include "app/convert_command.h"
+#include "app/generate_command.h"
+#include "app/rate_command.h"
 #include "app/solve_command.h"
 #include "io/puzzle_formats.h"
 
@@ -36,6 +38,20 @@ const TCommand commands[] = {
          1,
          {"--limit"},
          RunSolve},
+        {"--generate",
+         "N LEVEL [--seed S] [--count K] [-o FILE]",
+         "makes new puzzles of size N at LEVEL: easy, tricky or hard",
+         2,
+         2,
+         {"--seed", "--count", "-o"},
+         RunGenerate},
+        {"--rate",
+         "FILE",
+         "prints the level of the puzzle FILE and the hint presses it takes",
+         1,
+         1,
+         {},
+         RunRate},
 };
 
 std::string Synopsis(const TCommand& command)

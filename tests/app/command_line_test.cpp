@@ -237,7 +237,8 @@ TEST_F(CommandLine, HelpListsEveryCommandOnALineOfItsOwn)
     EXPECT_TRUE(run.out.starts_with("Usage: kelvaro [FILE]\n")) << run.out;
     for (const char* line :
          {"\n  --help  ", "\n  --version  ", "\n  --convert IN OUT [--to futo|block|id]  ",
-          "\n  --solve FILE [--limit K]  "})
+          "\n  --solve FILE [--limit K]  ",
+          "\n  --generate N LEVEL [--seed S] [--count K] [-o FILE]  ", "\n  --rate FILE  "})
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
 }
 
@@ -263,6 +264,133 @@ TEST_F(CommandLine, ConvertsThroughEveryFormByTheNamesOfTheFiles)
     const TRun toStandardOutput = Run({"--convert", "b", "-", "--to", "futo"});
     EXPECT_EQ(toStandardOutput.status, 0);
     EXPECT_EQ(toStandardOutput.out, futo);
+}
+
+// The first two 4 x 4 easy puzzles from seed 1, as --generate prints them.
+const std::string EasyFourOne = "# 4x4 easy #1\n4\n0000\n0400\n3000\n0001\n...\n...\n.<.\n...\n"
+                                "..^.\n....\n..^.\n";
+const std::string EasyFourTwo = "# 4x4 easy #2\n4\n0010\n0002\n3100\n0400\n...\n...\n...\n...\n"
+                                "....\n....\n....\n";
+
+TEST_F(CommandLine, GenerateWritesNamedBlocksOrNumberedFiles)
+{
+    const TRun one = Run({"--generate", "4", "easy", "--seed", "1"});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out, EasyFourOne);
+    EXPECT_EQ(one.err, "");
+    EXPECT_EQ(Run({"--generate", "4", "easy", "--seed", "1", "--count", "2"}).out,
+              EasyFourOne + "\n" + EasyFourTwo);
+
+    // Without a seed the clock gives one, and the comment tells it.
+    const TRun clocked = Run({"--generate", "5", "hard"});
+    EXPECT_EQ(clocked.status, 0);
+    ASSERT_TRUE(clocked.out.starts_with("# 5x5 hard #")) << clocked.out;
+    const std::string seed = clocked.out.substr(12, clocked.out.find('\n') - 12);
+    EXPECT_EQ(Run({"--generate", "5", "hard", "--seed", seed}).out, clocked.out);
+
+    const TRun files =
+            Run({"--generate", "4", "easy", "--seed", "1", "--count", "2", "-o", "new.futo"});
+    EXPECT_EQ(files.status, 0);
+    EXPECT_EQ(files.out, "new-1.futo: 4x4 easy #1\nnew-2.futo: 4x4 easy #2\n");
+    EXPECT_EQ(Run({"--convert", "new-2.futo", "-"}).out,
+              EasyFourTwo.substr(EasyFourTwo.find('\n') + 1));
+    EXPECT_TRUE(fs::exists(Path("new-1.futo")));
+    EXPECT_FALSE(fs::exists(Path("new.futo")));
+
+    EXPECT_EQ(Run({"--generate", "4", "easy", "--seed", "1", "-o", "single"}).out,
+              "single.futo: 4x4 easy #1\n");
+    EXPECT_EQ(Run({"--convert", "single.futo", "-"}).out,
+              EasyFourOne.substr(EasyFourOne.find('\n') + 1));
+}
+
+TEST_F(CommandLine, RatePrintsTheLevelAndTheHintPresses)
+{
+    WriteFile(Path("easy.txt"), EasyFourOne);
+    WriteFile(Path("empty.txt"),
+              "4\n0000\n0000\n0000\n0000\n...\n...\n...\n...\n....\n....\n....\n");
+    WriteFile(Path("none.txt"),
+              "4\n4000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n");
+    const TCase cases[] = {
+            {{"--rate", "easy.txt"}, "", 0, "level: easy\npresses: 6\nhints: 3\n", ""},
+            // The first hard puzzle of the university set: its rules leave nine cells open.
+            {{"--rate", "-"},
+             "4\n2000\n0000\n0000\n0000\n...\n><.\n.>.\n.>>\n....\n^...\n....\n",
+             0,
+             "level: hard\npresses: 13\nhints: 6\nstuck: 9 cells open, the first A2\n",
+             ""},
+            {{"--rate", "empty.txt"}, "", 1, "no level: more than one solution\n", ""},
+            {{"--rate", "none.txt"}, "", 1, "no level: no solution\n", ""},
+            {{"--rate", "missing.txt"},
+             "",
+             2,
+             "",
+             "kelvaro: missing.txt: cannot read it: No such file or directory\n"},
+    };
+    for (const TCase& c : cases) {
+        std::string command;
+        for (const std::string& a : c.arguments)
+            command += " " + a;
+        SCOPED_TRACE(command);
+        const TRun run = Run(c.arguments, c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(CommandLine, GenerateRefusesBadArgumentsInOneLine)
+{
+    const std::string usage =
+            "; usage: kelvaro --generate N LEVEL [--seed S] [--count K] [-o FILE]\n";
+    const TCase cases[] = {
+            {{"--generate", "3", "easy"},
+             "",
+             2,
+             "",
+             "kelvaro: the size is a number from 4 to 9, not \"3\"\n"},
+            {{"--generate", "10", "easy"},
+             "",
+             2,
+             "",
+             "kelvaro: the size is a number from 4 to 9, not \"10\"\n"},
+            {{"--generate", "5", "medium"},
+             "",
+             2,
+             "",
+             "kelvaro: the level is easy, tricky or hard, not \"medium\"\n"},
+            {{"--generate", "5", "easy", "--seed", "x"},
+             "",
+             2,
+             "",
+             "kelvaro: --seed takes a whole number 0 or more, not \"x\"\n"},
+            {{"--generate", "5", "easy", "--count", "0"},
+             "",
+             2,
+             "",
+             "kelvaro: --count takes a whole number from 1 to 10000, not \"0\"\n"},
+            {{"--generate", "5", "easy", "-o", "no/such/folder/p"},
+             "",
+             2,
+             "",
+             "kelvaro: no/such/folder/p.futo: cannot write it\n"},
+            {{"--generate", "5"}, "", 2, "", "kelvaro: too few arguments" + usage},
+            {{"--generate", "5", "easy", "--level", "hard"},
+             "",
+             2,
+             "",
+             "kelvaro: unknown option --level" + usage},
+            {{"--rate"}, "", 2, "", "kelvaro: too few arguments; usage: kelvaro --rate FILE\n"},
+    };
+    for (const TCase& c : cases) {
+        std::string command;
+        for (const std::string& a : c.arguments)
+            command += " " + a;
+        SCOPED_TRACE(command);
+        const TRun run = Run(c.arguments, c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 } // namespace

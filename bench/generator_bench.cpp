@@ -1,0 +1,57 @@
+// Making new puzzles: for every size and level the seeds 0..49, one per iteration, with the
+// median and the worst of their times beside the mean.
+
+#include "generator/generator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Seeds = 50;
+
+// CPU time of this thread: other work on a shared machine does not count.
+double ThreadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void Generate(benchmark::State& state, std::uint8_t size, TLevel level)
+{
+    std::vector<double> seconds;
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        const TPuzzle puzzle = GeneratePuzzle(size, level, seed++);
+        seconds.push_back(ThreadSeconds() - start);
+        state.SetIterationTime(seconds.back());
+        benchmark::DoNotOptimize(puzzle.game[1][1].nr);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1e3;
+    state.counters["worst_ms"] = seconds.back() * 1e3;
+}
+
+const bool registered = [] {
+    for (std::uint8_t size = MinGameSize; size <= MaxGameSize; ++size)
+        for (const TLevel level : AllLevels) {
+            const std::string n = std::to_string(size);
+            benchmark::RegisterBenchmark(
+                    ("Generate/" + n + "x" + n + "/" + std::string(LevelName(level))).c_str(),
+                    Generate, size, level)
+                    ->Iterations(Seeds)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+        }
+    return true;
+}();
+
+} // namespace
+
+BENCHMARK_MAIN();
