@@ -4,7 +4,6 @@
 #include "io/puzzle_formats.h"
 #include "io/replace_file.h"
 
-#include <chrono>
 #include <limits>
 #include <ostream>
 
@@ -12,15 +11,6 @@ namespace {
 
 constexpr std::string_view FutoEnding = ".futo";
 constexpr long MaxCount = 10000;
-
-// Short enough to type back in with --seed.
-std::uint64_t ClockSeed()
-{
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(
-                   std::chrono::duration_cast<std::chrono::microseconds>(now).count())
-            % 1000000000u;
-}
 
 std::string FileName(std::string_view file, long count, long index)
 {

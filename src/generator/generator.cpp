@@ -5,6 +5,7 @@
 #include "generator/seeded_random.h"
 #include "generator/solution_count.h"
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -109,4 +110,12 @@ std::string GeneratedPuzzleName(std::uint8_t size, TLevel level, std::uint64_t s
 {
     const std::string n = std::to_string(size);
     return n + "x" + n + " " + std::string(LevelName(level)) + " #" + std::to_string(seed);
+}
+
+std::uint64_t ClockSeed()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+                   std::chrono::duration_cast<std::chrono::microseconds>(now).count())
+            % 1000000000u;
 }

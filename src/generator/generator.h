@@ -29,6 +29,9 @@
 // freshly entered puzzle is (ready for UsePuzzle).
 TPuzzle GeneratePuzzle(std::uint8_t size, TLevel level, std::uint64_t seed);
 
+// A seed from the clock, for a puzzle nobody asked for by its seed; short enough to type back.
+std::uint64_t ClockSeed();
+
 // How the puzzle of a seed is named, in the window's caption and on the command line:
 // "9x9 hard #42".
 std::string GeneratedPuzzleName(std::uint8_t size, TLevel level, std::uint64_t seed);

@@ -112,6 +112,7 @@ public:
     QAction* MenuItem(const std::string& text) const;
 
     // What the menu bar and the written menu buttons do.
+    void NewPuzzleCommand();
     void LoadCommand();
     void SaveCommand(bool askForName);
     void PrintCommand();
@@ -146,7 +147,9 @@ private:
     // A puzzle from elsewhere (a file, a text, the clipboard) becomes the game's, in mode play.
     void TakePuzzle(const TPuzzle& puzzle, std::uint8_t hintcount, const std::string& caption);
 
-    std::string puzzlePath_; // the .futo file the puzzle was last loaded from or saved to
+    std::string puzzlePath_;   // the .futo file the puzzle was last loaded from or saved to
+    std::uint8_t newSize_ = 5; // what "New puzzle..." asked for last
+    std::uint8_t newLevel_ = 0;
 
     void SearchSlice();
     void StopSearch();

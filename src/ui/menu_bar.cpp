@@ -3,6 +3,7 @@
 
 #include "ui/main_window.h"
 
+#include "generator/generator.h"
 #include "io/file_name.h"
 #include "io/file_results.h"
 #include "io/game_id.h"
@@ -13,6 +14,7 @@
 #include "model/cursor.h"
 #include "platform/dialogs.h"
 #include "ui/help_texts.h"
+#include "ui/new_puzzle_dialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -49,6 +51,7 @@ struct TMenuItem
 const std::vector<TMenuItem>& MenuItems()
 {
     static const std::vector<TMenuItem> items = {
+            {"&File", "&New puzzle...", {"Ctrl+N"}, TAllowed::NotComp, &TForm1::NewPuzzleCommand},
             {"&File", "&Open...", {"Ctrl+O"}, TAllowed::NotComp, &TForm1::LoadCommand},
             {"&File", "&Save", {"Ctrl+S"}, TAllowed::PlayOnly, nullptr},
             {"&File", "Save &As...", {"Ctrl+Shift+S"}, TAllowed::PlayOnly, nullptr},
@@ -158,6 +161,24 @@ void TForm1::TakePuzzle(const TPuzzle& puzzle, std::uint8_t hintcount, const std
     FollowLoadedSize();
     Invalidate();
     UpdateMenu();
+}
+
+void TForm1::NewPuzzleCommand()
+{
+    TNewPuzzleChoice last;
+    last.size = newSize_;
+    last.level = AllLevels[newLevel_];
+    const auto choice = AskNewPuzzle(this, last);
+    if (!choice) {
+        ShowMessage("not executed");
+        return;
+    }
+    newSize_ = choice->size;
+    newLevel_ = std::uint8_t(choice->level);
+    const std::uint64_t seed = choice->seed.value_or(ClockSeed());
+    const std::string name = GeneratedPuzzleName(choice->size, choice->level, seed);
+    TakePuzzle(GeneratePuzzle(choice->size, choice->level, seed), 0, name);
+    ShowMessage("new puzzle: " + name);
 }
 
 void TForm1::ImportTextCommand()

@@ -4,9 +4,11 @@
 #include "main_window_fixture.h"
 #include "test_boards.h"
 
+#include "generator/generator.h"
 #include "io/game_id.h"
 #include "model/numbers.h"
 #include "platform/dialogs.h"
+#include "ui/new_puzzle_dialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -130,6 +132,7 @@ TEST_F(MenuBarTest, ItemsFollowTheModesAsTheWrittenButtonsDo)
         ChooseMode(m.mode);
         SCOPED_TRACE(int(m.mode));
         EXPECT_EQ(Enabled("Open..."), m.open);
+        EXPECT_EQ(Enabled("New puzzle..."), m.open);
         EXPECT_EQ(Enabled("Import text..."), m.open);
         EXPECT_EQ(Enabled("Save"), m.save);
         EXPECT_EQ(Enabled("Save As..."), m.save);
@@ -288,6 +291,26 @@ TEST_F(MenuBarTest, LoadTakesTheTextsAndSaveKnowsWhereTheFileIs)
     EXPECT_EQ(asked.size(), questions) << "saved where it was, without asking";
     EXPECT_EQ(Message(), "saved: first");
     EXPECT_EQ(Read("first.futo").size(), 332u);
+}
+
+TEST_F(MenuBarTest, ANewPuzzleOfTheSizeAndLevelAskedFor)
+{
+    ShowOptions();
+    Type('1');
+    SetNewPuzzleTestAnswer([] { return std::nullopt; });
+    Choose("New puzzle...");
+    EXPECT_EQ(Message(), "not executed");
+
+    SetNewPuzzleTestAnswer([] { return TNewPuzzleChoice {6, TLevel::Tricky, 7}; });
+    Choose("New puzzle...");
+    SetNewPuzzleTestAnswer({});
+    EXPECT_EQ(Caption(), "Kelvaro: 6x6 tricky #7");
+    EXPECT_EQ(Message(), "new puzzle: 6x6 tricky #7");
+    EXPECT_EQ(g->gamemode, gmPlay);
+    EXPECT_TRUE(IsDown(form->sizeBtn, 2)) << "the size selector shows 6 x 6";
+    EXPECT_FALSE(Enabled("Undo")) << "a new puzzle";
+    const TPuzzle made = GeneratePuzzle(6, TLevel::Tricky, 7);
+    EXPECT_EQ(WriteGameID(*g), WriteGameID(made));
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#include "ui/new_puzzle_dialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+std::function<std::optional<TNewPuzzleChoice>()>& TestAnswer()
+{
+    static std::function<std::optional<TNewPuzzleChoice>()> answer;
+    return answer;
+}
+
+} // namespace
+
+void SetNewPuzzleTestAnswer(std::function<std::optional<TNewPuzzleChoice>()> answer)
+{
+    TestAnswer() = std::move(answer);
+}
+
+std::optional<TNewPuzzleChoice> AskNewPuzzle(QWidget* parent, const TNewPuzzleChoice& last)
+{
+    if (TestAnswer())
+        return TestAnswer()();
+
+    QDialog dialog(parent);
+    dialog.setWindowTitle("New puzzle");
+    auto* sizes = new QComboBox(&dialog);
+    for (int n = MinGameSize; n <= MaxGameSize; ++n)
+        sizes->addItem(QString("%1 x %1").arg(n), n);
+    sizes->setCurrentIndex(last.size - MinGameSize);
+    auto* levels = new QComboBox(&dialog);
+    for (TLevel level : AllLevels)
+        levels->addItem(
+                QString::fromUtf8(LevelName(level).data(), qsizetype(LevelName(level).size())));
+    levels->setCurrentIndex(int(last.level));
+    auto* seed = new QLineEdit(&dialog);
+    seed->setPlaceholderText("any");
+    seed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,18}"), seed));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow("Size", sizes);
+    form->addRow("Level", levels);
+    form->addRow("Seed", seed);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+
+    TNewPuzzleChoice choice;
+    choice.size = static_cast<std::uint8_t>(sizes->currentData().toInt());
+    choice.level = AllLevels[levels->currentIndex()];
+    if (!seed->text().isEmpty())
+        choice.seed = seed->text().toULongLong();
+    return choice;
+}
