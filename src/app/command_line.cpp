@@ -3,6 +3,7 @@
 #include "app/convert_command.h"
 #include "app/generate_command.h"
 #include "app/rate_command.h"
+#include "app/print_command.h"
 #include "app/solve_command.h"
 #include "io/puzzle_formats.h"
 
@@ -22,14 +23,15 @@ int RunVersion(const TArguments&, TConsole& console);
 
 // Every command of the program. A new one is a row here and a function.
 const TCommand commands[] = {
-        {"--help", "", "lists the commands", 0, 0, {}, RunHelp},
-        {"--version", "", "prints the version", 0, 0, {}, RunVersion},
+        {"--help", "", "lists the commands", 0, 0, {}, {}, RunHelp},
+        {"--version", "", "prints the version", 0, 0, {}, {}, RunVersion},
         {"--convert",
          "IN OUT [--to futo|block|id]",
          "converts the puzzle IN into OUT; - is standard input or output",
          2,
          2,
          {"--to"},
+         {},
          RunConvert},
         {"--solve",
          "FILE [--limit K]",
@@ -37,6 +39,7 @@ const TCommand commands[] = {
          1,
          1,
          {"--limit"},
+         {},
          RunSolve},
         {"--generate",
          "N LEVEL [--seed S] [--count K] [-o FILE]",
@@ -44,6 +47,7 @@ const TCommand commands[] = {
          2,
          2,
          {"--seed", "--count", "-o"},
+         {},
          RunGenerate},
         {"--rate",
          "FILE",
@@ -51,8 +55,20 @@ const TCommand commands[] = {
          1,
          1,
          {},
+         {},
          RunRate},
+        {"--print",
+         "FILE... -o OUT.pdf [--scale S] [--options] [--paper a4|letter]",
+         "lays the puzzles out six to a page of the PDF file OUT.pdf",
+         1,
+         -1,
+         {"-o", "--scale", "--paper"},
+         {"--options"},
+         RunPrint},
 };
+
+// A synopsis longer than this has its summary on the next line.
+constexpr std::size_t SynopsisColumn = 40;
 
 std::string Synopsis(const TCommand& command)
 {
@@ -66,7 +82,8 @@ int RunHelp(const TArguments&, TConsole& console)
 {
     std::size_t width = 0;
     for (const TCommand& command : commands)
-        width = std::max(width, Synopsis(command).size());
+        if (Synopsis(command).size() <= SynopsisColumn)
+            width = std::max(width, Synopsis(command).size());
     console.out << "Usage: kelvaro [FILE]\n"
                    "       kelvaro COMMAND ...\n"
                    "\n"
@@ -76,8 +93,11 @@ int RunHelp(const TArguments&, TConsole& console)
                    "Commands:\n";
     for (const TCommand& command : commands) {
         const std::string synopsis = Synopsis(command);
-        console.out << "  " << synopsis << std::string(width + 2 - synopsis.size(), ' ')
-                    << command.summary << "\n";
+        if (synopsis.size() > width)
+            console.out << "  " << synopsis << "\n" << std::string(width + 4, ' ');
+        else
+            console.out << "  " << synopsis << std::string(width + 2 - synopsis.size(), ' ');
+        console.out << command.summary << "\n";
     }
     console.out << "\nExit status: 0 done, 1 the answer is no, 2 bad arguments or input.\n";
     return exSuccess;
@@ -89,11 +109,10 @@ int RunVersion(const TArguments&, TConsole& console)
     return exSuccess;
 }
 
-bool TakesOption(const TCommand& command, std::string_view name)
+template<std::size_t N>
+bool Lists(const std::array<std::string_view, N>& names, std::string_view name)
 {
-    return !name.empty()
-            && std::find(command.options.begin(), command.options.end(), name)
-            != command.options.end();
+    return !name.empty() && std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // Splits the arguments after the command's name; false with `problem` when they do not fit it.
@@ -108,7 +127,9 @@ bool ParseArguments(const TCommand& command, const std::vector<std::string>& giv
             arguments.operands.push_back(argument);
         } else if (argument == "--") {
             optionsEnd = true;
-        } else if (!TakesOption(command, argument)) {
+        } else if (Lists(command.flags, argument)) {
+            arguments.flags.insert(argument);
+        } else if (!Lists(command.options, argument)) {
             problem = "unknown option " + argument;
             return false;
         } else if (i + 1 == given.size()) {
@@ -133,6 +154,8 @@ const std::string* TArguments::Option(std::string_view name) const
     const auto found = options.find(name);
     return found == options.end() ? nullptr : &found->second;
 }
+
+bool TArguments::Flag(std::string_view name) const { return flags.find(name) != flags.end(); }
 
 int Refuse(TConsole& console, const std::string& message)
 {

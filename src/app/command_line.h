@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,11 @@ struct TArguments
 {
     std::vector<std::string> operands;
     std::map<std::string, std::string, std::less<>> options; // name, with its dashes -> value
+    std::set<std::string, std::less<>> flags;                // given options without a value
 
     // The value given to `name`, or nothing.
     const std::string* Option(std::string_view name) const;
+    bool Flag(std::string_view name) const;
 };
 
 // One command: a row of the table in command_line.cpp.
@@ -44,6 +47,7 @@ struct TCommand
     int minOperands;
     int maxOperands;                         // -1: any number
     std::array<std::string_view, 4> options; // the options it takes, each with a value
+    std::array<std::string_view, 2> flags;   // the options it takes without a value
     int (*run)(const TArguments& arguments, TConsole& console);
 };
 

@@ -2,6 +2,7 @@
 
 #include "layout/board_geometry.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -180,3 +181,42 @@ void ClearPage(TPrintPage& page)
 }
 
 float ScaleOfPosition(std::uint8_t position) { return float((position + 15) * 0.05); }
+
+// A deliberate mend: the page once mapped only its short side onto the paper, so the long side
+// (1.5 times as long) ran past a printable area of A4's shape (1 : 1.43), cutting off puzzles the
+// preview showed whole at the bottom, and the credit line ran over them.
+float PrintFactor(int width, int height, bool landscape)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    const double across = landscape ? PageLongSide : PageShortSide;
+    const double down = (landscape ? PageShortSide : PageLongSide) + CreditStrip;
+    return float(std::min(width / across, height / down));
+}
+
+float BookletScale(int largestSize, float scale)
+{
+    const double fit = double(BookletSlotSide) / BoardPixelSize(largestSize);
+    return float(std::min(double(scale) * std::min(1.0, fit), fit));
+}
+
+std::vector<TPrintPage> BookletPages(std::span<const TPuzzle> puzzles, float scale)
+{
+    int largest = MinGameSize;
+    for (const TPuzzle& puzzle : puzzles)
+        largest = std::max(largest, int(puzzle.gamesize));
+    std::vector<TPrintPage> pages;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const std::size_t place = i % MaxPagePuzzles;
+        if (place == 0) {
+            pages.emplace_back();
+            pages.back().printscale = BookletScale(largest, scale);
+        }
+        TPrintPage& page = pages.back();
+        AddPuzzleToPage(page, puzzles[i]);
+        page.pageentries[page.entrycount].x = std::int16_t(BookletSlots[place].x);
+        page.pageentries[page.entrycount].y = std::int16_t(BookletSlots[place].y);
+        page.selectedentry = 0;
+    }
+    return pages;
+}

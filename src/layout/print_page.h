@@ -9,11 +9,18 @@
 #include "model/puzzle.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 inline constexpr int MaxPagePuzzles = 6;
 inline constexpr int PageShortSide = 900; // page units
 inline constexpr int PageLongSide = 1350;
 inline constexpr double PreviewFactor = 0.5; // preview pixels per page unit
+// The credit line's strip under the sheet on paper, in page units; the line is 16 of them high.
+inline constexpr int CreditStrip = 24;
+// The scale knob's ends.
+inline constexpr float MinPrintScale = 0.75f;
+inline constexpr float MaxPrintScale = 1.5f;
 
 // A stored copy of one puzzle; size 0 marks a free slot.
 struct TPagePuzzle
@@ -83,3 +90,23 @@ void ClearPage(TPrintPage& page);
 
 // The scale knob: positions 0..15 give 0.75..1.5 in steps of 0.05.
 float ScaleOfPosition(std::uint8_t position);
+
+// Device pixels per page unit on a printable area of width x height device pixels. One factor
+// for both directions, so that the sheet and the credit line's strip under it fit the area
+// whatever its shape and the paper shows what the preview shows. 0 for an area with no size.
+float PrintFactor(int width, int height, bool landscape);
+
+// A booklet page holds six puzzles in two columns and three rows, filled row by row; each
+// puzzle is centred in its square of 450 page units and keeps a gap to its neighbours.
+inline constexpr TPoint BookletSlots[MaxPagePuzzles] = {
+        {225, 225}, {675, 225}, {225, 675}, {675, 675}, {225, 1125}, {675, 1125},
+};
+inline constexpr int BookletSlotSide = 430; // page units a puzzle may take
+
+// The one scale of a whole booklet whose largest puzzle has `largestSize`: at `scale` 1 the
+// puzzles have their natural size, or less where the largest would not fit its slot; `scale`
+// (MinPrintScale..MaxPrintScale) scales from there, but never past the slot.
+float BookletScale(int largestSize, float scale);
+
+// The puzzles on portrait pages of six, in order, at BookletScale.
+std::vector<TPrintPage> BookletPages(std::span<const TPuzzle> puzzles, float scale);

@@ -7,6 +7,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
 DialogAnswer& TestAnswer()
@@ -36,8 +38,12 @@ std::optional<std::string> RunFileDialog(FileDialogRequest request, QWidget* par
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(QString::fromStdString(request.filter));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
-    if (!request.fileName.empty())
-        dialog.selectFile(QString::fromStdString(request.fileName));
+    if (!request.fileName.empty()) {
+        const QFileInfo start(QString::fromStdString(request.fileName));
+        if (!start.isRelative())
+            dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    }
     if (request.kind == FileDialogRequest::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -57,8 +63,8 @@ void SetDialogTestAnswer(DialogAnswer answer) { TestAnswer() = std::move(answer)
 
 bool OpenDialog::Execute(QWidget* parent)
 {
-    auto path =
-            RunFileDialog({FileDialogRequest::Open, Title, Filter, DefaultExt, {}}, parent, false);
+    auto path = RunFileDialog({FileDialogRequest::Open, Title, Filter, DefaultExt, FileName},
+                              parent, false);
     if (!path)
         return false;
     FileName = *path;
@@ -78,17 +84,24 @@ bool SaveDialog::Execute(QWidget* parent)
 bool PrintDialog::Execute(Printer& printer, QWidget* parent)
 {
     if (TestAnswer()) {
-        std::optional<std::string> name = TestAnswer()({FileDialogRequest::Print, "", "", "", ""});
+        std::optional<std::string> name =
+                TestAnswer()({FileDialogRequest::Print, "", "", "", printer.PdfPath()});
         if (!name)
             return false;
         const auto& names = printer.Printers();
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (names[i] == *name)
-                printer.SetPrinterIndex(int(i));
+        const auto named = std::find(names.begin(), names.end(), *name);
+        if (named != names.end())
+            printer.SetPrinterIndex(int(named - names.begin()));
+        else
+            printer.SetPdfPath(*name);
         return true;
     }
-    QPrintDialog dialog(&printer.QtPrinter(), parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    QPrinter& qprinter = printer.QtPrinter();
+    if (printer.PrintsToPdf() && !printer.PdfPath().empty())
+        qprinter.setOutputFileName(QString::fromStdString(printer.PdfPath()));
+    QPrintDialog dialog(&qprinter, parent);
+    // One page: no ranges, no copies to collate; the page size and a PDF file are the choices.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     printer.TakeDialogChoice();

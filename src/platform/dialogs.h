@@ -16,11 +16,12 @@ struct FileDialogRequest
     std::string title;
     std::string filter;
     std::string defaultExt;
-    std::string fileName; // the name the dialog starts with, if any
+    std::string fileName; // the file the dialog starts at; empty for none
 };
 
-// The answer: a path (UTF-8) for the file dialogs, a printer name or "" for the print dialog,
-// or nullopt for cancel. An empty function shows the real dialogs again.
+// The answer: a path (UTF-8) for the file dialogs; for the print dialog one of the printer's
+// names (PdfPrinterName too), or else the path of a PDF file to print to; nullopt for cancel.
+// An empty function shows the real dialogs again.
 using DialogAnswer = std::function<std::optional<std::string>(const FileDialogRequest&)>;
 void SetDialogTestAnswer(DialogAnswer answer);
 
@@ -30,7 +31,7 @@ public:
     std::string Title;
     std::string Filter;     // as Qt writes it: "futoshiki puzzle (*.futo)"
     std::string DefaultExt; // without the dot; added to a name that has no extension
-    std::string FileName;   // the chosen path after a confirmed Execute
+    std::string FileName;   // where the dialog starts; the chosen path after a confirmed Execute
 
     bool Execute(QWidget* parent = nullptr); // false when cancelled
 };
@@ -47,7 +48,8 @@ public:
     bool Execute(QWidget* parent = nullptr);
 };
 
-// Lets the user choose the printer and its settings; on confirm the printer has them.
+// Lets the user choose the printer and its settings, or a PDF file to print to; on confirm the
+// printer has them.
 class PrintDialog
 {
 public:

@@ -1,30 +1,20 @@
 #include "platform/printer.h"
 
-#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cstdlib>
-
-namespace {
-
-constexpr int PdfResolution = 600;
-
-} // namespace
-
 Printer::Printer()
 {
     for (const QString& name : QPrinterInfo::availablePrinterNames())
         names_.push_back(name.toStdString());
-    if (names_.empty())
-        names_.push_back("PDF: " + PdfPath());
+    names_.push_back(PdfPrinterName);
     const std::string preferred = QPrinterInfo::defaultPrinterName().toStdString();
     int index = 0;
-    for (std::size_t i = 0; i < names_.size(); ++i)
-        if (names_[i] == preferred)
-            index = int(i);
+    for (int i = 0; i < PdfIndex(); ++i)
+        if (names_[std::size_t(i)] == preferred)
+            index = i;
     Select(index);
 }
 
@@ -34,14 +24,7 @@ Printer::~Printer()
         EndDoc();
 }
 
-bool Printer::PrintsToPdf() const { return QPrinterInfo::availablePrinterNames().isEmpty(); }
-
-std::string Printer::PdfPath() const
-{
-    if (const char* path = std::getenv("KELVARO_PRINT_PDF"); path && *path)
-        return path;
-    return QDir::home().filePath("kelvaro-print.pdf").toStdString();
-}
+bool Printer::PrintsToPdf() const { return index_ == PdfIndex(); }
 
 void Printer::Select(int index)
 {
@@ -49,13 +32,14 @@ void Printer::Select(int index)
             printer_ ? printer_->pageLayout().orientation() : QPageLayout::Portrait;
     index_ = index;
     if (PrintsToPdf()) {
-        printer_ = std::make_unique<QPrinter>();
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setPageSize(QPageSize(QPageSize::A4)); // it does not follow the locale
+        // A PDF's paper does not follow the locale by itself.
+        printer_->setPageSize(PaperPageSize(LocalePaper()));
         printer_->setResolution(PdfResolution);
     } else {
         printer_ = std::make_unique<QPrinter>(
-                QPrinterInfo::printerInfo(QString::fromStdString(names_[index])),
+                QPrinterInfo::printerInfo(QString::fromStdString(names_[std::size_t(index)])),
                 QPrinter::HighResolution);
     }
     printer_->setPageOrientation(orientation);
@@ -67,14 +51,25 @@ void Printer::SetPrinterIndex(int index)
         Select(index);
 }
 
+void Printer::SetPdfPath(const std::string& path)
+{
+    SetPrinterIndex(PdfIndex());
+    pdfPath_ = path;
+    pdfFileChosen_ = true;
+}
+
 void Printer::TakeDialogChoice()
 {
-    if (PrintsToPdf())
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        index_ = PdfIndex();
+        pdfPath_ = printer_->outputFileName().toStdString();
+        pdfFileChosen_ = !pdfPath_.empty();
         return;
+    }
     const std::string chosen = printer_->printerName().toStdString();
-    for (std::size_t i = 0; i < names_.size(); ++i)
-        if (names_[i] == chosen)
-            index_ = int(i);
+    for (int i = 0; i < PdfIndex(); ++i)
+        if (names_[std::size_t(i)] == chosen)
+            index_ = i;
 }
 
 int Printer::PageWidth() const { return printer_->width(); }
@@ -93,12 +88,19 @@ void Printer::SetOrientation(TPrinterOrientation orientation)
                                                             : QPageLayout::Portrait);
 }
 
+void Printer::SetPaper(TPaperSize paper) { printer_->setPageSize(PaperPageSize(paper)); }
+
 bool Printer::BeginDoc()
 {
     if (Printing())
         return false;
-    if (PrintsToPdf())
-        printer_->setOutputFileName(QString::fromStdString(PdfPath()));
+    if (PrintsToPdf()) {
+        if (!pdfFileChosen_)
+            return false;
+        pdfFileChosen_ = false;
+        printer_->setOutputFormat(QPrinter::PdfFormat); // whatever the name ends in
+        printer_->setOutputFileName(QString::fromStdString(pdfPath_));
+    }
     canvas_ = std::make_unique<::Canvas>(*printer_);
     if (!canvas_->Active()) {
         canvas_.reset();

@@ -1,9 +1,11 @@
 #pragma once
 // The printer: its list, the current one, page size and orientation, and one document at a time
-// with a canvas on the page. A machine without any printer prints to a PDF file (A4, 600 dpi):
-// the path in KELVARO_PRINT_PDF, else ~/kelvaro-print.pdf, read when a document begins.
+// with a canvas on the page. Besides the installed printers there is always "PDF", a PDF file
+// on the paper of the locale at 600 dots an inch; with no printer installed it is the only one.
+// The choice lasts as long as the object, and so does the PDF file last chosen.
 
 #include "platform/canvas.h"
+#include "platform/pdf_document.h"
 
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@ class QPrinter;
 
 enum TPrinterOrientation { poPortrait, poLandscape };
 
+inline constexpr char PdfPrinterName[] = "PDF";
+
 class Printer
 {
 public:
@@ -21,21 +25,29 @@ public:
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
 
-    // Names of the installed printers, or one name for the PDF file when there is none.
+    // Names of the installed printers, then PdfPrinterName.
     const std::vector<std::string>& Printers() const { return names_; }
     int PrinterIndex() const { return index_; }
     void SetPrinterIndex(int index); // 0 <= index < Printers().size()
     bool PrintsToPdf() const;
-    std::string PdfPath() const;
+
+    // The PDF file last chosen; empty before the first. A file set here or chosen in the print
+    // dialog takes the next document; after that the choice must be made again (the window
+    // asks), so that nothing is overwritten without a dialog's confirmation.
+    const std::string& PdfPath() const { return pdfPath_; }
+    bool PdfFileChosen() const { return pdfFileChosen_; }
+    void SetPdfPath(const std::string& path); // also chooses the PDF file as the printer
 
     // Printable area in printer pixels, for the current orientation. Not while printing.
     int PageWidth() const;
     int PageHeight() const;
     TPrinterOrientation Orientation() const;
     void SetOrientation(TPrinterOrientation orientation); // not while printing
+    void SetPaper(TPaperSize paper);                      // not while printing
 
     // Drawing on canvas() is valid between BeginDoc and EndDoc; (0, 0) is the top left of the
-    // printable area. EndDoc sends the page out. Returns false when the document cannot begin.
+    // printable area. EndDoc sends the page out. Returns false when the document cannot begin,
+    // also when it would go to a PDF file that was not chosen.
     bool BeginDoc();
     void EndDoc();
     bool Printing() const { return canvas_ != nullptr; }
@@ -46,9 +58,12 @@ public:
 
 private:
     void Select(int index);
+    int PdfIndex() const { return int(names_.size()) - 1; }
 
     std::vector<std::string> names_;
     int index_ = 0;
+    std::string pdfPath_;
+    bool pdfFileChosen_ = false;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<::Canvas> canvas_;
 };

@@ -2,7 +2,9 @@
 // What goes on the paper: every puzzle of the print page and the credit line at the bottom.
 
 #include "layout/print_page.h"
+#include "platform/pdf_document.h"
 
+#include <span>
 #include <string>
 
 class Canvas;
@@ -10,9 +12,10 @@ class Canvas;
 // "Korvane Software---" and the maker's page address.
 std::string CreditLine();
 
-// The page model's short side (900 page units) becomes `shortSide` device pixels of the canvas;
-// the credit line sits at the canvas's bottom left.
-void DrawPrintedPage(Canvas& canvas, const TPrintPage& page, int shortSide, bool withOptions);
+// The page at `f` device pixels per page unit (PrintFactor of the printable area) with the
+// credit line at the canvas's bottom left, under the sheet.
+void DrawPrintedPage(Canvas& canvas, const TPrintPage& page, float f, bool withOptions);
 
-// The factor from page units to device pixels for a page whose short side is `shortSide`.
-float PrintFactor(int shortSide);
+// Portrait pages, one PDF page each, on `paper`. False when the file cannot be written.
+bool WritePdfPages(const std::string& path, std::span<const TPrintPage> pages, TPaperSize paper,
+                   bool withOptions);

@@ -34,6 +34,7 @@ constexpr std::uint8_t PortraitBtn = 0;
 constexpr std::uint8_t LandscapeBtn = 1;
 constexpr int PreviewLeft = 16;
 constexpr int PreviewTop = 96;
+constexpr char DefaultPagePdf[] = "puzzles.pdf"; // in the home folder
 
 // Heights are those of the characters, without internal leading.
 TFont Arial(int height, TFontStyles style = 0, TColor colour = clBlack)
@@ -79,7 +80,7 @@ std::string ScaleText(float scale)
 
 } // namespace
 
-PrintWindow::PrintWindow(QWidget* parent) : Form(parent)
+PrintWindow::PrintWindow(QWidget* parent) : Form(parent), PdfDialog(this, "print to PDF file")
 {
     SetClientSize(ClientWidth, ClientHeight);
     SetCaption("printform");
@@ -297,27 +298,42 @@ void PrintWindow::pageBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtn
 
 void PrintWindow::printbtnClick()
 {
-    const int p = page.landscape ? page.printerpageheight : page.printerpagewidth;
+    // A PDF file is never written over without a dialog's confirmation: the print dialog's
+    // choice serves one document, then the save dialog asks, starting at the last file.
+    if (printer.PrintsToPdf() && !printer.PdfFileChosen()) {
+        const std::optional<std::string> path = PdfDialog.Execute(
+                printer.PdfPath().empty() ? std::string(DefaultPagePdf) : printer.PdfPath());
+        if (!path) {
+            ShowMessage("nothing printed");
+            return;
+        }
+        printer.SetPdfPath(*path);
+    }
+    const float f = PrintFactor(page.printerpagewidth, page.printerpageheight, page.landscape);
     printer.SetOrientation(page.landscape ? poLandscape : poPortrait);
     ShowMessage("printing");
     // Paints only: a click let through here would start a second job inside this one.
     ProcessMessages(TPumpMode::PaintsOnly);
     page.selectedentry = 0; // the preview keeps its marks until the next redraw
 
-    const std::string name = printer.Printers()[printer.PrinterIndex()];
-    if (p <= 0) {
+    const bool toPdf = printer.PrintsToPdf();
+    const std::string name =
+            toPdf ? PdfFileName(printer.PdfPath()) : printer.Printers()[printer.PrinterIndex()];
+    if (f <= 0) {
         ShowErrorBox("The printer \"" + name + "\" reports no page size.", this);
         ShowMessage("nothing printed");
         return;
     }
     if (!printer.BeginDoc()) {
-        ShowErrorBox("Printing on \"" + name + "\" could not start.", this);
+        ShowErrorBox(toPdf ? "The file \"" + printer.PdfPath() + "\" cannot be written."
+                           : "Printing on \"" + name + "\" could not start.",
+                     this);
         ShowMessage("nothing printed");
         return;
     }
-    DrawPrintedPage(printer.canvas(), page, p, optionscheck->isChecked());
+    DrawPrintedPage(printer.canvas(), page, f, optionscheck->isChecked());
     printer.EndDoc();
-    ShowMessage("puzzle(s) send to printer");
+    ShowMessage(toPdf ? "puzzle(s) written to " + name : "puzzle(s) send to printer");
 }
 
 void PrintWindow::SpeedButton1Click() { SetModalResult(mrOk); }

@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/paint_box.h"
 #include "platform/printer.h"
+#include "ui/pdf_export.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,7 +51,9 @@ public:
     QLabel* msglabel;
     QLabel* Label4;
     PrintDialog PrintDialog1;
+    PdfSaveDialog PdfDialog; // where "print" writes when the printer is a PDF file
 
+    // The choice of the print dialog stays as long as the window.
     ::Printer printer;
     TPrintPage page; // the puzzles on the page, kept from one opening to the next
 

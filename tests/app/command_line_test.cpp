@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -238,7 +241,8 @@ TEST_F(CommandLine, HelpListsEveryCommandOnALineOfItsOwn)
     for (const char* line :
          {"\n  --help  ", "\n  --version  ", "\n  --convert IN OUT [--to futo|block|id]  ",
           "\n  --solve FILE [--limit K]  ",
-          "\n  --generate N LEVEL [--seed S] [--count K] [-o FILE]  ", "\n  --rate FILE  "})
+          "\n  --generate N LEVEL [--seed S] [--count K] [-o FILE]\n   ", "\n  --rate FILE  ",
+          "\n  --print FILE... -o OUT.pdf [--scale S] [--options] [--paper a4|letter]\n   "})
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
 }
 
@@ -391,6 +395,223 @@ TEST_F(CommandLine, GenerateRefusesBadArgumentsInOneLine)
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
     }
+}
+
+// Pixels [left, right) x [top, bottom) of a page.
+struct TBox
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+// A page of a PDF as pdftoppm renders it in grey at 100 dpi: six pixels for a printer pixel at
+// 600 dpi, which starts inside the margins of 10 points (83.3 printer pixels).
+struct TGreyPage
+{
+    int width = 0;
+    int height = 0;
+    std::string pixels; // a byte a pixel, row by row
+
+    int Grey(int x, int y) const { return std::uint8_t(pixels[std::size_t(y * width + x)]); }
+    static double At(double printerPixel) { return (printerPixel + 600.0 * 10 / 72) / 6; }
+};
+
+// Every page of `pdf`.
+std::vector<TGreyPage> GreyPages(const fs::path& pdf)
+{
+    const fs::path base = pdf.parent_path() / "grey";
+    const std::string command =
+            "pdftoppm -r 100 -gray '" + pdf.string() + "' '" + base.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<TGreyPage> pages;
+    for (int number = 1;; ++number) {
+        const fs::path file = base.string() + "-" + std::to_string(number) + ".pgm";
+        if (!fs::exists(file))
+            break;
+        std::istringstream in(ReadFile(file));
+        std::string magic;
+        int maximum = 0;
+        TGreyPage page;
+        in >> magic >> page.width >> page.height >> maximum;
+        in.get();
+        page.pixels.assign(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(magic, "P5");
+        EXPECT_EQ(page.pixels.size(), std::size_t(page.width * page.height));
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+// The box of the pixels of [left, right) x [top, bottom) darker than `grey`, the puzzles' black
+// lines by default; empty when there are none.
+TBox DarkBox(const TGreyPage& page, const TBox& area, int grey = 96)
+{
+    TBox box {area.right, area.bottom, area.left, area.top};
+    for (int y = std::max(area.top, 0); y < std::min(area.bottom, page.height); ++y)
+        for (int x = std::max(area.left, 0); x < std::min(area.right, page.width); ++x)
+            if (page.Grey(x, y) < grey)
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+    return box;
+}
+
+// Puzzles of usp.txt, one a file: blocks separated by a blank line.
+std::vector<std::string> UspBlocks()
+{
+    const std::string text = ReadFile(fs::path(KELVARO_PUZZLES_DIR) / "usp.txt");
+    std::vector<std::string> blocks;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find("\n\n", start), text.size());
+        blocks.push_back(text.substr(start, end - start) + "\n");
+        start = end + 2;
+    }
+    return blocks;
+}
+
+TEST_F(CommandLine, ABookletOfThirteenPuzzlesHasThreePagesWithEveryPuzzleInItsSlot)
+{
+    // Sizes 4 to 9 twice and a 4 (usp.txt holds 16 puzzles of each size from 4 to 8).
+    const std::vector<std::string> blocks = UspBlocks();
+    const int picks[] = {0, 16, 32, 48, 64, 80, 1, 17, 33, 49, 65, 81, 2};
+    std::vector<std::string> arguments {"--print"};
+    std::vector<int> sizes;
+    for (int pick : picks) {
+        const std::string name = "usp" + std::to_string(pick) + ".txt";
+        WriteFile(Path(name), blocks.at(std::size_t(pick)));
+        arguments.push_back(name);
+        sizes.push_back(4 + pick / 16);
+    }
+    arguments.insert(arguments.end(), {"-o", "booklet.pdf"});
+    const TRun run = Run(arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "") << "nothing from Qt either";
+
+    const std::vector<TGreyPage> pages = GreyPages(Path("booklet.pdf"));
+    ASSERT_EQ(pages.size(), 3u);
+    // A4 at 600 dpi inside the margins, 4792 x 6851 printer pixels, holds the 900 x 1350 sheet
+    // and the credit line's 24 units under it: f = 6851 / 1374. The largest puzzle, 9 x 9 (635
+    // board pixels), fits its place of 430 page units, and the others take the same scale.
+    const double f = 6851.0 / 1374;
+    const double s = f * 430 / 635;
+    // Two columns and three rows, filled row by row.
+    const struct
+    {
+        int x, y;
+    } places[] = {{225, 225}, {675, 225}, {225, 675}, {675, 675}, {225, 1125}, {675, 1125}};
+    for (std::size_t i = 0; i < 18; ++i) {
+        const TGreyPage& page = pages[i / 6];
+        const auto slot = places[i % 6];
+        SCOPED_TRACE("place " + std::to_string(i + 1));
+        // The slot's square of 450 page units, less a little for the pens.
+        const TBox square = {
+                int(TGreyPage::At((slot.x - 222) * f)), int(TGreyPage::At((slot.y - 222) * f)),
+                int(TGreyPage::At((slot.x + 222) * f)), int(TGreyPage::At((slot.y + 222) * f))};
+        const TBox ink = DarkBox(page, square);
+        if (i >= sizes.size()) {
+            EXPECT_GE(ink.left, ink.right) << "an empty place";
+            continue;
+        }
+        const double side = (70 * sizes[i] + 5) * s / 6;
+        EXPECT_NEAR((ink.left + ink.right) / 2.0, TGreyPage::At(slot.x * f), 1.5);
+        EXPECT_NEAR((ink.top + ink.bottom) / 2.0, TGreyPage::At(slot.y * f), 1.5);
+        EXPECT_NEAR(ink.Width(), side, 2);
+        EXPECT_NEAR(ink.Height(), side, 2);
+    }
+    for (const TGreyPage& page : pages) {
+        const TBox credit =
+                DarkBox(page, {0, int(TGreyPage::At(1350 * f)), page.width, page.height}, 200);
+        EXPECT_LT(credit.left, credit.right) << "a credit line on every page";
+    }
+}
+
+TEST_F(CommandLine, ABookletOnLetterAtAScaleWithTheOptions)
+{
+    const TRun run = Run({"--print", "small.txt", "--paper", "letter", "--scale", "0.75",
+                          "--options", "-o", "small.pdf"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<TGreyPage> pages = GreyPages(Path("small.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].width, 850) << "8.5 inches";
+    EXPECT_EQ(pages[0].height, 1100);
+    const double f = 6434.0 / 1374; // Letter: 4934 x 6434 printer pixels
+    const TBox ink = DarkBox(pages[0], {0, 0, pages[0].width, int(TGreyPage::At(450 * f))});
+    EXPECT_NEAR(ink.Width(), 285 * 0.75 * f / 6, 2) << "a 4 x 4 at scale 0.75";
+    // Options: grey digits in B1, an empty cell, whose square starts 85 board pixels in.
+    const double s = 0.75 * f;
+    int grey = 0;
+    for (int y = int(TGreyPage::At((225 - 142.5 * 0.75) * f + 15 * s)) + 2;
+         y < int(TGreyPage::At((225 - 142.5 * 0.75) * f + 60 * s)) - 1; ++y)
+        for (int x = int(TGreyPage::At((225 - 142.5 * 0.75) * f + 85 * s)) + 2;
+             x < int(TGreyPage::At((225 - 142.5 * 0.75) * f + 130 * s)) - 1; ++x) {
+            grey += pages[0].Grey(x, y) > 96 && pages[0].Grey(x, y) < 200 ? 1 : 0;
+        }
+    EXPECT_GT(grey, 10);
+}
+
+TEST_F(CommandLine, PrintRefusesBadArgumentsAndUnreadablePuzzles)
+{
+    const std::string usage =
+            "; usage: kelvaro --print FILE... -o OUT.pdf [--scale S] [--options] [--paper "
+            "a4|letter]\n";
+    const TCase cases[] = {
+            {{"--print", "small.txt"},
+             "",
+             2,
+             "",
+             "kelvaro: --print needs -o OUT.pdf, the file to write\n"},
+            {{"--print", "-o", "out.pdf"}, "", 2, "", "kelvaro: too few arguments" + usage},
+            {{"--print", "small.txt", "-o"}, "", 2, "", "kelvaro: -o needs a value" + usage},
+            {{"--print", "small.txt", "-o", "out.pdf", "--landscape"},
+             "",
+             2,
+             "",
+             "kelvaro: unknown option --landscape" + usage},
+            {{"--print", "small.txt", "-o", "out.pdf", "--scale", "2"},
+             "",
+             2,
+             "",
+             "kelvaro: --scale takes a number from 0.75 to 1.5, not \"2\"\n"},
+            {{"--print", "small.txt", "-o", "out.pdf", "--scale", "1,25"},
+             "",
+             2,
+             "",
+             "kelvaro: --scale takes a number from 0.75 to 1.5, not \"1,25\"\n"},
+            {{"--print", "small.txt", "-o", "out.pdf", "--paper", "a5"},
+             "",
+             2,
+             "",
+             "kelvaro: --paper takes a4 or letter, not \"a5\"\n"},
+            {{"--print", "small.txt", "missing.txt", "-o", "out.pdf"},
+             "",
+             2,
+             "",
+             "kelvaro: missing.txt: cannot read it: No such file or directory\n"},
+            {{"--print", "small.txt", "-", "-o", "out.pdf"},
+             "4\n12\n",
+             2,
+             "",
+             "kelvaro: standard input: line 2: expected 4 digits 0..4, found \"12\"\n"},
+            {{"--print", "small.txt", "-o", "no/out.pdf"},
+             "",
+             2,
+             "",
+             "kelvaro: no/out.pdf: cannot write it\n"},
+    };
+    for (const TCase& c : cases) {
+        std::string command;
+        for (const std::string& a : c.arguments)
+            command += " " + a;
+        SCOPED_TRACE(command);
+        const TRun run = Run(c.arguments, c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_FALSE(fs::exists(Path("out.pdf"))) << "bad input writes nothing";
+    EXPECT_EQ(Run({"--print", "small.txt", "-", "small.id", "-o", "out.pdf"}, IDLine).status, 0)
+            << "any of the three forms, standard input too";
 }
 
 } // namespace

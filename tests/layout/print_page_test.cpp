@@ -1,8 +1,10 @@
 // The print page on its own: adding, deleting and clearing puzzles, turning the page, the scale
-// steps, and what a press and a drag on the preview do to it.
+// steps, and what a press and a drag on the preview do to it; the factor onto paper, and the
+// pages of a booklet.
 
 #include "model/numbers.h"
 #include "model/game.h"
+#include "layout/board_geometry.h"
 #include "layout/print_page.h"
 
 #include "puzzle_text.h"
@@ -321,6 +323,111 @@ TEST_F(PrintPageTest, MovesOutsideTheSheetAreIgnored)
     }
     EXPECT_TRUE(DragOnPage(page, 225, 675)) << "the bottom row itself still counts";
     EXPECT_EQ(CentreOf(1), std::make_pair(450, 675 + 2 * 338));
+}
+
+// One factor for both directions: the sheet and the credit line's strip under it (1374 units
+// down in portrait, 924 in landscape) fit the printable area, whichever side decides.
+TEST(PrintFactor, FitsTheSheetAndTheCreditStripIntoThePrintableArea)
+{
+    const struct
+    {
+        const char* area;
+        int width, height;
+        bool landscape;
+        double f;
+    } cases[] = {
+            {"A4 at 600 dpi, portrait: the height decides", 4792, 6851, false, 6851.0 / 1374},
+            {"A4 at 600 dpi, landscape: the width decides", 6851, 4792, true, 6851.0 / 1350},
+            {"Letter at 600 dpi, portrait", 4934, 6434, false, 6434.0 / 1374},
+            {"Letter at 600 dpi, landscape", 6434, 4934, true, 6434.0 / 1350},
+            {"a long strip: the width decides", 900, 3000, false, 1.0},
+            {"a landscape area held upright: the width decides", 4792, 6851, true, 4792.0 / 1350},
+            {"no area", 0, 6851, false, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area);
+        const double f = PrintFactor(c.width, c.height, c.landscape);
+        EXPECT_NEAR(f, c.f, 1e-5);
+        const int across = c.landscape ? PageLongSide : PageShortSide;
+        const int down = (c.landscape ? PageShortSide : PageLongSide) + CreditStrip;
+        EXPECT_LE(across * f, c.width + 0.01);
+        EXPECT_LE(down * f, c.height + 0.01);
+    }
+}
+
+class BookletTest : public PrintPageTest
+{
+protected:
+    // Puzzles of the given sizes, each marked by its number in the list (1..9, then again).
+    std::vector<TPuzzle> Puzzles(std::initializer_list<int> sizes)
+    {
+        std::vector<TPuzzle> puzzles;
+        for (int size : sizes) {
+            MakeGame(size, int(puzzles.size()) % std::min(size, 9) + 1);
+            puzzles.push_back(g);
+        }
+        return puzzles;
+    }
+};
+
+TEST_F(BookletTest, ThirteenPuzzlesFillThreePagesInTheirOrder)
+{
+    const std::vector<TPuzzle> puzzles = Puzzles({4, 5, 6, 7, 8, 9, 4, 5, 6, 7, 8, 9, 4});
+    const std::vector<TPrintPage> pages = BookletPages(puzzles, 1.0f);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].entrycount, 6);
+    EXPECT_EQ(pages[1].entrycount, 6);
+    EXPECT_EQ(pages[2].entrycount, 1);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        page = pages[i / MaxPagePuzzles];
+        const int k = int(i % MaxPagePuzzles) + 1;
+        SCOPED_TRACE("puzzle " + std::to_string(i + 1));
+        EXPECT_EQ(CentreOf(k), std::make_pair(BookletSlots[k - 1].x, BookletSlots[k - 1].y));
+        EXPECT_EQ(page.pagepuzzles[page.pageentries[k].slot].size, puzzles[i].gamesize);
+        EXPECT_EQ(MarkerOf(k), MaskNumber(puzzles[i].game[1][1].nr));
+    }
+    for (const TPrintPage& p : pages) {
+        EXPECT_EQ(p.selectedentry, 0);
+        EXPECT_FALSE(p.landscape);
+        EXPECT_FLOAT_EQ(p.printscale, BookletScale(9, 1.0f)) << "one scale for the booklet";
+    }
+}
+
+// At --scale 1 the largest puzzle fits its slot, so no two puzzles meet and none leaves the
+// sheet; small puzzles keep their natural size; the scale never grows one past its slot.
+TEST_F(BookletTest, PuzzlesStayInTheirSlots)
+{
+    const struct
+    {
+        int largest;
+        float scale;
+        float printscale;
+    } cases[] = {
+            {4, 1.0f, 1.0f},         {4, 1.5f, 1.5f},
+            {4, 0.75f, 0.75f},       {6, 1.0f, 1.0f},
+            {6, 1.5f, 430.0f / 425}, {9, 1.0f, 430.0f / 635},
+            {9, 1.5f, 430.0f / 635}, {9, 0.75f, 0.75f * 430 / 635},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("size " + std::to_string(c.largest) + " at " + std::to_string(c.scale));
+        EXPECT_FLOAT_EQ(BookletScale(c.largest, c.scale), c.printscale);
+    }
+    // Slots 450 units apart and at least half a slot from the sheet's edges ...
+    for (const TPoint& slot : BookletSlots) {
+        EXPECT_GE(std::min(slot.x, PageShortSide - slot.x), BookletSlotSide / 2);
+        EXPECT_GE(std::min(slot.y, PageLongSide - slot.y), BookletSlotSide / 2);
+        for (const TPoint& other : BookletSlots) {
+            if (&other != &slot) {
+                EXPECT_GE(std::max(std::abs(slot.x - other.x), std::abs(slot.y - other.y)), 450);
+            }
+        }
+    }
+    // ... and a puzzle of any size at the largest scale no wider than a slot.
+    for (int size = MinGameSize; size <= MaxGameSize; ++size) {
+        const std::vector<TPrintPage> pages = BookletPages(Puzzles({size}), MaxPrintScale);
+        EXPECT_LE(BoardPixelSize(size) * double(pages[0].printscale), BookletSlotSide + 1e-3)
+                << "size " << size;
+    }
 }
 
 } // namespace

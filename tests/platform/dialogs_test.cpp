@@ -61,15 +61,39 @@ TEST_F(DialogsTest, OpenDialogAnsweredOrCancelled)
     EXPECT_FALSE(dialog.Execute());
 }
 
-TEST_F(DialogsTest, PrintDialogConfirmsOrCancels)
+TEST_F(DialogsTest, SaveDialogStartsAtItsFileName)
+{
+    SaveDialog dialog;
+    dialog.FileName = "/home/someone/puzzles.pdf";
+    answers = {"/tmp/a.pdf", "/tmp/b.pdf"};
+    ASSERT_TRUE(dialog.Execute());
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(asked[0].fileName, "/home/someone/puzzles.pdf");
+    EXPECT_EQ(asked[1].fileName, "/tmp/a.pdf") << "the next time, at the last choice";
+}
+
+TEST_F(DialogsTest, PrintDialogChoosesAPrinterOrAPdfFileOrCancels)
 {
     Printer printer;
     PrintDialog dialog;
-    answers = {printer.Printers().front(), std::nullopt};
+    const int pdf = int(printer.Printers().size()) - 1;
+    answers = {printer.Printers().front(), "/tmp/chosen.pdf", std::nullopt, PdfPrinterName};
     EXPECT_TRUE(dialog.Execute(printer));
     EXPECT_EQ(asked[0].kind, FileDialogRequest::Print);
     EXPECT_EQ(printer.PrinterIndex(), 0);
+
+    EXPECT_TRUE(dialog.Execute(printer)) << "print to file";
+    EXPECT_EQ(printer.PrinterIndex(), pdf);
+    EXPECT_EQ(printer.PdfPath(), "/tmp/chosen.pdf");
+    EXPECT_TRUE(printer.PdfFileChosen());
+
     EXPECT_FALSE(dialog.Execute(printer));
+    EXPECT_EQ(asked[2].fileName, "/tmp/chosen.pdf") << "the dialog starts at the last file";
+    EXPECT_EQ(printer.PdfPath(), "/tmp/chosen.pdf") << "a cancel changes nothing";
+    EXPECT_TRUE(printer.PdfFileChosen());
+
+    EXPECT_TRUE(dialog.Execute(printer)) << "the PDF printer, without a file yet";
+    EXPECT_EQ(printer.PrinterIndex(), pdf);
 }
 
 TEST(Shell, TestHookRecordsInsteadOfOpening)

@@ -7,24 +7,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <QFile>
+#include <QLocale>
 
 namespace {
 
-// Prints into a PDF file in a temporary folder; the machine has no printer.
+// Prints into a PDF file in a temporary folder, whatever printers the machine has.
 class PdfPrinter : public ::testing::Test
 {
 protected:
     QTemporaryDir folder;
     std::string pdf;
+    Printer printer;
 
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
         pdf = folder.filePath("page.pdf").toStdString();
-        setenv("KELVARO_PRINT_PDF", pdf.c_str(), 1);
+        printer.SetPdfPath(pdf);
+        printer.SetPaper(psA4);
     }
-    void TearDown() override { unsetenv("KELVARO_PRINT_PDF"); }
 
     // The page as pixels at 150 dpi (one pixel for four printer pixels).
     QImage Rendered()
@@ -38,13 +40,17 @@ protected:
     }
 };
 
-TEST_F(PdfPrinter, A4At600DotsInsideTheMargins)
+TEST_F(PdfPrinter, PdfComesLastAmongThePrinters)
 {
-    Printer printer;
-    if (!printer.PrintsToPdf())
-        GTEST_SKIP() << "a real printer is installed";
-    ASSERT_EQ(printer.Printers().size(), 1u);
+    ASSERT_FALSE(printer.Printers().empty());
+    EXPECT_EQ(printer.Printers().back(), PdfPrinterName);
+    EXPECT_EQ(printer.PrinterIndex(), int(printer.Printers().size()) - 1);
+    EXPECT_TRUE(printer.PrintsToPdf());
     EXPECT_EQ(printer.PdfPath(), pdf);
+}
+
+TEST_F(PdfPrinter, A4AndLetterAt600DotsInsideTheMargins)
+{
     EXPECT_EQ(printer.Orientation(), poPortrait);
     EXPECT_EQ(printer.PageWidth(), 4792);
     EXPECT_EQ(printer.PageHeight(), 6851);
@@ -52,13 +58,51 @@ TEST_F(PdfPrinter, A4At600DotsInsideTheMargins)
     EXPECT_EQ(printer.Orientation(), poLandscape);
     EXPECT_EQ(printer.PageWidth(), 6851);
     EXPECT_EQ(printer.PageHeight(), 4792);
+    printer.SetPaper(psLetter);
+    EXPECT_EQ(printer.Orientation(), poLandscape) << "the paper keeps its orientation";
+    EXPECT_EQ(printer.PageWidth(), 6434);
+    EXPECT_EQ(printer.PageHeight(), 4934);
+}
+
+TEST(PdfPaper, FollowsTheLocale)
+{
+    const struct
+    {
+        QLocale locale;
+        TPaperSize paper;
+    } cases[] = {
+            {QLocale(QLocale::English, QLocale::UnitedStates), psLetter},
+            {QLocale(QLocale::English, QLocale::UnitedKingdom), psA4},
+            {QLocale(QLocale::German, QLocale::Germany), psA4},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(LocalePaper(), c.paper) << c.locale.name().toStdString();
+        Printer printer;
+        printer.SetPrinterIndex(int(printer.Printers().size()) - 1);
+        EXPECT_EQ(printer.PageWidth(), c.paper == psA4 ? 4792 : 4934);
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(PdfPrinter, AChosenFileTakesOneDocumentOnly)
+{
+    ASSERT_TRUE(printer.PdfFileChosen());
+    ASSERT_TRUE(printer.BeginDoc());
+    printer.EndDoc();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_FALSE(printer.PdfFileChosen());
+    EXPECT_EQ(printer.PdfPath(), pdf) << "kept to start the next choice at";
+    EXPECT_FALSE(printer.BeginDoc()) << "no file chosen for this one";
+    EXPECT_FALSE(printer.Printing());
+
+    printer.SetPdfPath(folder.filePath("missing/page.pdf").toStdString());
+    EXPECT_FALSE(printer.BeginDoc()) << "a folder that is not there";
+    EXPECT_FALSE(printer.Printing());
 }
 
 TEST_F(PdfPrinter, PageDrawnThroughTheCanvasComesOutAsPixels)
 {
-    Printer printer;
-    if (!printer.PrintsToPdf())
-        GTEST_SKIP() << "a real printer is installed";
     ASSERT_TRUE(printer.BeginDoc());
     EXPECT_TRUE(printer.Printing());
     Canvas& canvas = printer.canvas();

@@ -6,14 +6,13 @@
 #include "pixels.h"
 
 #include "platform/canvas.h"
+#include "ui/pdf_export.h"
 #include "ui/print_job.h"
 
 #include <QCheckBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <cstdlib>
 
 namespace {
 
@@ -25,8 +24,8 @@ struct Pictures
     QImage printed[2];
 };
 
-// Short sides of printer pages: 300 dpi and 600 dpi A4, pens of 3 and 6 pixels.
-constexpr int PrinterShortSides[2] = {2400, 4800};
+// Printer pixels per page unit: about 300 dpi and 600 dpi A4, pens of 3 and 6 pixels.
+constexpr float PrinterFactors[2] = {2400.0f / 900, 4800.0f / 900};
 
 class PrintReferenceTest : public PrintWindowTest
 {
@@ -66,7 +65,7 @@ protected:
                            {}};
         for (int i = 0; i < 2; ++i) {
             Bitmap printed(pf32bit, 2400, 2400); // the top left of the page
-            DrawPrintedPage(printed.canvas(), window->page, PrinterShortSides[i], true);
+            DrawPrintedPage(printed.canvas(), window->page, PrinterFactors[i], true);
             pictures.printed[i] = printed.Image().copy();
         }
         Canvas::SetReferenceDrawing(false);
@@ -85,25 +84,23 @@ TEST_F(PrintReferenceTest, PreviewAndPrintedPageAreTheSamePixelForPixel)
     EXPECT_EQ(Difference(drawn.preview, reference.preview), "");
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(Difference(drawn.printed[i], reference.printed[i]), "")
-                << "short side " << PrinterShortSides[i];
+                << "factor " << PrinterFactors[i];
 }
 
 TEST_F(PrintReferenceTest, PrintedPdfIsTheSamePixelForPixel)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    if (!window->printer.PrintsToPdf())
-        GTEST_SKIP() << "a real printer is installed";
     // The page through the print button and back to pixels at 150 dpi.
     const auto printed = [&](bool reference) {
         const QString pdf = folder.filePath(reference ? "reference.pdf" : "drawn.pdf");
-        setenv("KELVARO_PRINT_PDF", pdf.toLocal8Bit().constData(), 1);
         Arranged(false);
+        window->printer.SetPdfPath(pdf.toStdString());
+        window->UpdatePrinterInfo();
         Canvas::SetReferenceDrawing(reference);
         window->printbtn->click();
         Canvas::SetReferenceDrawing(false);
-        unsetenv("KELVARO_PRINT_PDF");
-        EXPECT_EQ(window->Message(), "puzzle(s) send to printer");
+        EXPECT_EQ(window->Message(), "puzzle(s) written to " + PdfFileName(pdf.toStdString()));
         const QString png = folder.filePath(reference ? "reference" : "drawn");
         EXPECT_EQ(QProcess::execute("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png}), 0);
         return QImage(png + ".png");

@@ -1,0 +1,58 @@
+#include "platform/pdf_document.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The pages' sizes in points, as poppler reads them.
+std::string PageSizes(const QString& pdf)
+{
+    QProcess info;
+    info.start("pdfinfo", {"-f", "1", "-l", "9", pdf});
+    info.waitForFinished();
+    std::string sizes;
+    for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Page") && line.contains("size:"))
+            sizes += line.mid(line.indexOf(':') + 1).simplified().toStdString() + "\n";
+    return sizes;
+}
+
+TEST(PdfDocument, PagesOfTheChosenPaperInsideThePrinterMargins)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct
+    {
+        TPaperSize paper;
+        int width, height;
+        const char* size;
+    } cases[] = {
+            {psA4, 4792, 6851, "595 x 842 pts (A4)"},
+            {psLetter, 4934, 6434, "612 x 792 pts (letter)"},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = folder.filePath(c.paper == psA4 ? "a4.pdf" : "letter.pdf");
+        PdfDocument document(pdf.toStdString(), c.paper);
+        EXPECT_EQ(document.PageWidth(), c.width);
+        EXPECT_EQ(document.PageHeight(), c.height);
+        ASSERT_TRUE(document.BeginDoc());
+        document.canvas().TextOut(100, 100, "1");
+        document.NewPage();
+        document.canvas().TextOut(100, 100, "2");
+        document.EndDoc();
+        const std::string size = std::string(c.size) + "\n";
+        EXPECT_EQ(PageSizes(pdf), size + size);
+    }
+}
+
+TEST(PdfDocument, AFileThatCannotBeWrittenDoesNotBegin)
+{
+    QTemporaryDir folder;
+    PdfDocument document(folder.filePath("missing/page.pdf").toStdString(), psA4);
+    EXPECT_FALSE(document.BeginDoc());
+}
+
+} // namespace
