@@ -118,6 +118,7 @@ public:
     void PrintCommand();
     void ImportTextCommand();
     void ExportTextCommand();
+    void ExportPdfCommand();
     void CopyPuzzleCommand();
     void PastePuzzleCommand();
     void UndoCommand();
@@ -144,6 +145,8 @@ private:
     template<class Action>
     void Recorded(const std::string& label, Action action);
     void RestoreGrid(const TPuzzle& grid, const std::string& message);
+    // The puzzle's name, as the caption shows it; empty when it has none.
+    std::string PuzzleName() const;
     // A puzzle from elsewhere (a file, a text, the clipboard) becomes the game's, in mode play.
     void TakePuzzle(const TPuzzle& puzzle, std::uint8_t hintcount, const std::string& caption);
 

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "ui/help_texts.h"
 #include "ui/new_puzzle_dialog.h"
+#include "ui/pdf_export.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -60,6 +61,7 @@ const std::vector<TMenuItem>& MenuItems()
             {"&File", "&Export text...", {}, TAllowed::Always, &TForm1::ExportTextCommand},
             {"&File", nullptr, {}, TAllowed::Always, nullptr},
             {"&File", "&Print...", {"Ctrl+P"}, TAllowed::PlayOnly, &TForm1::PrintCommand},
+            {"&File", "Export P&DF...", {}, TAllowed::PlayOnly, &TForm1::ExportPdfCommand},
             {"&File", nullptr, {}, TAllowed::Always, nullptr},
             {"&File", "&Quit", {"Ctrl+Q"}, TAllowed::Always, nullptr},
             {"&Edit", "&Undo", {"Ctrl+Z"}, TAllowed::Undo, &TForm1::UndoCommand},
@@ -207,24 +209,33 @@ void TForm1::ExportTextCommand()
     dialog.Title = "Export puzzle text";
     dialog.Filter = "block text (*.txt);;game ID (*.id)";
     dialog.DefaultExt = "txt";
-    const std::string caption = Caption();
-    const auto colon = caption.find(": ");
-    dialog.FileName = colon != std::string::npos && colon + 2 < caption.size()
-            ? caption.substr(colon + 2) + ".txt"
-            : "puzzle.txt";
+    const std::string name = PuzzleName();
+    dialog.FileName = (name.empty() ? std::string("puzzle") : name) + ".txt";
     if (!dialog.Execute(this)) {
         ShowMessage("not executed");
         return;
     }
     const TPuzzleFormat format = dialog.FileName.ends_with(".txt") ? pfBlock : pfGameID;
     const std::string text = WritePuzzle(model, format);
-    const std::string name = std::filesystem::path(dialog.FileName).filename().string();
     if (!ReplaceFileContents(dialog.FileName, reinterpret_cast<const std::uint8_t*>(text.data()),
                              text.size())) {
         ShowMessage("write error");
         return;
     }
-    ShowMessage("exported: " + name);
+    ShowMessage("exported: " + std::filesystem::path(dialog.FileName).filename().string());
+}
+
+void TForm1::ExportPdfCommand()
+{
+    PdfSaveDialog dialog(this, "Export PDF");
+    ShowMessage(ExportPdf(model, PuzzleName(), dialog));
+}
+
+std::string TForm1::PuzzleName() const
+{
+    const std::string caption = Caption();
+    const std::string prefix = PuzzleCaption("");
+    return caption.starts_with(prefix) ? caption.substr(prefix.size()) : std::string();
 }
 
 void TForm1::CopyPuzzleCommand()

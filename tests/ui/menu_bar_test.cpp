@@ -137,6 +137,7 @@ TEST_F(MenuBarTest, ItemsFollowTheModesAsTheWrittenButtonsDo)
         EXPECT_EQ(Enabled("Save"), m.save);
         EXPECT_EQ(Enabled("Save As..."), m.save);
         EXPECT_EQ(Enabled("Print..."), m.print);
+        EXPECT_EQ(Enabled("Export PDF..."), m.print);
         EXPECT_EQ(Enabled("Paste puzzle"), m.paste);
         EXPECT_TRUE(Enabled("Copy puzzle"));
         EXPECT_TRUE(Enabled("Quit"));
@@ -291,6 +292,21 @@ TEST_F(MenuBarTest, LoadTakesTheTextsAndSaveKnowsWhereTheFileIs)
     EXPECT_EQ(asked.size(), questions) << "saved where it was, without asking";
     EXPECT_EQ(Message(), "saved: first");
     EXPECT_EQ(Read("first.futo").size(), 332u);
+}
+
+TEST_F(MenuBarTest, ExportPdfNamesTheFileItWrote)
+{
+    SetNewPuzzleTestAnswer([] { return TNewPuzzleChoice {5, TLevel::Easy, 3}; });
+    Choose("New puzzle...");
+    SetNewPuzzleTestAnswer({});
+    Choose("Export PDF...", PathOf("five.pdf"));
+    EXPECT_EQ(asked.back().kind, FileDialogRequest::Save);
+    EXPECT_EQ(asked.back().fileName.rfind("5x5 easy #3.pdf"), asked.back().fileName.size() - 15)
+            << "the puzzle's name is offered: " << asked.back().fileName;
+    EXPECT_EQ(Message(), "exported: five.pdf");
+    EXPECT_EQ(Read("five.pdf").substr(0, 5), "%PDF-");
+    Choose("Export PDF...");
+    EXPECT_EQ(Message(), "PDF not exported");
 }
 
 TEST_F(MenuBarTest, ANewPuzzleOfTheSizeAndLevelAskedFor)
