@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 class PathDialog
 {
@@ -12,4 +13,15 @@ public:
     virtual ~PathDialog() = default;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> Execute() = 0;
+};
+
+// An answer known already: a path, or a cancel. No one is asked.
+class FixedPath final : public PathDialog
+{
+public:
+    explicit FixedPath(std::optional<std::string> answer) : answer_(std::move(answer)) { }
+    std::optional<std::string> Execute() override { return answer_; }
+
+private:
+    std::optional<std::string> answer_;
 };

@@ -14,13 +14,19 @@ void Trace(const TGame& g, const char* what)
 
 bool IsEmpty(const TCell& cell) { return cell.nr == 1; }
 
-// colfree and rowfree of the grid in use: fullmask without the numbers placed there.
-void FreeSetsFromNumbers(TPuzzle& p)
+// Every number free in every line of the grid in use.
+void AllNumbersFree(TPuzzle& p)
 {
     for (int i = 1; i <= p.gamesize; ++i) {
         p.colfree[i] = p.fullmask;
         p.rowfree[i] = p.fullmask;
     }
+}
+
+// colfree and rowfree of the grid in use: fullmask without the numbers placed there.
+void FreeSetsFromNumbers(TPuzzle& p)
+{
+    AllNumbersFree(p);
     for (int c = 1; c <= p.gamesize; ++c)
         for (int r = 1; r <= p.gamesize; ++r) {
             const TMask nr = p.game[c][r].nr;
@@ -33,10 +39,7 @@ void FreeSetsFromNumbers(TPuzzle& p)
 
 void ClearCells(TPuzzle& p)
 {
-    for (int i = 1; i <= p.gamesize; ++i) {
-        p.colfree[i] = p.fullmask;
-        p.rowfree[i] = p.fullmask;
-    }
+    AllNumbersFree(p);
     for (int c = 1; c <= p.gamesize; ++c)
         for (int r = 1; r <= p.gamesize; ++r) {
             TCell& cell = p.game[c][r];

@@ -27,17 +27,6 @@ private:
     PathDialog& dialog_;
 };
 
-// A path known already: no question asked.
-class FixedPath final : public PathDialog
-{
-public:
-    explicit FixedPath(std::string path) : path_(std::move(path)) { }
-    std::optional<std::string> Execute() override { return path_; }
-
-private:
-    std::string path_;
-};
-
 enum MenuButton : std::uint8_t { mnLoad = 0, mnSave = 1, mnHelp = 2, mnPrint = 3 };
 
 std::function<void(const TPuzzle&)>& ShowPrintForm()

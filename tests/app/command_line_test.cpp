@@ -48,6 +48,16 @@ void WriteFile(const fs::path& path, const std::string& bytes)
 // A game ID as the program writes it, a line of its own.
 const std::string IDLine = std::string(SmallFourID) + "\n";
 
+// A command line, its standard input, and what it must answer.
+struct TCase
+{
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+};
+
 class CommandLine : public ::testing::Test
 {
 protected:
@@ -63,6 +73,19 @@ protected:
     ~CommandLine() override { fs::remove_all(folder_); }
 
     fs::path Path(const std::string& name) const { return folder_ / name; }
+
+    // Runs a case's command line and checks what it answered.
+    void Expect(const TCase& c)
+    {
+        std::string command;
+        for (const std::string& a : c.arguments)
+            command += " " + a;
+        SCOPED_TRACE(command);
+        const TRun run = Run(c.arguments, c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
 
     // Runs the program in the scratch folder with `input` on standard input and no display.
     TRun Run(const std::vector<std::string>& arguments, const std::string& input = {}) const
@@ -104,15 +127,6 @@ protected:
 
 private:
     fs::path folder_;
-};
-
-struct TCase
-{
-    std::vector<std::string> arguments;
-    std::string input;
-    int status;
-    std::string out;
-    std::string err;
 };
 
 TEST_F(CommandLine, AnswersOnItsStreamsWithItsExitStatus)
@@ -176,16 +190,8 @@ TEST_F(CommandLine, AnswersOnItsStreamsWithItsExitStatus)
              "",
              "kelvaro: unknown command --frobnicate; kelvaro --help lists them\n"},
     };
-    for (const TCase& c : cases) {
-        std::string command;
-        for (const std::string& a : c.arguments)
-            command += " " + a;
-        SCOPED_TRACE(command);
-        const TRun run = Run(c.arguments, c.input);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-    }
+    for (const TCase& c : cases)
+        Expect(c);
     EXPECT_FALSE(fs::exists(Path("out.txt"))) << "bad input writes nothing";
     EXPECT_FALSE(fs::exists(Path("out.dat")));
 }
@@ -220,16 +226,8 @@ TEST_F(CommandLine, SolvePrintsWhatGoShowsInItsOrder)
              "",
              "kelvaro: missing.txt: cannot read it: No such file or directory\n"},
     };
-    for (const TCase& c : cases) {
-        std::string command;
-        for (const std::string& a : c.arguments)
-            command += " " + a;
-        SCOPED_TRACE(command);
-        const TRun run = Run(c.arguments, c.input);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-    }
+    for (const TCase& c : cases)
+        Expect(c);
 }
 
 TEST_F(CommandLine, HelpListsEveryCommandOnALineOfItsOwn)
@@ -330,16 +328,8 @@ TEST_F(CommandLine, RatePrintsTheLevelAndTheHintPresses)
              "",
              "kelvaro: missing.txt: cannot read it: No such file or directory\n"},
     };
-    for (const TCase& c : cases) {
-        std::string command;
-        for (const std::string& a : c.arguments)
-            command += " " + a;
-        SCOPED_TRACE(command);
-        const TRun run = Run(c.arguments, c.input);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-    }
+    for (const TCase& c : cases)
+        Expect(c);
 }
 
 TEST_F(CommandLine, GenerateRefusesBadArgumentsInOneLine)
@@ -385,16 +375,8 @@ TEST_F(CommandLine, GenerateRefusesBadArgumentsInOneLine)
              "kelvaro: unknown option --level" + usage},
             {{"--rate"}, "", 2, "", "kelvaro: too few arguments; usage: kelvaro --rate FILE\n"},
     };
-    for (const TCase& c : cases) {
-        std::string command;
-        for (const std::string& a : c.arguments)
-            command += " " + a;
-        SCOPED_TRACE(command);
-        const TRun run = Run(c.arguments, c.input);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-    }
+    for (const TCase& c : cases)
+        Expect(c);
 }
 
 // Pixels [left, right) x [top, bottom) of a page.
@@ -599,16 +581,8 @@ TEST_F(CommandLine, PrintRefusesBadArgumentsAndUnreadablePuzzles)
              "",
              "kelvaro: no/out.pdf: cannot write it\n"},
     };
-    for (const TCase& c : cases) {
-        std::string command;
-        for (const std::string& a : c.arguments)
-            command += " " + a;
-        SCOPED_TRACE(command);
-        const TRun run = Run(c.arguments, c.input);
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-    }
+    for (const TCase& c : cases)
+        Expect(c);
     EXPECT_FALSE(fs::exists(Path("out.pdf"))) << "bad input writes nothing";
     EXPECT_EQ(Run({"--print", "small.txt", "-", "small.id", "-o", "out.pdf"}, IDLine).status, 0)
             << "any of the three forms, standard input too";

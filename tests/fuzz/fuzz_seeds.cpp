@@ -17,16 +17,6 @@
 
 namespace {
 
-class FixedPath final : public PathDialog
-{
-public:
-    explicit FixedPath(std::string path) : path_(std::move(path)) { }
-    std::optional<std::string> Execute() override { return path_; }
-
-private:
-    std::string path_;
-};
-
 bool Save(const TGame& g, const std::filesystem::path& path)
 {
     FixedPath dialog(path.string());

@@ -24,22 +24,8 @@ namespace iotest {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Answers every Execute with the same path, or with a cancel.
-class AnsweringDialog final : public PathDialog
-{
-public:
-    explicit AnsweringDialog(std::optional<std::string> answer) : answer_(std::move(answer)) { }
-    std::optional<std::string> Execute() override { return answer_; }
-
-private:
-    std::optional<std::string> answer_;
-};
-
-inline AnsweringDialog Choose(const std::filesystem::path& path)
-{
-    return AnsweringDialog(path.string());
-}
-inline AnsweringDialog Cancel() { return AnsweringDialog(std::nullopt); }
+inline FixedPath Choose(const std::filesystem::path& path) { return FixedPath(path.string()); }
+inline FixedPath Cancel() { return FixedPath(std::nullopt); }
 
 Bytes ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
@@ -100,6 +86,5 @@ protected:
 private:
     std::filesystem::path folder_;
 };
-
 
 } // namespace iotest

@@ -130,7 +130,7 @@ TEST_F(Open, FilesThatAreNotLoadedChangeNothing)
         SCOPED_TRACE(c.what);
         EnterOtherPuzzle();
         const std::string before = ModelDump(g);
-        AnsweringDialog dialog(c.choose());
+        FixedPath dialog(c.choose());
         name = "stale";
 
         EXPECT_EQ(OpenPuzzleFile(g, dialog, name), c.code);
@@ -156,7 +156,7 @@ TEST_F(Open, AnUnreadableFileIsAReadError)
         const fs::path locked = folder.Path("locked.futo");
         WriteBytes(locked, good);
         fs::permissions(locked, fs::perms::owner_write);
-        AnsweringDialog dialog = Choose(locked);
+        FixedPath dialog = Choose(locked);
 
         EXPECT_EQ(OpenPuzzleFile(g, dialog, name), ldReadError);
 

@@ -23,7 +23,7 @@ class Save : public IoTest
 protected:
     Save() { EnterPlayedPuzzle(SignedSix); }
 
-    std::uint8_t SaveTo(AnsweringDialog dialog) { return SavePuzzleFile(g, dialog, name); }
+    std::uint8_t SaveTo(FixedPath dialog) { return SavePuzzleFile(g, dialog, name); }
 
     std::string name = "stale";
 };

@@ -1,6 +1,7 @@
 // The hint pass: its two strokes, the order in which it asks the rules, its messages and count.
 
 #include "hint_test_board.h"
+#include "test_boards.h"
 
 #include "model/hint_pass.h"
 #include "model/rules.h"
@@ -19,22 +20,6 @@ namespace {
 using namespace hinttest;
 
 const std::string Request = ".....press HINT or ENTER to eliminate red options";
-
-// A 4 x 4 game with one sign: A1 < A2.
-const char* const OneSignPuzzle = R"(
-4
-0000
-0000
-0000
-0000
-<..
-...
-...
-...
-....
-....
-....
-)";
 
 class HintPass : public ::testing::Test
 {
@@ -80,7 +65,7 @@ TEST(SubsetSizes, SmallestAndLargestInTurn)
 
 TEST_F(HintPass, FirstStrokeShowsASignFindingSecondDeletesItsRedOptionsThirdSearchesAgain)
 {
-    Enter(OneSignPuzzle);
+    Enter(HintPuzzle);
     const std::string before = OptionGrid(g);
 
     ProcessHints(g);
@@ -270,7 +255,7 @@ TEST_F(HintPass, TheCountStopsAt255)
 {
     const std::pair<int, int> counts[] = {{0, 1}, {254, 255}, {255, 255}};
     for (const auto& [from, to] : counts) {
-        Enter(OneSignPuzzle);
+        Enter(HintPuzzle);
         g.hintcount = static_cast<std::uint8_t>(from);
         ProcessHints(g);
         EXPECT_EQ(g.hintcount, to) << "from " << from;
@@ -279,7 +264,7 @@ TEST_F(HintPass, TheCountStopsAt255)
 
 TEST_F(HintPass, DoesNothingAfterAFailedCheck)
 {
-    Enter(OneSignPuzzle);
+    Enter(HintPuzzle);
     g.optionsok = false;
     ProcessHints(g);
     EXPECT_TRUE(view.calls.empty());
@@ -298,7 +283,7 @@ TEST_F(HintPass, DoesNothingAfterAFailedCheck)
 
 TEST_F(HintPass, AsksForTheOptionsWhileTheyAreHidden)
 {
-    Enter(OneSignPuzzle);
+    Enter(HintPuzzle);
     ProcessHints(g);
     const std::string before = OptionGrid(g);
     g.showoptions = false;
@@ -327,13 +312,13 @@ TEST_F(HintPass, CheckAfterTheSecondStrokeReportsWhatTheDeletionLeft)
 
 TEST_F(HintPass, HintButtonChecksTheOptionsFirst)
 {
-    Enter(OneSignPuzzle);
+    Enter(HintPuzzle);
     g.optionsok = false; // from an earlier check that the grid no longer deserves
     HintButtonDown(g);
     EXPECT_TRUE(g.optionsok);
     EXPECT_EQ(view.message, "A1 (< , >) row compare" + Request);
 
-    Enter(OneSignPuzzle);
+    Enter(HintPuzzle);
     SetCell(g, 3, 2, "");
     HintButtonDown(g);
     EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell B3"});
@@ -343,7 +328,7 @@ TEST_F(HintPass, HintButtonChecksTheOptionsFirst)
 
 TEST_F(HintPass, EscapeDropsThePendingFindingInPlayOnly)
 {
-    Enter(OneSignPuzzle);
+    Enter(HintPuzzle);
     const std::string before = OptionGrid(g);
     ProcessHints(g);
     view.Clear();
@@ -369,7 +354,7 @@ TEST_F(HintPass, EscapeDropsThePendingFindingInPlayOnly)
 
 TEST_F(HintPass, ApplyHintsNeedsAPendingFinding)
 {
-    Enter(OneSignPuzzle);
+    Enter(HintPuzzle);
     ProcessHints(g);
     g.hintstate = 0;
     const std::string before = OptionGrid(g);

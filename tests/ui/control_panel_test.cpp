@@ -1,6 +1,7 @@
 // The window's layout and start-up, and the buttons of the control panel.
 
 #include "main_window_fixture.h"
+#include "test_boards.h"
 
 #include "model/cursor.h"
 #include "model/numbers.h"
@@ -17,21 +18,6 @@ const char* const Empty4 = R"(4
 0000
 0000
 ...
-...
-...
-...
-....
-....
-....
-)";
-
-// A1 < A2 on an empty 4 x 4 board: a cell rule fires at once.
-const char* const SignedEmpty4 = R"(4
-0000
-0000
-0000
-0000
-<..
 ...
 ...
 ...
@@ -223,7 +209,7 @@ TEST_F(MainWindowTest, RecalcBringsBackDeletedOptions)
 
 TEST_F(MainWindowTest, HintButtonShowsThenApplies)
 {
-    Enter(SignedEmpty4);
+    Enter(HintPuzzle);
     ChooseMode(gmPlay);
     ClickButton(form->optionBtn, 2);
     EXPECT_EQ(Message(), "select SHOW options");

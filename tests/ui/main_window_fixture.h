@@ -5,6 +5,7 @@
 #include "controls/button_array.h"
 #include "layout/board_geometry.h"
 #include "model/game.h"
+#include "model/numbers.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "ui/main_window.h"
@@ -143,6 +144,16 @@ protected:
     }
 
     std::string Message() const { return form->Message(); }
+
+    // The numbers of the grid in reading order, 0 for an empty cell.
+    std::string Numbers() const
+    {
+        std::string text;
+        for (int r = 1; r <= g->gamesize; ++r)
+            for (int c = 1; c <= g->gamesize; ++c)
+                text += char('0' + MaskNumber(g->game[c][r].nr));
+        return text;
+    }
     std::string Caption() const { return form->Caption(); }
 
 private:

@@ -55,15 +55,6 @@ protected:
 
     bool Enabled(const std::string& item) const { return form->MenuItem(item)->isEnabled(); }
 
-    std::string Numbers() const
-    {
-        std::string text;
-        for (int r = 1; r <= g->gamesize; ++r)
-            for (int c = 1; c <= g->gamesize; ++c)
-                text += char('0' + MaskNumber(g->game[c][r].nr));
-        return text;
-    }
-
     void Write(const std::string& name, const std::string& text)
     {
         QFile file(QString::fromStdString(PathOf(name)));

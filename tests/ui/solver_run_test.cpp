@@ -33,15 +33,6 @@ protected:
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
     }
-
-    std::string Numbers() const
-    {
-        std::string text;
-        for (int r = 1; r <= g->gamesize; ++r)
-            for (int c = 1; c <= g->gamesize; ++c)
-                text += char('0' + MaskNumber(g->game[c][r].nr));
-        return text;
-    }
 };
 
 TEST_F(GoPress, ASlowPressSaysHowFarItGotAndEndsWithTheSolution)
