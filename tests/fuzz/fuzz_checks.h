@@ -2,15 +2,14 @@
 // What the fuzz targets check their findings with. A broken check aborts, so that libFuzzer
 // keeps the input that broke it.
 
+#include "puzzle_compare.h"
+
 #include "model/puzzle.h"
 
 #include <string>
 
 // Aborts with `target: what` on standard error unless `holds`.
 void Require(bool holds, const char* target, const std::string& what);
-
-// Size, numbers, origins, options, signs and free sets of the grid in use.
-bool SamePuzzle(const TPuzzle& a, const TPuzzle& b);
 
 // What a text holds of a puzzle: its size, given numbers and signs.
 bool SameGivensAndSigns(const TPuzzle& a, const TPuzzle& b);
