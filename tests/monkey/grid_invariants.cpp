@@ -1,6 +1,6 @@
 #include "grid_invariants.h"
 
-#include "model/numbers.h"
+#include "model/rules.h"
 
 #include <bit>
 
@@ -19,7 +19,7 @@ struct Range
 const Range ranges[] = {
         {"gamesize", [](const TGame& g) { return int(g.gamesize); }, MinGameSize, MaxGameSize},
         {"gamemode", [](const TGame& g) { return int(g.gamemode); }, gmNew, gmComp},
-        {"hintstate", [](const TGame& g) { return int(g.hintstate); }, 0, 6},
+        {"hintstate", [](const TGame& g) { return int(g.hintstate); }, 0, RuleColumnSubset},
         {"solvestate", [](const TGame& g) { return int(g.solvestate); }, 0, 2},
         {"solutioncount", [](const TGame& g) { return int(g.solutioncount); }, 0, 200},
         {"backuplevel", [](const TGame& g) { return int(g.backuplevel); }, 0, MaxBackups},
