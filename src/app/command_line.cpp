@@ -159,7 +159,11 @@ bool TArguments::Flag(std::string_view name) const { return flags.find(name) != 
 
 int Refuse(TConsole& console, const std::string& message)
 {
-    console.err << "kelvaro: " << message << "\n";
+    // One line each: an argument that the message repeats may hold a line end.
+    std::string line = message;
+    std::replace_if(
+            line.begin(), line.end(), [](unsigned char c) { return c < ' ' || c == 0x7F; }, '?');
+    console.err << "kelvaro: " << line << "\n";
     return exBadInput;
 }
 

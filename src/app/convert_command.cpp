@@ -41,6 +41,9 @@ int RunConvert(const TArguments& arguments, TConsole& console)
     if (!ReadPuzzleOperand(in, console, read))
         return exBadInput;
 
+    if (const auto reason = UnwritableReason(read.puzzle, *format))
+        return Refuse(console, in + ": " + *reason);
+
     const std::string bytes = WritePuzzle(read.puzzle, *format, read.hintcount, read.name);
     if (out == Standard) {
         console.out.write(bytes.data(), std::streamsize(bytes.size()));

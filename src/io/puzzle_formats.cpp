@@ -118,6 +118,22 @@ bool ReadPuzzleFile(const std::string& path, TReadPuzzle& read, std::string& err
     return ReadPuzzle(bytes, read, error);
 }
 
+std::optional<std::string> UnwritableReason(const TPuzzle& puzzle, TPuzzleFormat format)
+{
+    if (format == pfFuto)
+        return std::nullopt;
+    TPuzzle givens = puzzle;
+    for (int col = 1; col <= givens.gamesize; ++col)
+        for (int row = 1; row <= givens.gamesize; ++row)
+            if (GivenNumber(givens.game[col][row]) == 0)
+                givens.game[col][row].nr = 1;
+    const auto repeat = FindRepeat(givens);
+    if (!repeat)
+        return std::nullopt;
+    return std::string(format == pfBlock ? "a block" : "a game ID") + " cannot hold "
+            + std::to_string(repeat->number) + " twice in " + RepeatLine(*repeat);
+}
+
 std::string WritePuzzle(const TPuzzle& puzzle, TPuzzleFormat format, std::uint8_t hintcount,
                         std::string_view name)
 {

@@ -40,6 +40,11 @@ bool ReadPuzzle(std::string_view bytes, TReadPuzzle& read, std::string& error);
 // Only the first 64 KiB are read: more than that is no puzzle text.
 bool ReadPuzzleFile(const std::string& path, TReadPuzzle& read, std::string& error);
 
+// Why `format` cannot hold `puzzle`, or nothing when it can. A .futo file holds any puzzle; a
+// text holds the givens, and its readers refuse a number twice in a line, which a damaged file
+// may bring: "a block cannot hold 3 twice in row B".
+std::optional<std::string> UnwritableReason(const TPuzzle& puzzle, TPuzzleFormat format);
+
 // `puzzle` in `format`: the 332 bytes of a .futo file with `hintcount`; a block after the
 // comment line naming it when `name` is not empty; a game ID on one line. Texts end in '\n'
 // and hold the givens and signs only.

@@ -2,6 +2,7 @@
 
 #include "layout/board_geometry.h"
 #include "model/cursor.h"
+#include "model/grid.h"
 #include "model/hint_pass.h"
 #include "model/moves.h"
 #include "model/numbers.h"
@@ -107,7 +108,9 @@ void BoardMouseMove(TGame& g, BoardPainter& board, int x, int y)
 void BoardMouseDown(TGame& g, BoardPainter& board, TMouseButton button)
 {
     const TBoardHit hit = g.hover;
-    if (g.gamemode == gmComp || hit.kind == hkNone)
+    // The last move may have been over a larger board that a new size or a loaded file has
+    // replaced since, with the mouse not yet moved onto the new one.
+    if (g.gamemode == gmComp || hit.kind == hkNone || !InGrid(g, hit.col, hit.row))
         return;
     switch (hit.kind) {
     case hkOption:

@@ -199,7 +199,8 @@ void PrintWindow::UpdatePrinterInfo()
     page.printerpageheight = printer.PageHeight();
     StaticText2->setText(QString::number(page.printerpagewidth));
     StaticText3->setText(QString::number(page.printerpageheight));
-    StaticText1->setText(QString::fromStdString(printer.Printers()[printer.PrinterIndex()]));
+    StaticText1->setText(
+            QString::fromStdString(printer.Printers()[std::size_t(printer.PrinterIndex())]));
 }
 
 void PrintWindow::SetSheet(int width, int height, TPrinterOrientation orientation,
@@ -317,8 +318,8 @@ void PrintWindow::printbtnClick()
     page.selectedentry = 0; // the preview keeps its marks until the next redraw
 
     const bool toPdf = printer.PrintsToPdf();
-    const std::string name =
-            toPdf ? PdfFileName(printer.PdfPath()) : printer.Printers()[printer.PrinterIndex()];
+    const std::string name = toPdf ? PdfFileName(printer.PdfPath())
+                                   : printer.Printers()[std::size_t(printer.PrinterIndex())];
     if (f <= 0) {
         ShowErrorBox("The printer \"" + name + "\" reports no page size.", this);
         ShowMessage("nothing printed");

@@ -134,6 +134,11 @@ TEST_F(CommandLine, AnswersOnItsStreamsWithItsExitStatus)
     const std::string usage = "; usage: kelvaro --convert IN OUT [--to futo|block|id]\n";
     WriteFile(Path("bad.txt"), "4\n1000\n12x0\n");
     fs::copy_file(fs::path(KELVARO_PUZZLES_DIR) / "usp.txt", Path("usp.txt"));
+    // A damaged file may hold a number twice in a line, which no text can: here 1 in A1 and A2.
+    ASSERT_EQ(Run({"--convert", "small.txt", "twice.futo"}).status, 0);
+    std::string twice = ReadFile(Path("twice.futo"));
+    twice.replace(12, 4, std::string("\x02\0\0\0", 4));
+    WriteFile(Path("twice.futo"), twice);
 
     const TCase cases[] = {
             {{"--version"}, "", 0, "kelvaro " + std::string(KelvaroVersion) + "\n", ""},
@@ -189,6 +194,22 @@ TEST_F(CommandLine, AnswersOnItsStreamsWithItsExitStatus)
              2,
              "",
              "kelvaro: unknown command --frobnicate; kelvaro --help lists them\n"},
+            {{"--frob\nnicate"},
+             "",
+             2,
+             "",
+             "kelvaro: unknown command --frob?nicate; kelvaro --help lists them\n"},
+            {{"--convert", "twice.futo", "out.txt"},
+             "",
+             2,
+             "",
+             "kelvaro: twice.futo: a block cannot hold 1 twice in row A\n"},
+            {{"--convert", "twice.futo", "-", "--to", "id"},
+             "",
+             2,
+             "",
+             "kelvaro: twice.futo: a game ID cannot hold 1 twice in row A\n"},
+            {{"--convert", "twice.futo", "copy.futo"}, "", 0, "", ""},
     };
     for (const TCase& c : cases)
         Expect(c);

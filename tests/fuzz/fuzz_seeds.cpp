@@ -1,27 +1,49 @@
-// Writes the fuzzer's seed corpus: real puzzles of every size, fresh and played for a while,
-// saved by the program's own writer.
+// Writes the fuzzers' seed corpora, one folder per target, from real puzzles of every size
+// written by the program's own writers: .futo files fresh and played for a while, block texts,
+// game IDs, and command lines that use them.
 //
 //   fuzz_seeds <folder>
 
 #include "puzzle_text.h"
 
+#include "io/block_format.h"
+#include "io/game_id.h"
 #include "io/puzzle_file.h"
+#include "io/puzzle_formats.h"
+#include "model/game.h"
 #include "model/game_modes.h"
 #include "model/hint_pass.h"
-#include "model/game.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+namespace fs = std::filesystem;
+
 namespace {
 
-bool Save(const TGame& g, const std::filesystem::path& path)
+bool Save(const TGame& g, const fs::path& path)
 {
     FixedPath dialog(path.string());
     std::string name;
     return SavePuzzleFile(g, dialog, name) == 0;
+}
+
+bool Write(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    return bool(file << bytes);
+}
+
+// The command line target's input: the arguments, each ended by a zero byte, then stdin.
+std::string CommandLine(std::initializer_list<std::string> arguments, const std::string& in = {})
+{
+    std::string bytes;
+    for (const std::string& argument : arguments)
+        bytes += argument + '\0';
+    return bytes + in;
 }
 
 } // namespace
@@ -32,8 +54,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
+    const fs::path folder = argv[1];
+    const fs::path loader = folder / "puzzle_loader";
+    const fs::path block = folder / "block_format";
+    const fs::path id = folder / "game_id";
+    const fs::path formats = folder / "puzzle_formats";
+    const fs::path commands = folder / "command_line";
+    for (const fs::path& target : {loader, block, id, formats, commands})
+        fs::create_directories(target);
 
     // One puzzle of every size, and one with many signs.
     std::vector<TextPuzzle> chosen;
@@ -45,25 +73,57 @@ int main(int argc, char** argv)
         }
     chosen.push_back(LoadPuzzles("josephw.txt").at(0));
 
+    bool ok = true;
     int written = 0;
     for (const TextPuzzle& puzzle : chosen) {
         const std::string stem =
-                "seed" + std::to_string(written / 2) + "-" + std::to_string(puzzle.size);
+                "seed" + std::to_string(written) + "-" + std::to_string(puzzle.size);
+        ++written;
         TGame g;
         EnterPuzzle(g, puzzle);
-        bool ok = Save(g, folder / (stem + "-new.futo"));
+        ok = ok && Save(g, loader / (stem + "-new.futo"));
+        const std::string blockText = WriteBlock(g, puzzle.name);
+        const std::string idText = WriteGameID(g) + "\n";
+        ok = ok && Write(block / (stem + ".txt"), blockText);
+        ok = ok && Write(id / (stem + ".id"), idText);
+        ok = ok && Write(formats / (stem + ".txt"), blockText);
+        ok = ok && Write(formats / (stem + ".id"), idText);
 
         SetGameMode(g, gmPlay);
         g.showoptions = true;
         for (int i = 0; i < 6; ++i)
             HintButtonDown(g);
-        ok = ok && Save(g, folder / (stem + "-played.futo"));
-        if (!ok) {
-            std::fprintf(stderr, "cannot write to %s\n", folder.c_str());
-            return 1;
-        }
-        written += 2;
+        ok = ok && Save(g, loader / (stem + "-played.futo"));
+        ok = ok && Save(g, formats / (stem + "-played.futo"));
+        ok = ok
+                && Write(commands / (stem + "-solve"),
+                         CommandLine({"--solve", "-", "--limit", "2"}, idText));
+        ok = ok
+                && Write(commands / (stem + "-convert"),
+                         CommandLine({"--convert", "-", "out.futo"}, blockText));
     }
-    std::printf("%d seed files in %s\n", written, folder.c_str());
+
+    // Every command, on the scratch folder's files (command_line_fuzz.cpp).
+    const std::pair<const char*, std::string> lines[] = {
+            {"help", CommandLine({"--help"})},
+            {"version", CommandLine({"--version"})},
+            {"window", CommandLine({"a.futo"})},
+            {"futo-to-block", CommandLine({"--convert", "a.futo", "x.txt"})},
+            {"block-to-id", CommandLine({"--convert", "b.txt", "-", "--to", "id"})},
+            {"id-to-futo", CommandLine({"--convert", "c", "c.futo"})},
+            {"damaged", CommandLine({"--convert", "d.futo", "-"})},
+            {"folder", CommandLine({"--solve", "folder"})},
+            {"solve-limit", CommandLine({"--solve", "c", "--limit", "3"})},
+            {"solve-futo", CommandLine({"--solve", "a.futo"})},
+            {"unknown", CommandLine({"--solve", "--", "-x"})},
+    };
+    for (const auto& [name, bytes] : lines)
+        ok = ok && Write(commands / name, bytes);
+
+    if (!ok) {
+        std::fprintf(stderr, "cannot write to %s\n", folder.c_str());
+        return 1;
+    }
+    std::printf("seeds of every fuzz target in %s\n", folder.c_str());
     return 0;
 }

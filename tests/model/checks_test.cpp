@@ -47,6 +47,23 @@ TEST_F(CheckOptionsOrder, ADeadCellIsReportedBeforeAnyGap)
     EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell D3"});
 }
 
+TEST_F(CheckOptionsOrder, DeadCellsOfTheLastColumnAndRowAreFound)
+{
+    const struct
+    {
+        int col;
+        int row;
+        std::string name;
+    } cases[] = {{5, 2, "B5"}, {2, 5, "E2"}, {5, 5, "E5"}};
+    for (const auto& [col, row, name] : cases) {
+        Enter(EmptyPuzzleText(5));
+        g.game[col][row].options = 0;
+        CheckOptions(g);
+        EXPECT_FALSE(g.optionsok) << name;
+        EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell " + name});
+    }
+}
+
 TEST_F(CheckOptionsOrder, ARowGapIsReportedBeforeAColumnGap)
 {
     ColumnLacks(1, 2);

@@ -3,6 +3,7 @@
 #include "hint_test_board.h"
 #include "test_boards.h"
 
+#include "model/checks.h"
 #include "model/hint_pass.h"
 #include "model/rules.h"
 #include "model/game.h"
@@ -292,6 +293,59 @@ TEST_F(HintPass, AsksForTheOptionsWhileTheyAreHidden)
     EXPECT_EQ(view.calls, std::vector<std::string> {"ShowMessage select SHOW options"});
     EXPECT_EQ(g.hintstate, 1);
     EXPECT_EQ(OptionGrid(g), before);
+}
+
+// Enter reaches the pass without a check of its own: the contradiction that the last move
+// reported must stay, not give way to the request for the options.
+TEST_F(HintPass, AContradictionStaysOnTheMessageLineWhileTheOptionsAreHidden)
+{
+    Enter(HintPuzzle);
+    SetCell(g, 3, 2, "");
+    g.showoptions = false;
+    CheckOptions(g);
+    ASSERT_EQ(view.message, "options missing in cell B3");
+    view.Clear();
+    ProcessHints(g);
+    EXPECT_TRUE(view.calls.empty());
+    HintButtonDown(g);
+    EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell B3"});
+    EXPECT_EQ(g.hintstate, 0);
+}
+
+// A cell smaller than both its neighbours in its row (rule 3) or its column (rule 4).
+TEST_F(HintPass, SecondStrokeOfABetweenFindingSaysOptionsDeleted)
+{
+    const struct
+    {
+        bool inColumn;
+        std::uint8_t rule;
+        std::string finding;
+    } cases[] = {{false, 3, "B3 (<> , ><) row compare"}, {true, 4, "C2 (<> , ><) column compare"}};
+    for (const auto& [inColumn, rule, finding] : cases) {
+        BlankGame(g, 5);
+        // Along the line: the neighbour before (2, 2), the cell (3, 2), the neighbour after.
+        const auto at = [&](int along, int across) -> TCell& {
+            return inColumn ? g.game[across][along] : g.game[along][across];
+        };
+        const auto set = [&](int along, const std::string& options) {
+            SetCell(g, inColumn ? 2 : along, inColumn ? along : 2, options);
+        };
+        set(2, "35");
+        set(3, "13");
+        set(4, "35");
+        (inColumn ? at(2, 2).vsign : at(2, 2).hsign) = sgGreater;
+        (inColumn ? at(3, 2).vsign : at(3, 2).hsign) = sgLess;
+        ReadyToPlay();
+
+        ProcessHints(g);
+        ASSERT_EQ(g.hintstate, rule);
+        ASSERT_EQ(view.message, finding + Request);
+        view.Clear();
+        ProcessHints(g);
+        EXPECT_EQ(view.messages, std::vector<std::string> {"options deleted"}) << finding;
+        EXPECT_EQ(at(3, 2).options, Set("1")) << finding;
+        EXPECT_EQ(g.hintstate, 0);
+    }
 }
 
 TEST_F(HintPass, CheckAfterTheSecondStrokeReportsWhatTheDeletionLeft)

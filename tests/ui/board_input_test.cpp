@@ -109,6 +109,21 @@ TEST_F(MainWindowTest, ClickWithoutAnyMoveDoesNothing)
     EXPECT_EQ(g->game[1][1].nr, 1);
 }
 
+// The last move was over a larger board that a new size replaced; the mouse has not moved onto
+// the new one yet. A file loaded through the menu does the same.
+TEST_F(MainWindowTest, ClickBeforeAnyMoveOverASmallerBoardDoesNothing)
+{
+    ChooseSize(9);
+    MoveOnBoard(CellPos(8, 8), 27, 3);
+    ASSERT_EQ(g->hover.kind, hkEmptyCell);
+    ChooseSize(4);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30.5, 30.5), QPointF(30.5, 30.5),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->gamebox, &press);
+    EXPECT_EQ(g->cursorcol, 1);
+    EXPECT_EQ(g->cursorrow, 1);
+}
+
 TEST_F(MainWindowTest, ClickingAnOptionInModeNewEntersAGiven)
 {
     Enter(Empty5);

@@ -1,0 +1,7 @@
+#pragma once
+// Puzzles compared field by field.
+
+#include "model/puzzle.h"
+
+// Size, numbers, origins, options, signs and free sets of the grid in use.
+bool SamePuzzle(const TPuzzle& a, const TPuzzle& b);

@@ -1,0 +1,39 @@
+// Arbitrary bytes as a game ID. A refused ID says why in one line and leaves the puzzle as it
+// was; a read one is a freshly entered puzzle that writes back to an ID that reads to the same
+// puzzle, and writes to the same ID again.
+
+#include "fuzz_checks.h"
+
+#include "io/game_id.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr char Target[] = "game ID fuzz";
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    TPuzzle puzzle = UntouchedPuzzle();
+    std::string error;
+    if (!ReadGameID(text, puzzle, error)) {
+        Require(IsOneLine(error), Target, "a refusal without a one-line reason");
+        Require(SamePuzzle(puzzle, UntouchedPuzzle()), Target,
+                "a refused ID changed the puzzle: " + error);
+        return 0;
+    }
+    const std::string fault = FreshlyEnteredFault(puzzle);
+    Require(fault.empty(), Target, "read " + fault);
+
+    const std::string written = WriteGameID(puzzle);
+    TPuzzle again;
+    Require(ReadGameID(written, again, error), Target, "refuses the ID it wrote: " + error);
+    Require(SamePuzzle(again, puzzle), Target, "the ID it wrote reads to another puzzle");
+    Require(WriteGameID(again) == written, Target, "writes the same puzzle otherwise");
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What holds of a game after every event, whatever the player did.
+
+#include "model/game.h"
+
+#include <string>
+
+// The first of these that does not hold, in words, or an empty string when all hold:
+// - the size, mode, counts and levels in their ranges, and the cursor on the grid;
+// - every cell empty or holding a number of the grid, its options and signs inside the grid;
+// - a free set never lacks a number that its line does not hold;
+// - while the free sets and options are the program's own bookkeeping (`kept`; a damaged file
+//   may bring others in, and a number twice in a line): no number twice in a line, the free set
+//   of each row and column exactly the numbers not placed in it, and every option of an empty
+//   cell in both free sets.
+std::string BrokenInvariant(const TGame& g, bool kept);
+
+// Whether the grid is as a new size or "clear" in mode new leaves it: no number, and every
+// option and free set all the numbers. From here on the bookkeeping is the program's own.
+bool IsFreshGrid(const TGame& g);
