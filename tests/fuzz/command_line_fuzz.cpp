@@ -5,9 +5,10 @@
 // folder and stays there (libFuzzer ends without the handlers of atexit): the run script gives
 // one on tmpfs, where files are written quickly, and removes it.
 //
-// Every command but --print. Checked: words that start no command run nothing and print nothing; a
-// command ends in 0, 1 or 2, with messages (only for 2) one "kelvaro: " line each; what --convert
-// writes reads back and writes to the same bytes again; --solve prints as many grids as it counts.
+// Every command but --print and --generate. Checked: words that start no command run nothing
+// and print nothing; a command ends in 0, 1 or 2, with messages (only for 2) one "kelvaro: " line
+// each; what --convert writes reads back and writes to the same bytes again; --solve prints as
+// many grids as it counts.
 
 #include "fuzz_checks.h"
 
@@ -194,8 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 c = '_';
         arguments.push_back(argument);
     }
-    // --print draws its pages through Qt, an application per input: its own tests cover it.
-    if (!arguments.empty() && arguments[0] == "--print")
+    // Left to their own tests: --print draws its pages through Qt, an application per input, and
+    // --generate spends up to a tenth of a second on a puzzle, from the clock without --seed.
+    if (!arguments.empty() && (arguments[0] == "--print" || arguments[0] == "--generate"))
         return 0;
     std::istringstream in(std::string(input.substr(start)));
     BoundedOutput outBuffer;
