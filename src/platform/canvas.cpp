@@ -329,6 +329,14 @@ Canvas::~Canvas()
 
 bool Canvas::Active() const { return image_ ? true : openPainter_ && openPainter_->isActive(); }
 
+std::unique_ptr<Canvas> Canvas::Begin(QPaintDevice& device)
+{
+    auto canvas = std::make_unique<Canvas>(device);
+    if (!canvas->Active())
+        canvas.reset();
+    return canvas;
+}
+
 void Canvas::End()
 {
     if (openPainter_ && openPainter_->isActive())

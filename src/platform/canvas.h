@@ -92,6 +92,8 @@ public:
 
     // Whether a device canvas could begin painting; always true on an image.
     bool Active() const;
+    // A canvas painting on `device` (a print document), or nothing when painting cannot begin.
+    static std::unique_ptr<Canvas> Begin(QPaintDevice& device);
     // Ends the open QPainter of a device canvas (the print document); no-op on an image.
     // No drawing may follow.
     void End();

@@ -33,12 +33,8 @@ bool PdfDocument::BeginDoc()
 {
     if (canvas_)
         return false;
-    canvas_ = std::make_unique<::Canvas>(*writer_);
-    if (!canvas_->Active()) {
-        canvas_.reset();
-        return false;
-    }
-    return true;
+    canvas_ = ::Canvas::Begin(*writer_);
+    return canvas_ != nullptr;
 }
 
 void PdfDocument::NewPage()

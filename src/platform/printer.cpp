@@ -101,12 +101,8 @@ bool Printer::BeginDoc()
         printer_->setOutputFormat(QPrinter::PdfFormat); // whatever the name ends in
         printer_->setOutputFileName(QString::fromStdString(pdfPath_));
     }
-    canvas_ = std::make_unique<::Canvas>(*printer_);
-    if (!canvas_->Active()) {
-        canvas_.reset();
-        return false;
-    }
-    return true;
+    canvas_ = ::Canvas::Begin(*printer_);
+    return canvas_ != nullptr;
 }
 
 void Printer::EndDoc()
