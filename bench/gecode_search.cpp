@@ -22,13 +22,13 @@ public:
             distinct(*this, grid.col(i), IPL_DOM);
         }
         // The sign characters of the block format and the relation each stands for.
-        struct Sign
+        struct SignConstraint
         {
             char symbol;
             IntRelType relation;
         };
-        const Sign horizontal[] = {{'<', IRT_LE}, {'>', IRT_GR}};
-        const Sign vertical[] = {{'^', IRT_LE}, {'v', IRT_GR}};
+        const SignConstraint horizontal[] = {{'<', IRT_LE}, {'>', IRT_GR}};
+        const SignConstraint vertical[] = {{'^', IRT_LE}, {'v', IRT_GR}};
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < n; ++c) {
                 const auto row = static_cast<std::size_t>(r);
@@ -36,11 +36,11 @@ public:
                 const char given = puzzle.givens[row][col];
                 if (given > '0')
                     rel(*this, grid(c, r), IRT_EQ, given - '0');
-                for (const Sign& sign : horizontal)
-                    if (c + 1 < n && puzzle.hsigns[row][col] == sign.symbol)
+                for (const SignConstraint& sign : horizontal)
+                    if (c + 1 < n && puzzle.rightSigns[row][col] == sign.symbol)
                         rel(*this, grid(c, r), sign.relation, grid(c + 1, r));
-                for (const Sign& sign : vertical)
-                    if (r + 1 < n && puzzle.vsigns[row][col] == sign.symbol)
+                for (const SignConstraint& sign : vertical)
+                    if (r + 1 < n && puzzle.belowSigns[row][col] == sign.symbol)
                         rel(*this, grid(c, r), sign.relation, grid(c, r + 1));
             }
         if (order == GecodeOrder::FirstFail)
@@ -62,7 +62,7 @@ private:
 
 } // namespace
 
-long GecodeSolutionCount(const TextPuzzle& puzzle, GecodeOrder order)
+long gecodeSolutionCount(const TextPuzzle& puzzle, GecodeOrder order)
 {
     auto root = std::make_unique<FutoshikiSpace>(puzzle, order);
     Gecode::DFS<FutoshikiSpace> engine(root.get());

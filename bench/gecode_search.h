@@ -10,4 +10,4 @@ enum class GecodeOrder {
 };
 
 // Exhausts the search, numbers tried in ascending order; returns the number of solutions.
-long GecodeSolutionCount(const TextPuzzle& puzzle, GecodeOrder order);
+long gecodeSolutionCount(const TextPuzzle& puzzle, GecodeOrder order);

@@ -15,23 +15,23 @@ namespace {
 constexpr int Seeds = 50;
 
 // CPU time of this thread: other work on a shared machine does not count.
-double ThreadSeconds()
+double threadSeconds()
 {
     timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void Generate(benchmark::State& state, std::uint8_t size, TLevel level)
+void generate(benchmark::State& state, std::uint8_t size, Level level)
 {
     std::vector<double> seconds;
     std::uint64_t seed = 0;
     for (auto _ : state) {
-        const double start = ThreadSeconds();
-        const TPuzzle puzzle = GeneratePuzzle(size, level, seed++);
-        seconds.push_back(ThreadSeconds() - start);
+        const double start = threadSeconds();
+        const Puzzle puzzle = generatePuzzle(size, level, seed++);
+        seconds.push_back(threadSeconds() - start);
         state.SetIterationTime(seconds.back());
-        benchmark::DoNotOptimize(puzzle.game[1][1].nr);
+        benchmark::DoNotOptimize(puzzle.cells[1][1].number);
     }
     std::sort(seconds.begin(), seconds.end());
     state.counters["median_ms"] = seconds[seconds.size() / 2] * 1e3;
@@ -40,11 +40,11 @@ void Generate(benchmark::State& state, std::uint8_t size, TLevel level)
 
 const bool registered = [] {
     for (std::uint8_t size = MinGameSize; size <= MaxGameSize; ++size)
-        for (const TLevel level : AllLevels) {
+        for (const Level level : AllLevels) {
             const std::string n = std::to_string(size);
             benchmark::RegisterBenchmark(
-                    ("Generate/" + n + "x" + n + "/" + std::string(LevelName(level))).c_str(),
-                    Generate, size, level)
+                    ("Generate/" + n + "x" + n + "/" + std::string(levelName(level))).c_str(),
+                    generate, size, level)
                     ->Iterations(Seeds)
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond);

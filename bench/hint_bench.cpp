@@ -13,11 +13,11 @@
 namespace {
 
 // The 9 x 9 puzzles of the university set.
-const std::vector<TextPuzzle>& NineByNine()
+const std::vector<TextPuzzle>& nineByNine()
 {
     static const std::vector<TextPuzzle> puzzles = [] {
         std::vector<TextPuzzle> nine;
-        for (auto& puzzle : LoadPuzzles("usp.txt"))
+        for (auto& puzzle : loadPuzzles("usp.txt"))
             if (puzzle.size == 9)
                 nine.push_back(puzzle);
         return nine;
@@ -25,44 +25,44 @@ const std::vector<TextPuzzle>& NineByNine()
     return puzzles;
 }
 
-void StartPlaying(TGame& g, const TextPuzzle& puzzle)
+void startPlaying(Game& g, const TextPuzzle& puzzle)
 {
-    g = TGame {};
-    EnterPuzzle(g, puzzle);
-    g.gamemode = gmPlay;
-    g.showoptions = true;
+    g = Game {};
+    enterPuzzle(g, puzzle);
+    g.play.mode = GameMode::Play;
+    g.play.showOptions = true;
 }
 
 // Presses "hint" until a press with nothing pending finds nothing.
-int PressUntilNoHints(TGame& g)
+int pressUntilNoHints(Game& g)
 {
     int presses = 0;
     for (;;) {
-        const bool pending = g.hintstate != 0;
-        HintButtonDown(g);
+        const bool pending = g.hints.pending != HintRule::None;
+        hintButtonDown(g);
         ++presses;
-        if (!pending && g.hintstate == 0)
+        if (!pending && g.hints.pending == HintRule::None)
             return presses;
     }
 }
 
 void BM_HintRunToTheEnd(benchmark::State& state)
 {
-    const TextPuzzle& puzzle = NineByNine().at(static_cast<std::size_t>(state.range(0)));
+    const TextPuzzle& puzzle = nineByNine().at(static_cast<std::size_t>(state.range(0)));
     int presses = 0;
-    TGame g;
+    Game g;
     for (auto _ : state) {
         state.PauseTiming();
-        StartPlaying(g, puzzle);
+        startPlaying(g, puzzle);
         state.ResumeTiming();
-        presses = PressUntilNoHints(g);
+        presses = pressUntilNoHints(g);
     }
     state.counters["presses"] = presses;
 }
 BENCHMARK(BM_HintRunToTheEnd)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // An empty 9 x 9 grid without signs: no rule fires, so every cell and every subset is tried.
-std::string EmptyNineByNine()
+std::string emptyNineByNine()
 {
     std::string text = "9\n";
     for (int r = 0; r < 9; ++r)
@@ -76,11 +76,11 @@ std::string EmptyNineByNine()
 
 void BM_HintSearchFindingNothing(benchmark::State& state)
 {
-    TGame g;
-    StartPlaying(g, Puzzle(EmptyNineByNine()));
+    Game g;
+    startPlaying(g, puzzleFromText(emptyNineByNine()));
     for (auto _ : state) {
-        HintButtonDown(g);
-        benchmark::DoNotOptimize(g.hintstate);
+        hintButtonDown(g);
+        benchmark::DoNotOptimize(g.hints.pending);
     }
 }
 BENCHMARK(BM_HintSearchFindingNothing)->Unit(benchmark::kMicrosecond);

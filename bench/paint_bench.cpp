@@ -18,13 +18,13 @@
 namespace {
 
 // The first 9 x 9 puzzle of the university set: givens, signs and the options they leave.
-const TextPuzzle& RealNine()
+const TextPuzzle& realNine()
 {
     static const TextPuzzle puzzle = [] {
-        for (const TextPuzzle& p : LoadPuzzles("usp.txt"))
+        for (const TextPuzzle& p : loadPuzzles("usp.txt"))
             if (p.size == 9)
                 return p;
-        return Puzzle(EmptyPuzzleText(9));
+        return puzzleFromText(emptyPuzzleText(9));
     }();
     return puzzle;
 }
@@ -33,17 +33,17 @@ const TextPuzzle& RealNine()
 // Argument 0: a real puzzle; 1: an empty grid, all nine options in every cell.
 struct PlayingWindow
 {
-    TForm1 form;
+    MainWindow form;
 
     explicit PlayingWindow(bool empty)
     {
-        TGame& g = form.model;
-        EnterPuzzle(g, empty ? Puzzle(EmptyPuzzleText(9)) : RealNine());
-        g.gamemode = gmPlay;
-        g.showoptions = true;
-        g.cursorcol = 5;
-        g.cursorrow = 5;
-        form.Update();
+        Game& g = form.game;
+        enterPuzzle(g, empty ? puzzleFromText(emptyPuzzleText(9)) : realNine());
+        g.play.mode = GameMode::Play;
+        g.play.showOptions = true;
+        g.play.cursorCol = 5;
+        g.play.cursorRow = 5;
+        form.repaintNow();
     }
 };
 
@@ -51,8 +51,8 @@ void BM_PaintCells(benchmark::State& state)
 {
     PlayingWindow window(state.range(0) != 0);
     for (auto _ : state)
-        window.form.PaintCells();
-    benchmark::DoNotOptimize(window.form.gamebox->Surface().constBits());
+        window.form.board.paintCells();
+    benchmark::DoNotOptimize(window.form.boardBox->surface().constBits());
 }
 BENCHMARK(BM_PaintCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -61,29 +61,29 @@ void BM_WholeBoard(benchmark::State& state)
 {
     PlayingWindow window(state.range(0) != 0);
     for (auto _ : state)
-        window.form.gameboxPaint();
-    benchmark::DoNotOptimize(window.form.gamebox->Surface().constBits());
+        window.form.boardPaint();
+    benchmark::DoNotOptimize(window.form.boardBox->surface().constBits());
 }
 BENCHMARK(BM_WholeBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// RedrawPage with six 9 x 9 puzzles spread over the page, options ticked, the last one selected.
+// redrawPage with six 9 x 9 puzzles spread over the page, options ticked, the last one selected.
 void BM_PrintPreview(benchmark::State& state)
 {
-    TGame g;
-    EnterPuzzle(g, RealNine());
+    Game g;
+    enterPuzzle(g, realNine());
     PrintWindow window;
-    window.pagebitmap = std::make_unique<Bitmap>(pf15bit);
-    window.overlaybitmap = std::make_unique<Bitmap>(pf15bit);
-    window.SetPortraitPage();
+    window.pagePicture = std::make_unique<Bitmap>(PixelFormat::Rgb15);
+    window.overlayPicture = std::make_unique<Bitmap>(PixelFormat::Rgb15);
+    window.setPortraitPage();
     for (int k = 1; k <= MaxPagePuzzles; ++k) {
-        AddPuzzleToPage(window.page, g);
-        window.page.pageentries[k].x = std::int16_t(250 + 400 * ((k - 1) % 2));
-        window.page.pageentries[k].y = std::int16_t(250 + 420 * ((k - 1) / 2));
+        addPuzzleToPage(window.page, g.puzzle);
+        window.page.entries[k].x = std::int16_t(250 + 400 * ((k - 1) % 2));
+        window.page.entries[k].y = std::int16_t(250 + 420 * ((k - 1) / 2));
     }
-    window.optionscheck->setChecked(true);
+    window.optionsCheck->setChecked(true);
     for (auto _ : state)
-        window.RedrawPage();
-    benchmark::DoNotOptimize(window.PaintBox1->Surface().constBits());
+        window.redrawPage();
+    benchmark::DoNotOptimize(window.preview->surface().constBits());
 }
 BENCHMARK(BM_PrintPreview)->Unit(benchmark::kMillisecond);
 

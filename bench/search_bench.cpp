@@ -31,7 +31,7 @@
 
 namespace {
 
-double CpuMs()
+double cpuMs()
 {
     timespec t {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -41,24 +41,24 @@ double CpuMs()
 // CPU milliseconds of one call of `run`: a call of 10 ms or more is timed once, shorter ones in
 // three batches of at least 10 ms, the best batch counting. The clock is read once per doubling
 // of a batch, as reading it costs microseconds on some machines.
-double Time(const std::function<void()>& run)
+double time(const std::function<void()>& run)
 {
     constexpr double batchMs = 10.0;
-    const double start = CpuMs();
+    const double start = cpuMs();
     run();
-    const double once = CpuMs() - start;
+    const double once = cpuMs() - start;
     if (once >= batchMs)
         return once;
     double best = std::numeric_limits<double>::infinity();
     for (int batch = 0; batch < 3; ++batch) {
         long runs = 0;
         double spent = 0.0;
-        const double batchStart = CpuMs();
+        const double batchStart = cpuMs();
         for (long chunk = 1; spent < batchMs; chunk *= 2) {
             for (long i = 0; i < chunk; ++i)
                 run();
             runs += chunk;
-            spent = CpuMs() - batchStart;
+            spent = cpuMs() - batchStart;
         }
         best = std::min(best, spent / static_cast<double>(runs));
     }
@@ -69,28 +69,28 @@ struct Entry
 {
     std::string label; // file and number in it, e.g. "usp #50"
     TextPuzzle text;
-    TPuzzle start;
+    Puzzle start;
 };
 
-std::vector<Entry> AllPuzzles()
+std::vector<Entry> allPuzzles()
 {
     std::vector<Entry> entries;
     for (const char* file : {"usp", "hpc9", "hcmus", "josephw"}) {
         int number = 0;
-        for (const TextPuzzle& puzzle : LoadPuzzles(std::string(file) + ".txt"))
+        for (const TextPuzzle& puzzle : loadPuzzles(std::string(file) + ".txt"))
             entries.push_back({std::string(file) + " #" + std::to_string(++number), puzzle,
-                               EnteredPuzzle(puzzle)});
+                               enteredPuzzle(puzzle)});
     }
     return entries;
 }
 
-long FastSolutionCount(const TPuzzle& start, long maxSolutions = -1)
+long fastSolutionCount(const Puzzle& start, long maxSolutions = -1)
 {
     SolutionSearch search(start);
-    TPuzzle puzzle = start;
+    Puzzle puzzle = start;
     long solutions = 0;
     while (solutions != maxSolutions
-           && search.Run(puzzle, ~std::uint64_t {0}) == SolutionSearch::Outcome::Solution)
+           && search.run(puzzle, ~std::uint64_t {0}) == SolutionSearch::Outcome::Solution)
         ++solutions;
     return solutions;
 }
@@ -102,16 +102,16 @@ struct Engine
     std::function<long(const Entry&)> solutions;
 };
 
-std::vector<Engine> Engines()
+std::vector<Engine> allEngines()
 {
     std::vector<Engine> engines = {
-            {"fast search", [](const Entry& e) { return FastSolutionCount(e.start); }}};
+            {"fast search", [](const Entry& e) { return fastSolutionCount(e.start); }}};
 #ifdef KELVARO_HAVE_GECODE
     engines.push_back({"Gecode row order", [](const Entry& e) {
-                           return GecodeSolutionCount(e.text, GecodeOrder::RowByRow);
+                           return gecodeSolutionCount(e.text, GecodeOrder::RowByRow);
                        }});
     engines.push_back({"Gecode first-fail", [](const Entry& e) {
-                           return GecodeSolutionCount(e.text, GecodeOrder::FirstFail);
+                           return gecodeSolutionCount(e.text, GecodeOrder::FirstFail);
                        }});
 #endif
     return engines;
@@ -125,7 +125,7 @@ struct Result
 };
 
 // The row-by-row search exhausting `start` in a child process that its CPU-time cap ends.
-Result TimeWrittenSearch(const TPuzzle& start, double capSeconds)
+Result timeWrittenSearch(const Puzzle& start, double capSeconds)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -139,9 +139,9 @@ Result TimeWrittenSearch(const TPuzzle& start, double capSeconds)
                 (capSeconds - static_cast<double>(cap.it_value.tv_sec)) * 1e6);
         setitimer(ITIMER_VIRTUAL, &cap, nullptr); // SIGVTALRM ends the child
         Result result {true, 0.0, 0};
-        result.ms = Time([&] {
+        result.ms = time([&] {
             result.solutions =
-                    static_cast<long>(CountWrittenSearchSolutions(start, ~std::size_t {0}));
+                    static_cast<long>(countWrittenSearchSolutions(start, ~std::size_t {0}));
         });
         const bool written = write(pipeEnds[1], &result, sizeof result) == sizeof result;
         _exit(written ? 0 : 1);
@@ -158,14 +158,14 @@ Result TimeWrittenSearch(const TPuzzle& start, double capSeconds)
 
 // The fast search's time over the row-by-row search's on a puzzle that search exhausts quickly,
 // timed in turns so that a busy machine weighs on both alike.
-double RatioToWrittenSearch(const Entry& entry)
+double ratioToWrittenSearch(const Entry& entry)
 {
     double written = std::numeric_limits<double>::infinity();
     double fast = written;
     for (int round = 0; round < 5; ++round) {
         written = std::min(
-                written, Time([&] { CountWrittenSearchSolutions(entry.start, ~std::size_t {0}); }));
-        fast = std::min(fast, Time([&] { FastSolutionCount(entry.start); }));
+                written, time([&] { countWrittenSearchSolutions(entry.start, ~std::size_t {0}); }));
+        fast = std::min(fast, time([&] { fastSolutionCount(entry.start); }));
     }
     return fast / written;
 }
@@ -178,7 +178,7 @@ struct Column
     double sum = 0.0;
     int capped = 0;
 
-    void Add(const Entry& entry, const Result& result)
+    void add(const Entry& entry, const Result& result)
     {
         if (!result.finished) {
             ++capped;
@@ -190,7 +190,7 @@ struct Column
             worstLabel = entry.label;
         }
     }
-    std::string Text() const
+    std::string text() const
     {
         char text[96];
         std::snprintf(text, sizeof text, "%9.3f %-13s %9.3f", worst,
@@ -202,10 +202,10 @@ struct Column
     }
 };
 
-void RealPuzzles(double capSeconds)
+void realPuzzles(double capSeconds)
 {
-    const std::vector<Entry> entries = AllPuzzles();
-    const std::vector<Engine> engines = Engines();
+    const std::vector<Entry> entries = allPuzzles();
+    const std::vector<Engine> engines = allEngines();
     const bool written = capSeconds > 0.0;
     std::printf(
             "Every puzzle of tests/puzzles exhausted: CPU ms, worst (puzzle) and sum per size\n");
@@ -229,7 +229,7 @@ void RealPuzzles(double capSeconds)
         double fastMs = 0.0;
         for (std::size_t k = 0; k < engines.size(); ++k) {
             Result result {true, 0.0, 0};
-            result.ms = Time([&] { result.solutions = engines[k].solutions(entry); });
+            result.ms = time([&] { result.solutions = engines[k].solutions(entry); });
             if (k == 0) {
                 fastSolutions = result.solutions;
                 fastMs = result.ms;
@@ -237,31 +237,31 @@ void RealPuzzles(double capSeconds)
                 std::printf("!! %s: %s finds %ld solutions, the fast search %ld\n",
                             entry.label.c_str(), engines[k].name, result.solutions, fastSolutions);
             }
-            columns[size][k].Add(entry, result);
-            all[k].Add(entry, result);
+            columns[size][k].add(entry, result);
+            all[k].add(entry, result);
         }
         if (written) {
-            const Result result = TimeWrittenSearch(entry.start, capSeconds);
+            const Result result = timeWrittenSearch(entry.start, capSeconds);
             if (result.finished && result.solutions != fastSolutions)
                 std::printf(
                         "!! %s: the row-by-row search finds %ld solutions, the fast search %ld\n",
                         entry.label.c_str(), result.solutions, fastSolutions);
             if (result.finished) {
                 const double ratio =
-                        result.ms < 50.0 ? RatioToWrittenSearch(entry) : fastMs / result.ms;
+                        result.ms < 50.0 ? ratioToWrittenSearch(entry) : fastMs / result.ms;
                 if (ratio > worstRatio) {
                     worstRatio = ratio;
                     worstRatioLabel = entry.label;
                 }
             }
-            columns[size][engines.size()].Add(entry, result);
-            all[engines.size()].Add(entry, result);
+            columns[size][engines.size()].add(entry, result);
+            all[engines.size()].add(entry, result);
         }
     }
     auto printRow = [&](const std::string& size, int puzzles, const std::vector<Column>& row) {
         std::printf("%-5s %-8d", size.c_str(), puzzles);
         for (std::size_t k = 0; k < engines.size() + (written ? 1 : 0); ++k)
-            std::printf(" | %-33s", row[k].Text().c_str());
+            std::printf(" | %-33s", row[k].text().c_str());
         std::printf("\n");
     };
     for (int size = MinGameSize; size <= MaxGameSize; ++size)
@@ -276,7 +276,7 @@ void RealPuzzles(double capSeconds)
 }
 
 // Nearly empty grids, where propagation has least to gain: the first solutions in order.
-void TrivialGrids()
+void trivialGrids()
 {
     struct Grid
     {
@@ -287,10 +287,10 @@ void TrivialGrids()
     std::printf("Empty grids, the first solutions in order: CPU ms\n");
     std::printf("%-7s %-10s %12s %12s %8s\n", "grid", "solutions", "row-by-row", "fast", "ratio");
     for (const Grid& grid : grids) {
-        const TPuzzle start = EnteredPuzzle(Puzzle(EmptyPuzzleText(grid.size)));
+        const Puzzle start = enteredPuzzle(puzzleFromText(emptyPuzzleText(grid.size)));
         const auto cap = static_cast<std::size_t>(grid.solutions);
-        const double written = Time([&] { CountWrittenSearchSolutions(start, cap); });
-        const double fast = Time([&] { FastSolutionCount(start, grid.solutions); });
+        const double written = time([&] { countWrittenSearchSolutions(start, cap); });
+        const double fast = time([&] { fastSolutionCount(start, grid.solutions); });
         std::printf("%d x %-3d %-10ld %12.3f %12.3f %8.2f\n", grid.size, grid.size, grid.solutions,
                     written, fast, fast / written);
     }
@@ -309,7 +309,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    RealPuzzles(capSeconds);
-    TrivialGrids();
+    realPuzzles(capSeconds);
+    trivialGrids();
     return 0;
 }

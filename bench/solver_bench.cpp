@@ -20,27 +20,27 @@
 
 namespace {
 
-// The game as EnterPuzzle leaves it, copied before every search so that the entry is not timed.
+// The game as enterPuzzle leaves it, copied before every search so that the entry is not timed.
 struct Start
 {
-    TGame game;
+    Game game;
 
-    explicit Start(const TextPuzzle& puzzle) { EnterPuzzle(game, puzzle); }
+    explicit Start(const TextPuzzle& puzzle) { enterPuzzle(game, puzzle); }
 };
 
 // Solves each start in turn; counts the solutions so that the work cannot be dropped.
-void Solve(benchmark::State& state, const std::vector<Start>& starts, bool all)
+void solve(benchmark::State& state, const std::vector<Start>& starts, bool all)
 {
     long solutions = 0;
     for (auto _ : state) {
         for (const Start& start : starts) {
-            TGame g = start.game;
-            SolveGame(g);
-            while (all && g.solvestate == 1) {
+            Game g = start.game;
+            solveGame(g);
+            while (all && g.solver.status == SolveStatus::SolutionShown) {
                 ++solutions;
-                SolveGame(g);
+                solveGame(g);
             }
-            solutions += g.solvestate == 1;
+            solutions += g.solver.status == SolveStatus::SolutionShown;
         }
     }
     benchmark::DoNotOptimize(solutions);
@@ -56,7 +56,7 @@ struct PuzzleSet
     bool hard;
 };
 
-std::vector<int> Range(int first, int last)
+std::vector<int> indexRange(int first, int last)
 {
     std::vector<int> numbers;
     for (int n = first; n <= last; ++n)
@@ -67,12 +67,12 @@ std::vector<int> Range(int first, int last)
 // usp.txt holds 16 puzzles each of sizes 4 to 8 (numbers 1-16, 17-32, ...) and 20 of size 9;
 // hpc9.txt has 9 x 9 puzzles first and three 4 x 4 at the end; hcmus.txt has two 9 x 9 with
 // many givens. The larger puzzles left out take this search from a minute to far longer.
-std::vector<PuzzleSet> PuzzleSets()
+std::vector<PuzzleSet> puzzleSets()
 {
     return {
-            {"usp/4x4", "usp.txt", Range(1, 16), false},
-            {"usp/5x5", "usp.txt", Range(17, 32), false},
-            {"usp/6x6", "usp.txt", Range(33, 48), false},
+            {"usp/4x4", "usp.txt", indexRange(1, 16), false},
+            {"usp/5x5", "usp.txt", indexRange(17, 32), false},
+            {"usp/6x6", "usp.txt", indexRange(33, 48), false},
             {"usp/7x7-quick", "usp.txt", {49, 54, 55, 58, 61}, false},
             {"usp/8x8-quick", "usp.txt", {71, 73}, false},
             {"hpc9/4x4", "hpc9.txt", {11, 12, 13}, false},
@@ -83,16 +83,16 @@ std::vector<PuzzleSet> PuzzleSets()
     };
 }
 
-void Register(const PuzzleSet& set)
+void registerSet(const PuzzleSet& set)
 {
-    const auto puzzles = LoadPuzzles(set.file);
+    const auto puzzles = loadPuzzles(set.file);
     std::vector<Start> starts;
     for (int n : set.numbers)
         starts.emplace_back(puzzles.at(static_cast<std::size_t>(n - 1)));
     for (bool all : {false, true}) {
         auto* bench = benchmark::RegisterBenchmark(
                 (std::string(all ? "AllSolutions/" : "FirstSolution/") + set.name).c_str(),
-                [starts, all](benchmark::State& state) { Solve(state, starts, all); });
+                [starts, all](benchmark::State& state) { solve(state, starts, all); });
         bench->Unit(benchmark::kMillisecond);
         if (set.hard)
             bench->Iterations(1);
@@ -111,9 +111,9 @@ int main(int argc, char** argv)
         else
             args.push_back(argv[i]);
     }
-    for (const PuzzleSet& set : PuzzleSets())
+    for (const PuzzleSet& set : puzzleSets())
         if (hard || !set.hard)
-            Register(set);
+            registerSet(set);
 
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());

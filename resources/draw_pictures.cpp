@@ -21,16 +21,16 @@
 
 namespace {
 
-QImage Transparent(int width, int height)
+QImage transparent(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-QImage DrawLogo()
+QImage drawLogo()
 {
-    QImage image = Transparent(79, 19);
+    QImage image = transparent(79, 19);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fill(0, 0, 0, 19);
@@ -54,9 +54,9 @@ QImage DrawLogo()
 }
 
 // The bulb lies on its side: the glass to the left, the screw base to the right.
-QImage DrawLampLayer()
+QImage drawLampLayer()
 {
-    QImage image = Transparent(38, 30);
+    QImage image = transparent(38, 30);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -117,7 +117,7 @@ QImage DrawLampLayer()
 // Flattens onto white, which the window treats as transparent. Edge pixels are blended with
 // a button face grey so no white fringe is left where the picture is keyed out; a pixel of the
 // bulb itself never comes out pure white.
-QImage FlattenOnWhite(const QImage& layer)
+QImage flattenOnWhite(const QImage& layer)
 {
     const QColor face(0xD8, 0xD8, 0xD8);
     QImage out(layer.size(), QImage::Format_RGB32);
@@ -143,14 +143,14 @@ QImage FlattenOnWhite(const QImage& layer)
 // The application icon for a size x size picture. The coordinates are those of the 128 x 128
 // one, scaled and then put on whole pixels (a stroke of odd width on pixel middles), so that
 // each size is drawn sharp rather than scaled from another.
-QImage DrawIcon(int size)
+QImage drawIcon(int size)
 {
     const double f = size / 128.0;
     const auto at = [f](double v) { return std::round(v * f); };
     const auto width = [f](double w) { return std::max(1.0, std::round(w * f)); };
     const auto centre = [](double strokeWidth) { return std::fmod(strokeWidth, 2.0) / 2; };
 
-    QImage image = Transparent(size, size);
+    QImage image = transparent(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fill(0, 0, 0, size);
@@ -188,7 +188,7 @@ QImage DrawIcon(int size)
     return image;
 }
 
-bool Save(const QImage& image, const QDir& folder, const char* name)
+bool saveFile(const QImage& image, const QDir& folder, const char* name)
 {
     const QString path = folder.filePath(name);
     if (image.save(path, "PNG"))
@@ -207,13 +207,14 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const QImage lamp = FlattenOnWhite(DrawLampLayer());
-    const bool ok = Save(DrawLogo().convertToFormat(QImage::Format_ARGB32), folder, "logo.png")
-            && Save(lamp, folder, "lamp1.png")
-            && Save(lamp.mirrored(true, false), folder, "lamp2.png")
-            && Save(DrawIcon(128).convertToFormat(QImage::Format_ARGB32), folder, "kelvaro.png")
-            && Save(DrawIcon(48).convertToFormat(QImage::Format_ARGB32), folder, "kelvaro_48.png")
-            && Save(DrawIcon(256).convertToFormat(QImage::Format_ARGB32), folder,
-                    "kelvaro_256.png");
+    const QImage lamp = flattenOnWhite(drawLampLayer());
+    const bool ok = saveFile(drawLogo().convertToFormat(QImage::Format_ARGB32), folder, "logo.png")
+            && saveFile(lamp, folder, "lamp1.png")
+            && saveFile(lamp.mirrored(true, false), folder, "lamp2.png")
+            && saveFile(drawIcon(128).convertToFormat(QImage::Format_ARGB32), folder, "kelvaro.png")
+            && saveFile(drawIcon(48).convertToFormat(QImage::Format_ARGB32), folder,
+                        "kelvaro_48.png")
+            && saveFile(drawIcon(256).convertToFormat(QImage::Format_ARGB32), folder,
+                        "kelvaro_256.png");
     return ok ? 0 : 1;
 }

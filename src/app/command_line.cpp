@@ -18,13 +18,13 @@
 
 namespace {
 
-int RunHelp(const TArguments&, TConsole& console);
-int RunVersion(const TArguments&, TConsole& console);
+int runHelp(const Arguments&, Console& console);
+int runVersion(const Arguments&, Console& console);
 
 // Every command of the program. A new one is a row here and a function.
-const TCommand commands[] = {
-        {"--help", "", "lists the commands", 0, 0, {}, {}, RunHelp},
-        {"--version", "", "prints the version", 0, 0, {}, {}, RunVersion},
+const Command commands[] = {
+        {"--help", "", "lists the commands", 0, 0, {}, {}, runHelp},
+        {"--version", "", "prints the version", 0, 0, {}, {}, runVersion},
         {"--convert",
          "IN OUT [--to futo|block|id]",
          "converts the puzzle IN into OUT; - is standard input or output",
@@ -32,7 +32,7 @@ const TCommand commands[] = {
          2,
          {"--to"},
          {},
-         RunConvert},
+         runConvert},
         {"--solve",
          "FILE [--limit K]",
          "prints the solutions in the order GO shows them, at most K",
@@ -40,7 +40,7 @@ const TCommand commands[] = {
          1,
          {"--limit"},
          {},
-         RunSolve},
+         runSolve},
         {"--generate",
          "N LEVEL [--seed S] [--count K] [-o FILE]",
          "makes new puzzles of size N at LEVEL: easy, tricky or hard",
@@ -48,7 +48,7 @@ const TCommand commands[] = {
          2,
          {"--seed", "--count", "-o"},
          {},
-         RunGenerate},
+         runGenerate},
         {"--rate",
          "FILE",
          "prints the level of the puzzle FILE and the hint presses it takes",
@@ -56,7 +56,7 @@ const TCommand commands[] = {
          1,
          {},
          {},
-         RunRate},
+         runRate},
         {"--print",
          "FILE... -o OUT.pdf [--scale S] [--options] [--paper a4|letter]",
          "lays the puzzles out six to a page of the PDF file OUT.pdf",
@@ -64,13 +64,13 @@ const TCommand commands[] = {
          -1,
          {"-o", "--scale", "--paper"},
          {"--options"},
-         RunPrint},
+         runPrint},
 };
 
 // A synopsis longer than this has its summary on the next line.
 constexpr std::size_t SynopsisColumn = 40;
 
-std::string Synopsis(const TCommand& command)
+std::string synopsisOf(const Command& command)
 {
     std::string synopsis(command.name);
     if (!command.usage.empty())
@@ -78,12 +78,12 @@ std::string Synopsis(const TCommand& command)
     return synopsis;
 }
 
-int RunHelp(const TArguments&, TConsole& console)
+int runHelp(const Arguments&, Console& console)
 {
     std::size_t width = 0;
-    for (const TCommand& command : commands)
-        if (Synopsis(command).size() <= SynopsisColumn)
-            width = std::max(width, Synopsis(command).size());
+    for (const Command& command : commands)
+        if (synopsisOf(command).size() <= SynopsisColumn)
+            width = std::max(width, synopsisOf(command).size());
     console.out << "Usage: kelvaro [FILE]\n"
                    "       kelvaro COMMAND ...\n"
                    "\n"
@@ -91,8 +91,8 @@ int RunHelp(const TArguments&, TConsole& console)
                    ".futo file, a block text or a game ID.\n"
                    "\n"
                    "Commands:\n";
-    for (const TCommand& command : commands) {
-        const std::string synopsis = Synopsis(command);
+    for (const Command& command : commands) {
+        const std::string synopsis = synopsisOf(command);
         if (synopsis.size() > width)
             console.out << "  " << synopsis << "\n" << std::string(width + 4, ' ');
         else
@@ -100,24 +100,24 @@ int RunHelp(const TArguments&, TConsole& console)
         console.out << command.summary << "\n";
     }
     console.out << "\nExit status: 0 done, 1 the answer is no, 2 bad arguments or input.\n";
-    return exSuccess;
+    return ExitStatus::Success;
 }
 
-int RunVersion(const TArguments&, TConsole& console)
+int runVersion(const Arguments&, Console& console)
 {
     console.out << "kelvaro " << KelvaroVersion << "\n";
-    return exSuccess;
+    return ExitStatus::Success;
 }
 
 template<std::size_t N>
-bool Lists(const std::array<std::string_view, N>& names, std::string_view name)
+bool lists(const std::array<std::string_view, N>& names, std::string_view name)
 {
     return !name.empty() && std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // Splits the arguments after the command's name; false with `problem` when they do not fit it.
-bool ParseArguments(const TCommand& command, const std::vector<std::string>& given,
-                    TArguments& arguments, std::string& problem)
+bool parseArguments(const Command& command, const std::vector<std::string>& given,
+                    Arguments& arguments, std::string& problem)
 {
     bool optionsEnd = false;
     for (std::size_t i = 1; i < given.size(); ++i) {
@@ -127,9 +127,9 @@ bool ParseArguments(const TCommand& command, const std::vector<std::string>& giv
             arguments.operands.push_back(argument);
         } else if (argument == "--") {
             optionsEnd = true;
-        } else if (Lists(command.flags, argument)) {
+        } else if (lists(command.flags, argument)) {
             arguments.flags.insert(argument);
-        } else if (!Lists(command.options, argument)) {
+        } else if (!lists(command.options, argument)) {
             problem = "unknown option " + argument;
             return false;
         } else if (i + 1 == given.size()) {
@@ -149,45 +149,45 @@ bool ParseArguments(const TCommand& command, const std::vector<std::string>& giv
 
 } // namespace
 
-const std::string* TArguments::Option(std::string_view name) const
+const std::string* Arguments::option(std::string_view name) const
 {
     const auto found = options.find(name);
     return found == options.end() ? nullptr : &found->second;
 }
 
-bool TArguments::Flag(std::string_view name) const { return flags.find(name) != flags.end(); }
+bool Arguments::flag(std::string_view name) const { return flags.find(name) != flags.end(); }
 
-int Refuse(TConsole& console, const std::string& message)
+int refuse(Console& console, const std::string& message)
 {
     // One line each: an argument that the message repeats may hold a line end.
     std::string line = message;
     std::replace_if(
             line.begin(), line.end(), [](unsigned char c) { return c < ' ' || c == 0x7F; }, '?');
     console.err << "kelvaro: " << line << "\n";
-    return exBadInput;
+    return ExitStatus::BadInput;
 }
 
-bool ReadPuzzleOperand(const std::string& operand, TConsole& console, TReadPuzzle& read)
+bool readPuzzleOperand(const std::string& operand, Console& console, ReadPuzzle& read)
 {
     std::string error;
     if (operand == "-") {
         const std::string bytes {std::istreambuf_iterator<char>(console.in),
                                  std::istreambuf_iterator<char>()};
-        if (ReadPuzzle(bytes, read, error))
+        if (readPuzzle(bytes, read, error))
             return true;
-        Refuse(console, "standard input: " + error);
+        refuse(console, "standard input: " + error);
         return false;
     }
-    if (ReadPuzzleFile(operand, read, error))
+    if (readPuzzleFile(operand, read, error))
         return true;
-    Refuse(console, operand + ": " + error);
+    refuse(console, operand + ": " + error);
     return false;
 }
 
-std::optional<long> NumberOption(const TArguments& arguments, std::string_view option, long min,
-                                 long max, TConsole& console)
+std::optional<long> numberOption(const Arguments& arguments, std::string_view option, long min,
+                                 long max, Console& console)
 {
-    const std::string* text = arguments.Option(option);
+    const std::string* text = arguments.option(option);
     if (!text)
         return std::nullopt;
     long value = 0;
@@ -197,24 +197,24 @@ std::optional<long> NumberOption(const TArguments& arguments, std::string_view o
         const std::string range = max == std::numeric_limits<long>::max()
                 ? std::to_string(min) + " or more"
                 : "from " + std::to_string(min) + " to " + std::to_string(max);
-        Refuse(console,
+        refuse(console,
                std::string(option) + " takes a whole number " + range + ", not \"" + *text + "\"");
         return std::nullopt;
     }
     return value;
 }
 
-std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, TConsole& console)
+std::optional<int> runCommandLine(const std::vector<std::string>& arguments, Console& console)
 {
     if (arguments.empty() || !arguments[0].starts_with("--"))
         return std::nullopt;
     const auto command = std::find_if(std::begin(commands), std::end(commands),
-                                      [&](const TCommand& c) { return c.name == arguments[0]; });
+                                      [&](const Command& c) { return c.name == arguments[0]; });
     if (command == std::end(commands))
-        return Refuse(console, "unknown command " + arguments[0] + "; kelvaro --help lists them");
-    TArguments parsed;
+        return refuse(console, "unknown command " + arguments[0] + "; kelvaro --help lists them");
+    Arguments parsed;
     std::string problem;
-    if (!ParseArguments(*command, arguments, parsed, problem))
-        return Refuse(console, problem + "; usage: kelvaro " + Synopsis(*command));
+    if (!parseArguments(*command, arguments, parsed, problem))
+        return refuse(console, problem + "; usage: kelvaro " + synopsisOf(*command));
     return command->run(parsed, console);
 }

@@ -10,48 +10,48 @@ namespace {
 constexpr std::string_view Standard = "-";
 
 // The form OUT is written in; nothing, after a message, when the arguments do not tell it.
-std::optional<TPuzzleFormat> OutputFormat(const TArguments& arguments, TConsole& console)
+std::optional<PuzzleFormat> outputFormat(const Arguments& arguments, Console& console)
 {
     const std::string& out = arguments.operands[1];
-    if (const std::string* to = arguments.Option("--to")) {
-        if (const auto format = FormatNamed(*to))
+    if (const std::string* to = arguments.option("--to")) {
+        if (const auto format = formatNamed(*to))
             return format;
-        Refuse(console, "--to takes futo, block or id, not \"" + *to + "\"");
+        refuse(console, "--to takes futo, block or id, not \"" + *to + "\"");
         return std::nullopt;
     }
     if (out == Standard)
-        return pfBlock;
-    if (const auto format = FormatOfPath(out))
+        return PuzzleFormat::Block;
+    if (const auto format = formatOfPath(out))
         return format;
-    Refuse(console, out + ": only .futo and .txt tell the form; add --to futo|block|id");
+    refuse(console, out + ": only .futo and .txt tell the form; add --to futo|block|id");
     return std::nullopt;
 }
 
 } // namespace
 
-int RunConvert(const TArguments& arguments, TConsole& console)
+int runConvert(const Arguments& arguments, Console& console)
 {
     const std::string& in = arguments.operands[0];
     const std::string& out = arguments.operands[1];
-    const std::optional<TPuzzleFormat> format = OutputFormat(arguments, console);
+    const std::optional<PuzzleFormat> format = outputFormat(arguments, console);
     if (!format)
-        return exBadInput;
+        return ExitStatus::BadInput;
 
-    TReadPuzzle read;
-    if (!ReadPuzzleOperand(in, console, read))
-        return exBadInput;
+    ReadPuzzle read;
+    if (!readPuzzleOperand(in, console, read))
+        return ExitStatus::BadInput;
 
-    if (const auto reason = UnwritableReason(read.puzzle, *format))
-        return Refuse(console, in + ": " + *reason);
+    if (const auto reason = unwritableReason(read.puzzle, *format))
+        return refuse(console, in + ": " + *reason);
 
-    const std::string bytes = WritePuzzle(read.puzzle, *format, read.hintcount, read.name);
+    const std::string bytes = writePuzzle(read.puzzle, *format, read.hintCount, read.name);
     if (out == Standard) {
         console.out.write(bytes.data(), std::streamsize(bytes.size()));
         if (!console.out.flush())
-            return Refuse(console, "standard output: cannot write it");
-    } else if (!ReplaceFileContents(out, reinterpret_cast<const std::uint8_t*>(bytes.data()),
+            return refuse(console, "standard output: cannot write it");
+    } else if (!replaceFileContents(out, reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                     bytes.size())) {
-        return Refuse(console, out + ": cannot write it");
+        return refuse(console, out + ": cannot write it");
     }
-    return exSuccess;
+    return ExitStatus::Success;
 }

@@ -6,4 +6,4 @@
 // Reads IN in whichever of the three forms it is and writes it to OUT in the form --to names,
 // else the one OUT's extension names (.futo, .txt for a block). "-" is standard input or
 // output; standard output takes a block unless --to says otherwise.
-int RunConvert(const TArguments& arguments, TConsole& console);
+int runConvert(const Arguments& arguments, Console& console);

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view FutoEnding = ".futo";
 constexpr long MaxCount = 10000;
 
-std::string FileName(std::string_view file, long count, long index)
+std::string fileName(std::string_view file, long count, long index)
 {
     std::string stem(file);
     if (stem.ends_with(FutoEnding))
@@ -23,53 +23,53 @@ std::string FileName(std::string_view file, long count, long index)
 
 } // namespace
 
-int RunGenerate(const TArguments& arguments, TConsole& console)
+int runGenerate(const Arguments& arguments, Console& console)
 {
     const std::string& sizeText = arguments.operands[0];
     const std::string& levelText = arguments.operands[1];
     if (sizeText.size() != 1 || sizeText[0] < '0' + MinGameSize || sizeText[0] > '0' + MaxGameSize)
-        return Refuse(console, "the size is a number from 4 to 9, not \"" + sizeText + "\"");
+        return refuse(console, "the size is a number from 4 to 9, not \"" + sizeText + "\"");
     const auto size = static_cast<std::uint8_t>(sizeText[0] - '0');
-    const std::optional<TLevel> level = LevelNamed(levelText);
+    const std::optional<Level> level = levelNamed(levelText);
     if (!level)
-        return Refuse(console, "the level is easy, tricky or hard, not \"" + levelText + "\"");
+        return refuse(console, "the level is easy, tricky or hard, not \"" + levelText + "\"");
 
     const long most = std::numeric_limits<long>::max();
     std::uint64_t seed = 0;
-    if (arguments.Option("--seed")) {
-        const auto given = NumberOption(arguments, "--seed", 0, most, console);
+    if (arguments.option("--seed")) {
+        const auto given = numberOption(arguments, "--seed", 0, most, console);
         if (!given)
-            return exBadInput;
+            return ExitStatus::BadInput;
         seed = static_cast<std::uint64_t>(*given);
     } else {
-        seed = ClockSeed();
+        seed = clockSeed();
     }
     long count = 1;
-    if (arguments.Option("--count")) {
-        const auto given = NumberOption(arguments, "--count", 1, MaxCount, console);
+    if (arguments.option("--count")) {
+        const auto given = numberOption(arguments, "--count", 1, MaxCount, console);
         if (!given)
-            return exBadInput;
+            return ExitStatus::BadInput;
         count = *given;
     }
-    const std::string* file = arguments.Option("-o");
+    const std::string* file = arguments.option("-o");
 
     for (long i = 0; i < count; ++i) {
         const std::uint64_t puzzleSeed = seed + static_cast<std::uint64_t>(i);
-        const TPuzzle puzzle = GeneratePuzzle(size, *level, puzzleSeed);
-        const std::string name = GeneratedPuzzleName(size, *level, puzzleSeed);
+        const Puzzle puzzle = generatePuzzle(size, *level, puzzleSeed);
+        const std::string name = generatedPuzzleName(size, *level, puzzleSeed);
         if (!file) {
-            console.out << (i > 0 ? "\n" : "") << WritePuzzle(puzzle, pfBlock, 0, name)
+            console.out << (i > 0 ? "\n" : "") << writePuzzle(puzzle, PuzzleFormat::Block, 0, name)
                         << std::flush;
             continue;
         }
-        const std::string path = FileName(*file, count, i);
-        const std::string bytes = WritePuzzle(puzzle, pfFuto);
-        if (!ReplaceFileContents(path, reinterpret_cast<const std::uint8_t*>(bytes.data()),
+        const std::string path = fileName(*file, count, i);
+        const std::string bytes = writePuzzle(puzzle, PuzzleFormat::Futo);
+        if (!replaceFileContents(path, reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                  bytes.size()))
-            return Refuse(console, path + ": cannot write it");
+            return refuse(console, path + ": cannot write it");
         console.out << path << ": " << name << std::endl;
     }
     if (!console.out)
-        return Refuse(console, "standard output: cannot write it");
-    return exSuccess;
+        return refuse(console, "standard output: cannot write it");
+    return ExitStatus::Success;
 }

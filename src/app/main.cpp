@@ -14,12 +14,12 @@
 int main(int argc, char* argv[])
 {
     // Commands for scripts run before Qt is started, so that they need no display.
-    TConsole console {std::cin, std::cout, std::cerr};
+    Console console {std::cin, std::cout, std::cerr};
     if (const auto status =
-                RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), console))
+                runCommandLine(std::vector<std::string>(argv + 1, argv + argc), console))
         return *status;
 
-    UseWholeScaleFactors();
+    useWholeScaleFactors();
     QApplication app(argc, argv);
 
     std::vector<std::string> arguments;
@@ -27,10 +27,10 @@ int main(int argc, char* argv[])
     for (qsizetype i = 1; i < given.size(); ++i)
         arguments.push_back(given[i].toStdString());
 
-    TForm1 Form1(arguments);
-    FitScaleToScreen(Form1.size(), argv);
-    PrintWindow printform;
-    DebugWindow debugform;
-    Form1.show();
+    MainWindow mainWindow(arguments);
+    fitScaleToScreen(mainWindow.size(), argv);
+    PrintWindow printWindow;
+    DebugWindow debugWindow;
+    mainWindow.show();
     return app.exec();
 }

@@ -13,11 +13,12 @@
 
 namespace {
 
-constexpr std::pair<std::string_view, TPaperSize> papers[] = {{"a4", psA4}, {"letter", psLetter}};
+constexpr std::pair<std::string_view, PaperSize> papers[] = {{"a4", PaperSize::A4},
+                                                             {"letter", PaperSize::Letter}};
 
-std::optional<float> ScaleOption(const TArguments& arguments, TConsole& console)
+std::optional<float> scaleOption(const Arguments& arguments, Console& console)
 {
-    const std::string* text = arguments.Option("--scale");
+    const std::string* text = arguments.option("--scale");
     if (!text)
         return 1.0f;
     float scale = 0;
@@ -27,48 +28,48 @@ std::optional<float> ScaleOption(const TArguments& arguments, TConsole& console)
         return scale;
     std::ostringstream range;
     range << MinPrintScale << " to " << MaxPrintScale;
-    Refuse(console, "--scale takes a number from " + range.str() + ", not \"" + *text + "\"");
+    refuse(console, "--scale takes a number from " + range.str() + ", not \"" + *text + "\"");
     return std::nullopt;
 }
 
-std::optional<TPaperSize> PaperOption(const TArguments& arguments, TConsole& console)
+std::optional<PaperSize> paperOption(const Arguments& arguments, Console& console)
 {
-    const std::string* name = arguments.Option("--paper");
+    const std::string* name = arguments.option("--paper");
     if (!name)
-        return psA4; // the same on every machine, for scripts
+        return PaperSize::A4; // the same on every machine, for scripts
     for (const auto& [paperName, paper] : papers)
         if (*name == paperName)
             return paper;
-    Refuse(console, "--paper takes a4 or letter, not \"" + *name + "\"");
+    refuse(console, "--paper takes a4 or letter, not \"" + *name + "\"");
     return std::nullopt;
 }
 
 // Qt's own warnings (no runtime folder and the like) are not the command's to report.
-void Quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 } // namespace
 
-int RunPrint(const TArguments& arguments, TConsole& console)
+int runPrint(const Arguments& arguments, Console& console)
 {
-    const std::string* out = arguments.Option("-o");
+    const std::string* out = arguments.option("-o");
     if (!out)
-        return Refuse(console, "--print needs -o OUT.pdf, the file to write");
-    const std::optional<float> scale = ScaleOption(arguments, console);
-    const std::optional<TPaperSize> paper = PaperOption(arguments, console);
+        return refuse(console, "--print needs -o OUT.pdf, the file to write");
+    const std::optional<float> scale = scaleOption(arguments, console);
+    const std::optional<PaperSize> paper = paperOption(arguments, console);
     if (!scale || !paper)
-        return exBadInput;
+        return ExitStatus::BadInput;
 
-    std::vector<TPuzzle> puzzles;
+    std::vector<Puzzle> puzzles;
     for (const std::string& operand : arguments.operands) {
-        TReadPuzzle read;
-        if (!ReadPuzzleOperand(operand, console, read))
-            return exBadInput;
+        ReadPuzzle read;
+        if (!readPuzzleOperand(operand, console, read))
+            return ExitStatus::BadInput;
         puzzles.push_back(read.puzzle);
     }
-    const std::vector<TPrintPage> pages = BookletPages(puzzles, *scale);
+    const std::vector<PrintPage> pages = bookletPages(puzzles, *scale);
 
     // Fonts need a QGuiApplication; the offscreen platform needs no display.
-    const QtMessageHandler previous = qInstallMessageHandler(Quiet);
+    const QtMessageHandler previous = qInstallMessageHandler(quiet);
     std::unique_ptr<QGuiApplication> application;
     if (!QGuiApplication::instance()) {
         static char name[] = "kelvaro", option[] = "-platform", platform[] = "offscreen";
@@ -76,10 +77,10 @@ int RunPrint(const TArguments& arguments, TConsole& console)
         static int argc = 3;
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    const bool written = WritePdfPages(*out, pages, *paper, arguments.Flag("--options"));
+    const bool written = writePdfPages(*out, pages, *paper, arguments.flag("--options"));
     application.reset();
     qInstallMessageHandler(previous);
     if (!written)
-        return Refuse(console, *out + ": cannot write it");
-    return exSuccess;
+        return refuse(console, *out + ": cannot write it");
+    return ExitStatus::Success;
 }

@@ -8,4 +8,4 @@
 // (0.75 to 1.5, the print window's knob) sizes them from where the largest fits its place,
 // --options prints the options of empty cells, --paper picks the paper (A4 unless told).
 // Drawn on Qt's offscreen platform: no window, no display.
-int RunPrint(const TArguments& arguments, TConsole& console);
+int runPrint(const Arguments& arguments, Console& console);

@@ -8,4 +8,4 @@
 // puzzle "stuck: K cells open, the first CELL". Exit status 0. A puzzle without exactly one
 // solution has no level: "no level: no solution" or "no level: more than one solution", exit
 // status 1.
-int RunRate(const TArguments& arguments, TConsole& console);
+int runRate(const Arguments& arguments, Console& console);

@@ -16,7 +16,7 @@ constexpr int FrameHeight = 48;
 // Marks the second start, so that there is no third.
 constexpr char RestartedMark[] = "KELVARO_SCALE_FITTED";
 
-QString WholeFactor(const QString& factor)
+QString wholeFactor(const QString& factor)
 {
     bool ok = false;
     const double value = factor.toDouble(&ok);
@@ -25,26 +25,26 @@ QString WholeFactor(const QString& factor)
 
 } // namespace
 
-void UseWholeScaleFactors()
+void useWholeScaleFactors()
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", WholeFactor(qEnvironmentVariable("QT_SCALE_FACTOR")).toUtf8());
+        qputenv("QT_SCALE_FACTOR", wholeFactor(qEnvironmentVariable("QT_SCALE_FACTOR")).toUtf8());
     if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
         // "1.25;2" or "eDP-1=1.25;HDMI-1=2"
         QStringList factors = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").split(';');
         for (QString& entry : factors) {
             const auto equals = entry.indexOf('=');
-            entry = equals < 0 ? WholeFactor(entry)
-                               : entry.left(equals + 1) + WholeFactor(entry.mid(equals + 1));
+            entry = equals < 0 ? wholeFactor(entry)
+                               : entry.left(equals + 1) + wholeFactor(entry.mid(equals + 1));
         }
         qputenv("QT_SCREEN_SCALE_FACTORS", factors.join(';').toUtf8());
     }
 }
 
-void FitScaleToScreen(QSize size, char** argv)
+void fitScaleToScreen(QSize size, char** argv)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || qEnvironmentVariableIsSet(RestartedMark))

@@ -7,9 +7,9 @@
 
 // Before the application exists: the scale factors the desktop asks for are cut to whole
 // numbers (1.25 becomes 1, 2.5 becomes 2).
-void UseWholeScaleFactors();
+void useWholeScaleFactors();
 
 // With the application: when a window of `size` (device-independent pixels, frame left out)
 // does not fit the screen at its factor but would at a smaller whole one, the program starts
 // again at that one, with the same arguments, and this does not return. Only once.
-void FitScaleToScreen(QSize size, char** argv);
+void fitScaleToScreen(QSize size, char** argv);

@@ -11,12 +11,12 @@
 
 namespace {
 
-void PrintGrid(const TPuzzle& p, std::ostream& out)
+void printGrid(const Puzzle& p, std::ostream& out)
 {
     std::string text;
-    for (int row = 1; row <= p.gamesize; ++row) {
-        for (int col = 1; col <= p.gamesize; ++col)
-            text += char('0' + MaskNumber(p.game[col][row].nr));
+    for (int row = 1; row <= p.size; ++row) {
+        for (int col = 1; col <= p.size; ++col)
+            text += char('0' + highestNumber(p.cells[col][row].number));
         text += '\n';
     }
     out << text << '\n';
@@ -24,33 +24,33 @@ void PrintGrid(const TPuzzle& p, std::ostream& out)
 
 } // namespace
 
-int RunSolve(const TArguments& arguments, TConsole& console)
+int runSolve(const Arguments& arguments, Console& console)
 {
     const long none = std::numeric_limits<long>::max();
     long limit = none;
-    if (arguments.Option("--limit")) {
-        const auto given = NumberOption(arguments, "--limit", 1, none, console);
+    if (arguments.option("--limit")) {
+        const auto given = numberOption(arguments, "--limit", 1, none, console);
         if (!given)
-            return exBadInput;
+            return ExitStatus::BadInput;
         limit = *given;
     }
-    TReadPuzzle read;
-    if (!ReadPuzzleOperand(arguments.operands[0], console, read))
-        return exBadInput;
+    ReadPuzzle read;
+    if (!readPuzzleOperand(arguments.operands[0], console, read))
+        return ExitStatus::BadInput;
 
-    TGame g;
-    UsePuzzle(g, read.puzzle, read.hintcount);
-    SetGameMode(g, gmComp);
+    Game g;
+    usePuzzle(g, read.puzzle, read.hintCount);
+    setGameMode(g, GameMode::Comp);
     long solutions = 0;
     bool more = false;
-    for (RunSolver(g); g.solvestate == 1; RunSolver(g)) {
+    for (runSolver(g); g.solver.status == SolveStatus::SolutionShown; runSolver(g)) {
         if (solutions == limit) {
             more = true;
             break;
         }
         ++solutions;
-        PrintGrid(g, console.out);
+        printGrid(g.puzzle, console.out);
     }
     console.out << "solutions: " << solutions << (more ? " (limit)" : "") << '\n';
-    return solutions > 0 ? exSuccess : exNegative;
+    return solutions > 0 ? ExitStatus::Success : ExitStatus::Negative;
 }

@@ -6,4 +6,4 @@
 // Loads FILE as the window's "load" does and prints what pressing GO over and over shows: each
 // solution as N lines of N digits and a blank line, then "solutions: K", with " (limit)" when
 // more are left past the limit. Exit status 0 with a solution, 1 without.
-int RunSolve(const TArguments& arguments, TConsole& console);
+int runSolve(const Arguments& arguments, Console& console);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-const TBtnColors DefaultBtnColors {
-        .Face = 0xC0C0C0,
-        .DownFace = 0xF0F0F0,
-        .Line = 0x808080,
-        .Light = 0xFFFFFF,
-        .Dark = 0x202020,
+const ButtonColours DefaultButtonColours {
+        .face = 0xC0C0C0,
+        .downFace = 0xF0F0F0,
+        .line = 0x808080,
+        .light = 0xFFFFFF,
+        .dark = 0x202020,
 };
 
 namespace {
@@ -18,327 +18,333 @@ constexpr std::uint8_t StateBits = 0xC0;
 constexpr int ModeShift = 4;
 constexpr int StateShift = 6;
 
-// Up, bmLatch, group 0.
-constexpr std::uint8_t FreshBtn = stFlat << StateShift | bmLatch << ModeShift;
+// Up, ButtonMode::Latch, group 0.
+constexpr std::uint8_t FreshButton = static_cast<int>(ButtonState::Up) << StateShift
+        | static_cast<int>(ButtonMode::Latch) << ModeShift;
 
 // Face, top-left edge and bottom-right edge of a look.
 struct Look
 {
-    TColor TBtnColors::*face;
-    TColor TBtnColors::*first;
-    TColor TBtnColors::*second;
+    Colour ButtonColours::*face;
+    Colour ButtonColours::*first;
+    Colour ButtonColours::*second;
 };
 
-constexpr Look LookOf(TBtnStatus look)
+constexpr Look lookOf(ButtonState look)
 {
     switch (look) {
-    case stDown:
-        return {&TBtnColors::DownFace, &TBtnColors::Dark, &TBtnColors::Light};
-    case stHI:
-        return {&TBtnColors::Face, &TBtnColors::Light, &TBtnColors::Dark};
+    case ButtonState::Down:
+        return {&ButtonColours::downFace, &ButtonColours::dark, &ButtonColours::light};
+    case ButtonState::Hover:
+        return {&ButtonColours::face, &ButtonColours::light, &ButtonColours::dark};
     default:
-        return {&TBtnColors::Face, &TBtnColors::Line, &TBtnColors::Line};
+        return {&ButtonColours::face, &ButtonColours::line, &ButtonColours::line};
     }
 }
 
 } // namespace
 
-TKorArrayBtn::TKorArrayBtn(QWidget* parent) : GraphicControl(parent)
+ButtonArray::ButtonArray(QWidget* parent) : GraphicControl(parent)
 {
-    InitBtns();
-    FitSize();
+    initButtons();
+    fitSize();
 }
 
-void TKorArrayBtn::SetRows(std::uint8_t value)
+void ButtonArray::setRows(std::uint8_t value)
 {
-    rows_ = std::clamp<std::uint8_t>(value, 1, MaxBtns);
-    if (rows_ * columns_ > MaxBtns)
+    rows_ = std::clamp<std::uint8_t>(value, 1, MaxButtons);
+    if (rows_ * columns_ > MaxButtons)
         columns_ = 1;
-    InitBtns();
-    FitSize();
+    initButtons();
+    fitSize();
     // Every button changed; the size alone may not have.
-    Invalidate();
+    invalidate();
 }
 
-void TKorArrayBtn::SetColumns(std::uint8_t value)
+void ButtonArray::setColumns(std::uint8_t value)
 {
-    columns_ = std::clamp<std::uint8_t>(value, 1, MaxBtns);
-    if (rows_ * columns_ > MaxBtns)
+    columns_ = std::clamp<std::uint8_t>(value, 1, MaxButtons);
+    if (rows_ * columns_ > MaxButtons)
         rows_ = 1;
-    InitBtns();
-    FitSize();
-    Invalidate();
+    initButtons();
+    fitSize();
+    invalidate();
 }
 
-void TKorArrayBtn::SetBtnWidth(std::uint8_t value)
+void ButtonArray::setButtonWidth(std::uint8_t value)
 {
-    btnWidth_ = std::max<std::uint8_t>(value, 10);
-    FitSize();
+    buttonWidth_ = std::max<std::uint8_t>(value, 10);
+    fitSize();
 }
 
-void TKorArrayBtn::SetBtnHeight(std::uint8_t value)
+void ButtonArray::setButtonHeight(std::uint8_t value)
 {
-    btnHeight_ = std::max<std::uint8_t>(value, 10);
-    FitSize();
+    buttonHeight_ = std::max<std::uint8_t>(value, 10);
+    fitSize();
 }
 
-void TKorArrayBtn::SetBtnSpacing(std::uint8_t value)
+void ButtonArray::setButtonSpacing(std::uint8_t value)
 {
-    btnSpacing_ = value;
-    FitSize();
+    buttonSpacing_ = value;
+    fitSize();
 }
 
-void TKorArrayBtn::SetBorder(std::uint8_t value)
+void ButtonArray::setBorder(std::uint8_t value)
 {
     border_ = value;
-    FitSize();
+    fitSize();
 }
 
-void TKorArrayBtn::SetBtnShape(TBtnShape value)
+void ButtonArray::setButtonShape(ButtonShape value)
 {
-    btnShape_ = value;
-    Invalidate();
+    buttonShape_ = value;
+    invalidate();
 }
 
-void TKorArrayBtn::SetBtnEdge(std::uint8_t value)
+void ButtonArray::setButtonEdge(std::uint8_t value)
 {
-    btnEdge_ = std::clamp<std::uint8_t>(value, 1, 2);
-    PaintAllBtns();
+    buttonEdge_ = std::clamp<std::uint8_t>(value, 1, 2);
+    paintAllButtons();
 }
 
-void TKorArrayBtn::SetBtnMode(std::uint8_t BtnNr, TBtnMode mode)
+void ButtonArray::setButtonMode(std::uint8_t index, ButtonMode mode)
 {
-    if (BtnNr > NoBtn)
+    if (index > NoButton)
         return;
-    std::uint8_t& bits = btnStates_[BtnNr];
-    bits = (bits & ~ModeBits) | (mode << ModeShift & ModeBits);
+    std::uint8_t& bits = buttonStates_[index];
+    bits = static_cast<std::uint8_t>((bits & ~ModeBits)
+                                     | (static_cast<int>(mode) << ModeShift & ModeBits));
 }
 
-TBtnMode TKorArrayBtn::GetBtnMode(std::uint8_t BtnNr) const
+ButtonMode ButtonArray::buttonMode(std::uint8_t index) const
 {
-    return BtnNr > NoBtn ? bmPush : TBtnMode((btnStates_[BtnNr] & ModeBits) >> ModeShift);
+    return index > NoButton ? ButtonMode::Push
+                            : ButtonMode((buttonStates_[index] & ModeBits) >> ModeShift);
 }
 
-void TKorArrayBtn::SetBtnState(std::uint8_t BtnNr, TBtnStatus state)
+void ButtonArray::setButtonState(std::uint8_t index, ButtonState state)
 {
-    if (BtnNr > NoBtn)
+    if (index > NoButton)
         return;
-    std::uint8_t& bits = btnStates_[BtnNr];
-    bits = (bits & ~StateBits) | (state << StateShift & StateBits);
+    std::uint8_t& bits = buttonStates_[index];
+    bits = static_cast<std::uint8_t>((bits & ~StateBits)
+                                     | (static_cast<int>(state) << StateShift & StateBits));
 }
 
-TBtnStatus TKorArrayBtn::GetBtnState(std::uint8_t BtnNr) const
+ButtonState ButtonArray::buttonState(std::uint8_t index) const
 {
-    return BtnNr > NoBtn ? stHidden : TBtnStatus((btnStates_[BtnNr] & StateBits) >> StateShift);
+    return index > NoButton ? ButtonState::Hidden
+                            : ButtonState((buttonStates_[index] & StateBits) >> StateShift);
 }
 
-void TKorArrayBtn::SetBtnGroup(std::uint8_t BtnNr, std::uint8_t group)
+void ButtonArray::setButtonGroup(std::uint8_t index, std::uint8_t group)
 {
-    if (BtnNr > NoBtn)
+    if (index > NoButton)
         return;
-    std::uint8_t& bits = btnStates_[BtnNr];
+    std::uint8_t& bits = buttonStates_[index];
     bits = (bits & ~GroupBits) | (group & GroupBits);
 }
 
-std::uint8_t TKorArrayBtn::GetBtnGroup(std::uint8_t BtnNr) const
+std::uint8_t ButtonArray::buttonGroup(std::uint8_t index) const
 {
-    return BtnNr > NoBtn ? 0 : btnStates_[BtnNr] & GroupBits;
+    return index > NoButton ? 0 : buttonStates_[index] & GroupBits;
 }
 
-void TKorArrayBtn::InitBtns()
+void ButtonArray::initButtons()
 {
-    btnStates_.fill(0);
-    std::fill_n(btnStates_.begin(), rows_ * columns_, FreshBtn);
+    buttonStates_.fill(0);
+    std::fill_n(buttonStates_.begin(), rows_ * columns_, FreshButton);
 }
 
-void TKorArrayBtn::BtnUp(std::uint8_t BtnNr)
+void ButtonArray::setButtonUp(std::uint8_t index)
 {
-    if (GetBtnState(BtnNr) != stDown)
+    if (buttonState(index) != ButtonState::Down)
         return;
-    SetBtnState(BtnNr, stFlat);
-    PaintBtn(BtnNr, stFlat);
+    setButtonState(index, ButtonState::Up);
+    paintButton(index, ButtonState::Up);
 }
 
-void TKorArrayBtn::BtnDown(std::uint8_t BtnNr)
+void ButtonArray::setButtonDown(std::uint8_t index)
 {
-    if (GetBtnState(BtnNr) != stFlat)
+    if (buttonState(index) != ButtonState::Up)
         return;
-    SetBtnState(BtnNr, stDown);
-    PaintBtn(BtnNr, stDown);
-    ReleaseGroup(BtnNr);
+    setButtonState(index, ButtonState::Down);
+    paintButton(index, ButtonState::Down);
+    releaseGroup(index);
 }
 
-void TKorArrayBtn::ReleaseGroup(std::uint8_t BtnNr)
+void ButtonArray::releaseGroup(std::uint8_t index)
 {
-    const std::uint8_t group = GetBtnGroup(BtnNr);
+    const std::uint8_t group = buttonGroup(index);
     for (std::uint8_t i = 0; i < rows_ * columns_; ++i) {
-        if (i == BtnNr || GetBtnGroup(i) != group || GetBtnState(i) != stDown)
+        if (i == index || buttonGroup(i) != group || buttonState(i) != ButtonState::Down)
             continue;
-        SetBtnState(i, stFlat);
-        PaintBtn(i, stFlat);
+        setButtonState(i, ButtonState::Up);
+        paintButton(i, ButtonState::Up);
     }
 }
 
-void TKorArrayBtn::PaintBtn(std::uint8_t BtnNr, TBtnStatus look)
+void ButtonArray::paintButton(std::uint8_t index, ButtonState look)
 {
-    if (BtnNr > NoBtn)
+    if (index > NoButton)
         return;
     Canvas& c = canvas();
     Canvas::Batch batch(c);
-    const TRect r = BtnRect(BtnNr);
-    c.Pen.Width = 1;
-    c.Brush.Style = bsSolid;
-    if (look == stHidden) {
-        c.Brush.Color = Color();
-        c.FillRect(r);
+    const Rect r = buttonRect(index);
+    c.pen.width = 1;
+    c.brush.style = BrushStyle::Solid;
+    if (look == ButtonState::Hidden) {
+        c.brush.colour = colour();
+        c.fillRect(r);
         return;
     }
-    const Look colours = LookOf(look);
-    const TColor face = btnColors_.*colours.face;
-    const TColor first = btnColors_.*colours.first;
-    const TColor second = btnColors_.*colours.second;
-    c.Brush.Color = face;
-    if (btnShape_ == bsFlat) {
-        const int corner = std::clamp(btnHeight_ / 2, 10, 40);
-        c.Pen = {first, btnEdge_};
-        c.RoundRect(r.left + 1, r.top + 1, r.right, r.bottom, corner, corner);
+    const Look colours = lookOf(look);
+    const Colour face = buttonColours_.*colours.face;
+    const Colour first = buttonColours_.*colours.first;
+    const Colour second = buttonColours_.*colours.second;
+    c.brush.colour = face;
+    if (buttonShape_ == ButtonShape::Flat) {
+        const int corner = std::clamp(buttonHeight_ / 2, 10, 40);
+        c.pen = {first, buttonEdge_};
+        c.roundRect(r.left + 1, r.top + 1, r.right, r.bottom, corner, corner);
     } else {
-        c.FillRect(r);
-        for (int i = 0; i < btnEdge_; ++i) {
-            c.Pen.Color = first;
-            c.MoveTo(r.right - 1 - i, r.top + i);
-            c.LineTo(r.left + i, r.top + i);
-            c.LineTo(r.left + i, r.bottom - 1 - i);
-            c.Pen.Color = second;
-            c.LineTo(r.right - 1 - i, r.bottom - 1 - i);
-            c.LineTo(r.right - 1 - i, r.top + i);
+        c.fillRect(r);
+        for (int i = 0; i < buttonEdge_; ++i) {
+            c.pen.colour = first;
+            c.moveTo(r.right - 1 - i, r.top + i);
+            c.lineTo(r.left + i, r.top + i);
+            c.lineTo(r.left + i, r.bottom - 1 - i);
+            c.pen.colour = second;
+            c.lineTo(r.right - 1 - i, r.bottom - 1 - i);
+            c.lineTo(r.right - 1 - i, r.top + i);
         }
     }
-    if (onBtnPaint)
-        onBtnPaint(this, BtnNr, look);
+    if (onButtonPaint)
+        onButtonPaint(this, index, look);
 }
 
-void TKorArrayBtn::PaintAllBtns()
+void ButtonArray::paintAllButtons()
 {
     for (std::uint8_t i = 0; i < rows_ * columns_; ++i)
-        PaintBtn(i, GetBtnState(i));
+        paintButton(i, buttonState(i));
 }
 
-void TKorArrayBtn::FitSize()
+void ButtonArray::fitSize()
 {
     rows_ = std::max<std::uint8_t>(rows_, 1);
     columns_ = std::max<std::uint8_t>(columns_, 1);
-    const int width = (btnWidth_ + btnSpacing_) * columns_ - btnSpacing_ + 2 * border_;
-    const int height = (btnHeight_ + btnSpacing_) * rows_ - btnSpacing_ + 2 * border_;
-    SetBounds(x(), y(), width, height);
+    const int width = (buttonWidth_ + buttonSpacing_) * columns_ - buttonSpacing_ + 2 * border_;
+    const int height = (buttonHeight_ + buttonSpacing_) * rows_ - buttonSpacing_ + 2 * border_;
+    setBounds(x(), y(), width, height);
 }
 
-TRect TKorArrayBtn::BtnRect(std::uint8_t BtnNr) const
+Rect ButtonArray::buttonRect(std::uint8_t index) const
 {
-    const int left = BtnNr % columns_ * (btnWidth_ + btnSpacing_) + border_;
-    const int top = BtnNr / columns_ * (btnHeight_ + btnSpacing_) + border_;
-    return {left, top, left + btnWidth_, top + btnHeight_};
+    const int left = index % columns_ * (buttonWidth_ + buttonSpacing_) + border_;
+    const int top = index / columns_ * (buttonHeight_ + buttonSpacing_) + border_;
+    return {left, top, left + buttonWidth_, top + buttonHeight_};
 }
 
-// The button under (x, y), or NoBtn. A button's outermost pixels (BtnEdge + 1 at the left and
-// top, BtnEdge at the right and bottom) and the spacing belong to no button.
-std::uint8_t TKorArrayBtn::HitBtn(int x, int y) const
+// The button under (x, y), or NoButton. A button's outermost pixels (buttonEdge + 1 at the left and
+// top, buttonEdge at the right and bottom) and the spacing belong to no button.
+std::uint8_t ButtonArray::buttonAt(int x, int y) const
 {
-    const int pw = btnWidth_ + btnSpacing_;
-    const int ph = btnHeight_ + btnSpacing_;
+    const int pw = buttonWidth_ + buttonSpacing_;
+    const int ph = buttonHeight_ + buttonSpacing_;
     x -= border_;
     y -= border_;
     const int dx = x % pw; // negative for negative x, which thus never hits
     const int dy = y % ph;
     if (x >= pw * columns_ || y >= ph * rows_)
-        return NoBtn;
-    if (!(btnEdge_ < dx && dx < btnWidth_ - btnEdge_ && btnEdge_ < dy
-          && dy < btnHeight_ - btnEdge_))
-        return NoBtn;
+        return NoButton;
+    if (!(buttonEdge_ < dx && dx < buttonWidth_ - buttonEdge_ && buttonEdge_ < dy
+          && dy < buttonHeight_ - buttonEdge_))
+        return NoButton;
     const auto candidate = static_cast<std::uint8_t>(y / ph * columns_ + x / pw);
-    return GetBtnState(candidate) == stHidden ? NoBtn : candidate;
+    return buttonState(candidate) == ButtonState::Hidden ? NoButton : candidate;
 }
 
-void TKorArrayBtn::Paint()
+void ButtonArray::paint()
 {
-    hoverBtn_ = NoBtn;
+    hoverButton_ = NoButton;
     Canvas& c = canvas();
-    c.Brush = {Color(), bsSolid};
-    c.FillRect({0, 0, width(), height()});
+    c.brush = {colour(), BrushStyle::Solid};
+    c.fillRect({0, 0, width(), height()});
     if (border_ > 0) {
         const int w = width();
         const int h = height();
-        c.Pen = {btnShape_ == bs3D ? btnColors_.Light : btnColors_.Line, 1};
-        c.MoveTo(w - 1, 0);
-        c.LineTo(0, 0);
-        c.LineTo(0, h - 1);
-        c.Pen.Color = btnColors_.Line;
-        c.LineTo(w - 1, h - 1);
-        c.LineTo(w - 1, 0);
+        c.pen = {buttonShape_ == ButtonShape::Raised ? buttonColours_.light : buttonColours_.line,
+                 1};
+        c.moveTo(w - 1, 0);
+        c.lineTo(0, 0);
+        c.lineTo(0, h - 1);
+        c.pen.colour = buttonColours_.line;
+        c.lineTo(w - 1, h - 1);
+        c.lineTo(w - 1, 0);
     }
     for (std::uint8_t i = 0; i < rows_ * columns_; ++i)
-        if (GetBtnState(i) != stHidden)
-            PaintBtn(i, GetBtnState(i));
+        if (buttonState(i) != ButtonState::Hidden)
+            paintButton(i, buttonState(i));
 }
 
-void TKorArrayBtn::MouseMove(TShiftState, int x, int y)
+void ButtonArray::mouseMove(ShiftState, int x, int y)
 {
-    const std::uint8_t candidate = HitBtn(x, y);
-    if (candidate == hoverBtn_)
+    const std::uint8_t candidate = buttonAt(x, y);
+    if (candidate == hoverButton_)
         return;
-    SetCursor(candidate == NoBtn ? crArrow : crHandPoint);
+    setPointer(candidate == NoButton ? PointerShape::Arrow : PointerShape::HandPoint);
     // Only an up button takes or loses the hover look; down and hidden ones are left alone.
-    if (hoverBtn_ != NoBtn && GetBtnState(hoverBtn_) == stFlat)
-        PaintBtn(hoverBtn_, stFlat);
-    if (candidate != NoBtn && GetBtnState(candidate) == stFlat)
-        PaintBtn(candidate, stHI);
-    hoverBtn_ = candidate;
+    if (hoverButton_ != NoButton && buttonState(hoverButton_) == ButtonState::Up)
+        paintButton(hoverButton_, ButtonState::Up);
+    if (candidate != NoButton && buttonState(candidate) == ButtonState::Up)
+        paintButton(candidate, ButtonState::Hover);
+    hoverButton_ = candidate;
 }
 
 // Acts on the button of the last mouse move, not on the press position: after a full paint,
 // a press needs a move first.
-void TKorArrayBtn::MouseDown(TMouseButton button, TShiftState, int, int)
+void ButtonArray::mouseDown(MouseButton button, ShiftState, int, int)
 {
-    pressedBtn_ = NoBtn;
-    if (hoverBtn_ == NoBtn || GetBtnState(hoverBtn_) == stHidden)
+    pressedButton_ = NoButton;
+    if (hoverButton_ == NoButton || buttonState(hoverButton_) == ButtonState::Hidden)
         return;
-    const std::uint8_t pressed = hoverBtn_;
-    const TBtnStatus before = GetBtnState(pressed);
-    if (before == stFlat) {
-        SetBtnState(pressed, stDown);
-        PaintBtn(pressed, stDown);
-        ReleaseGroup(pressed);
-        if (onBtnChange)
-            onBtnChange(this, pressed, stDown, button);
+    const std::uint8_t pressed = hoverButton_;
+    const ButtonState before = buttonState(pressed);
+    if (before == ButtonState::Up) {
+        setButtonState(pressed, ButtonState::Down);
+        paintButton(pressed, ButtonState::Down);
+        releaseGroup(pressed);
+        if (onButtonChange)
+            onButtonChange(this, pressed, ButtonState::Down, button);
     }
-    const TBtnMode mode = GetBtnMode(pressed);
-    if (mode == bmPush || (mode == bmToggle && before == stDown))
-        pressedBtn_ = pressed;
+    const ButtonMode mode = buttonMode(pressed);
+    if (mode == ButtonMode::Push || (mode == ButtonMode::Toggle && before == ButtonState::Down))
+        pressedButton_ = pressed;
 }
 
 // Wherever the mouse is: the control keeps the mouse while a button is held.
-void TKorArrayBtn::MouseUp(TMouseButton button, TShiftState, int, int)
+void ButtonArray::mouseUp(MouseButton button, ShiftState, int, int)
 {
     // A button that the owner hid meanwhile stays hidden.
-    if (pressedBtn_ == NoBtn || GetBtnState(pressedBtn_) == stHidden)
+    if (pressedButton_ == NoButton || buttonState(pressedButton_) == ButtonState::Hidden)
         return;
-    SetBtnState(pressedBtn_, stFlat);
-    PaintBtn(pressedBtn_, stFlat);
-    if (onBtnChange)
-        onBtnChange(this, pressedBtn_, stFlat, button);
+    setButtonState(pressedButton_, ButtonState::Up);
+    paintButton(pressedButton_, ButtonState::Up);
+    if (onButtonChange)
+        onButtonChange(this, pressedButton_, ButtonState::Up, button);
 }
 
-void TKorArrayBtn::MouseEnter()
+void ButtonArray::mouseEnter()
 {
-    if (OnEnter)
-        OnEnter(this);
+    if (onEnter)
+        onEnter(this);
 }
 
-void TKorArrayBtn::MouseLeave()
+void ButtonArray::mouseLeave()
 {
-    if (hoverBtn_ != NoBtn && GetBtnState(hoverBtn_) == stFlat)
-        PaintBtn(hoverBtn_, stFlat);
-    hoverBtn_ = NoBtn;
-    if (OnLeave)
-        OnLeave(this);
+    if (hoverButton_ != NoButton && buttonState(hoverButton_) == ButtonState::Up)
+        paintButton(hoverButton_, ButtonState::Up);
+    hoverButton_ = NoButton;
+    if (onLeave)
+        onLeave(this);
 }

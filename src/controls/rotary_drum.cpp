@@ -10,7 +10,7 @@ namespace {
 // Distance along the drum's surface from its top (or left) end to the row (or column) that
 // lies d pixels before the middle of a drum of radius r: r x arccos(d / r), rounded to the
 // nearest pixel, halves to even.
-int SurfaceDistance(int r, int d)
+int surfaceDistance(int r, int d)
 {
     double angle = std::numbers::pi / 2;
     if (d != 0) {
@@ -23,150 +23,147 @@ int SurfaceDistance(int r, int d)
 
 } // namespace
 
-TKor7RotationBtn::TKor7RotationBtn(QWidget* parent) : GraphicControl(parent)
-{
-    SetBounds(0, 0, 30, 120);
-}
+RotaryDrum::RotaryDrum(QWidget* parent) : GraphicControl(parent) { setBounds(0, 0, 30, 120); }
 
-TKor7RotationBtn::~TKor7RotationBtn() = default;
+RotaryDrum::~RotaryDrum() = default;
 
-void TKor7RotationBtn::SetOrientation(Torientation value)
+void RotaryDrum::setOrientation(Orientation value)
 {
     const int w = width();
     const int h = height();
-    if ((value == orHorizontal && w < h) || (value == orVertical && w > h))
-        SetBounds(x(), y(), h, w);
+    if ((value == Orientation::Horizontal && w < h) || (value == Orientation::Vertical && w > h))
+        setBounds(x(), y(), h, w);
     orientation_ = value;
-    PaintDrum();
+    paintDrum();
 }
 
-void TKor7RotationBtn::SetBordercolor1(TColor value)
+void RotaryDrum::setTopLeftBorderColour(Colour value)
 {
-    bordercolor1_ = value;
-    PaintDrum();
+    topLeftBorderColour_ = value;
+    paintDrum();
 }
 
-void TKor7RotationBtn::SetBordercolor2(TColor value)
+void RotaryDrum::setBottomRightBorderColour(Colour value)
 {
-    bordercolor2_ = value;
-    PaintDrum();
+    bottomRightBorderColour_ = value;
+    paintDrum();
 }
 
-void TKor7RotationBtn::SetBGcolor(TColor value)
+void RotaryDrum::setBackgroundColour(Colour value)
 {
-    bgcolor_ = value;
-    PaintDrum();
+    backgroundColour_ = value;
+    paintDrum();
 }
 
-void TKor7RotationBtn::SetBorderwidth(std::uint8_t value)
+void RotaryDrum::setBorderWidth(std::uint8_t value)
 {
-    borderwidth_ = value < width() / 2 ? value : 0;
-    PaintDrum();
+    borderWidth_ = value < width() / 2 ? value : 0;
+    paintDrum();
 }
 
-void TKor7RotationBtn::SetNotchwidth(std::uint8_t value)
+void RotaryDrum::setNotchWidth(std::uint8_t value)
 {
-    notchwidth_ = value;
-    PaintDrum();
+    notchWidth_ = value;
+    paintDrum();
 }
 
-void TKor7RotationBtn::SetNotchSpacing(std::uint8_t value)
+void RotaryDrum::setNotchSpacing(std::uint8_t value)
 {
     notchSpacing_ = value;
-    PaintDrum();
+    paintDrum();
 }
 
-void TKor7RotationBtn::SetNotchColor(TColor value)
+void RotaryDrum::setNotchColour(Colour value)
 {
-    notchColor_ = value;
-    PaintDrum();
+    notchColour_ = value;
+    paintDrum();
 }
 
-void TKor7RotationBtn::SetPosition(std::uint8_t value)
+void RotaryDrum::setPosition(std::uint8_t value)
 {
     position_ = value;
-    pixelpos_ = value * pixelratio_;
-    PaintDrum();
+    turnPixels_ = value * pixelsPerStep_;
+    paintDrum();
 }
 
-void TKor7RotationBtn::SetMaximum(std::uint8_t value)
+void RotaryDrum::setMaximum(std::uint8_t value)
 {
     maximum_ = value;
     if (value < position_) {
         position_ = value;
-        pixelpos_ = value * pixelratio_;
+        turnPixels_ = value * pixelsPerStep_;
     }
-    pixelmax_ = (value + 1) * pixelratio_ - 1;
-    PaintDrum();
+    maxTurnPixels_ = (value + 1) * pixelsPerStep_ - 1;
+    paintDrum();
 }
 
 // The ratio divides the turn into steps, so it is at least 1.
-void TKor7RotationBtn::SetPixelratio(std::uint8_t value)
+void RotaryDrum::setPixelsPerStep(std::uint8_t value)
 {
-    pixelratio_ = std::max<std::uint8_t>(value, 1);
-    pixelpos_ = position_ * pixelratio_;
-    pixelmax_ = (maximum_ + 1) * pixelratio_ - 1;
-    PaintDrum();
+    pixelsPerStep_ = std::max<std::uint8_t>(value, 1);
+    turnPixels_ = position_ * pixelsPerStep_;
+    maxTurnPixels_ = (maximum_ + 1) * pixelsPerStep_ - 1;
+    paintDrum();
 }
 
-void TKor7RotationBtn::PaintDrum()
+void RotaryDrum::paintDrum()
 {
     const int w = width();
     const int h = height();
-    if (!drumbitmap_)
-        drumbitmap_ = std::make_unique<Bitmap>(pf32bit, w, h);
+    if (!drumPicture_)
+        drumPicture_ = std::make_unique<Bitmap>(PixelFormat::Rgb32, w, h);
     else
-        drumbitmap_->SetSize(w, h);
-    Canvas& c = drumbitmap_->canvas();
+        drumPicture_->setSize(w, h);
+    Canvas& c = drumPicture_->canvas();
     std::optional<Canvas::Batch> batch(std::in_place, c);
-    c.Brush = {bgcolor_, bsSolid};
-    c.FillRect({0, 0, w, h});
+    c.brush = {backgroundColour_, BrushStyle::Solid};
+    c.fillRect({0, 0, w, h});
 
-    c.Pen.Width = 1;
-    for (int i = 0; i < borderwidth_; ++i) {
-        c.Pen.Color = bordercolor1_;
-        c.MoveTo(w - 1 - i, i);
-        c.LineTo(i, i);
-        c.LineTo(i, h - 1 - i);
-        c.Pen.Color = bordercolor2_;
-        c.LineTo(w - 1 - i, h - 1 - i);
-        c.LineTo(w - 1 - i, i);
+    c.pen.width = 1;
+    for (int i = 0; i < borderWidth_; ++i) {
+        c.pen.colour = topLeftBorderColour_;
+        c.moveTo(w - 1 - i, i);
+        c.lineTo(i, i);
+        c.lineTo(i, h - 1 - i);
+        c.pen.colour = bottomRightBorderColour_;
+        c.lineTo(w - 1 - i, h - 1 - i);
+        c.lineTo(w - 1 - i, i);
     }
 
     // A period of 0 means notches of width 0: none to draw.
-    const int b = borderwidth_;
-    const int period = notchwidth_ + notchSpacing_;
-    c.Pen.Color = notchColor_;
-    if (period > 0 && orientation_ == orVertical) {
+    const int b = borderWidth_;
+    const int period = notchWidth_ + notchSpacing_;
+    c.pen.colour = notchColour_;
+    if (period > 0 && orientation_ == Orientation::Vertical) {
         const int r = h / 2;
         for (int y = b; y < h - b; ++y) {
-            const int t = SurfaceDistance(r, r - y) + pixelpos_;
-            if (t % period < notchwidth_) {
-                c.MoveTo(b, y);
-                c.LineTo(w - b, y);
+            const int t = surfaceDistance(r, r - y) + turnPixels_;
+            if (t % period < notchWidth_) {
+                c.moveTo(b, y);
+                c.lineTo(w - b, y);
             }
         }
     } else if (period > 0) {
         // Turning right moves the surface towards the left end.
         const int r = w / 2;
         for (int x = b; x < w - b; ++x) {
-            const int t = SurfaceDistance(r, r - x) + (pixelmax_ - pixelpos_);
-            if (t % period < notchwidth_) {
-                c.MoveTo(x, b);
-                c.LineTo(x, h - b);
+            const int t = surfaceDistance(r, r - x) + (maxTurnPixels_ - turnPixels_);
+            if (t % period < notchWidth_) {
+                c.moveTo(x, b);
+                c.lineTo(x, h - b);
             }
         }
     }
 
-    if (onButtonPaint)
-        onButtonPaint(this);
+    if (onDrumPaint)
+        onDrumPaint(this);
     batch.reset(); // the drum is finished before it is shown
-    canvas().Draw(0, 0, *drumbitmap_);
+    canvas().draw(0, 0, *drumPicture_);
 }
 
-void TKor7RotationBtn::Paint() { PaintDrum(); }
+void RotaryDrum::paint() { paintDrum(); }
 
-void TKor7RotationBtn::MouseDown(TMouseButton, TShiftState, int x, int y)
+void RotaryDrum::mouseDown(MouseButton, ShiftState, int x, int y)
 {
     tracking_ = true;
     lastX_ = x;
@@ -174,7 +171,7 @@ void TKor7RotationBtn::MouseDown(TMouseButton, TShiftState, int x, int y)
 }
 
 // Moves keep coming while the button is held, also outside the control.
-void TKor7RotationBtn::MouseMove(TShiftState, int x, int y)
+void RotaryDrum::mouseMove(ShiftState, int x, int y)
 {
     if (!tracking_)
         return;
@@ -183,28 +180,29 @@ void TKor7RotationBtn::MouseMove(TShiftState, int x, int y)
     lastX_ = x;
     lastY_ = y;
     // Up and right turn the drum forwards.
-    pixelpos_ =
-            std::clamp(orientation_ == orVertical ? pixelpos_ - dy : pixelpos_ + dx, 0, pixelmax_);
-    const int step = pixelpos_ / pixelratio_;
+    turnPixels_ =
+            std::clamp(orientation_ == Orientation::Vertical ? turnPixels_ - dy : turnPixels_ + dx,
+                       0, maxTurnPixels_);
+    const int step = turnPixels_ / pixelsPerStep_;
     if (step != position_) {
         position_ = std::uint8_t(step);
         if (onChange)
             onChange(this, position_);
     }
     // The notches follow every pixel, also within a step.
-    PaintDrum();
+    paintDrum();
 }
 
-void TKor7RotationBtn::MouseUp(TMouseButton, TShiftState, int, int) { tracking_ = false; }
+void RotaryDrum::mouseUp(MouseButton, ShiftState, int, int) { tracking_ = false; }
 
-void TKor7RotationBtn::MouseEnter()
+void RotaryDrum::mouseEnter()
 {
-    if (OnEnter)
-        OnEnter(this);
+    if (onEnter)
+        onEnter(this);
 }
 
-void TKor7RotationBtn::MouseLeave()
+void RotaryDrum::mouseLeave()
 {
-    if (OnLeave)
-        OnLeave(this);
+    if (onLeave)
+        onLeave(this);
 }

@@ -10,36 +10,36 @@
 
 namespace {
 
-enum class TVerdict : std::uint8_t { Keep, NotUnique, WrongLevel };
+enum class Verdict : std::uint8_t { Keep, NotUnique, WrongLevel };
 
 // Whether the puzzle may stay without the clue just taken away. Losing uniqueness is for good:
 // fewer clues never bring it back. Leaving the level may be undone by later removals.
-TVerdict Judge(const TPuzzle& puzzle, TLevel level)
+Verdict judge(const Puzzle& puzzle, Level level)
 {
-    if (level == TLevel::Hard)
-        return CountSolutions(puzzle) == 1 ? TVerdict::Keep : TVerdict::NotUnique;
-    const THintRun run = RunHintRules(puzzle, level == TLevel::Easy);
-    if (run.end == THintRun::End::Solved)
-        return TVerdict::Keep;
-    return CountSolutions(puzzle) == 1 ? TVerdict::WrongLevel : TVerdict::NotUnique;
+    if (level == Level::Hard)
+        return countSolutions(puzzle) == 1 ? Verdict::Keep : Verdict::NotUnique;
+    const HintRun run = runHintRules(puzzle, level == Level::Easy);
+    if (run.end == HintRun::End::Solved)
+        return Verdict::Keep;
+    return countSolutions(puzzle) == 1 ? Verdict::WrongLevel : Verdict::NotUnique;
 }
 
-void TakeAwayClues(TPuzzle& puzzle, const TPuzzle& solution, std::vector<TClue> clues, TLevel level)
+void takeAwayClues(Puzzle& puzzle, const Puzzle& solution, std::vector<Clue> clues, Level level)
 {
     for (bool tookOne = true; tookOne && !clues.empty();) {
         tookOne = false;
-        std::vector<TClue> again;
-        for (const TClue& clue : clues) {
-            if (!HasClue(puzzle, clue))
+        std::vector<Clue> again;
+        for (const Clue& clue : clues) {
+            if (!hasClue(puzzle, clue))
                 continue;
-            RemoveClue(puzzle, clue);
-            const TVerdict verdict = Judge(puzzle, level);
-            if (verdict == TVerdict::Keep) {
+            removeClue(puzzle, clue);
+            const Verdict verdict = judge(puzzle, level);
+            if (verdict == Verdict::Keep) {
                 tookOne = true;
                 continue;
             }
-            RestoreClue(puzzle, solution, clue);
-            if (verdict == TVerdict::WrongLevel)
+            restoreClue(puzzle, solution, clue);
+            if (verdict == Verdict::WrongLevel)
                 again.push_back(clue);
         }
         clues = std::move(again);
@@ -49,36 +49,36 @@ void TakeAwayClues(TPuzzle& puzzle, const TPuzzle& solution, std::vector<TClue> 
 // Takes clues away in `order` while the solution stays unique, then gives them back in the same
 // order until the rules solve the puzzle again: a puzzle just within their reach, where a larger
 // subset is more likely needed than anywhere on the way down. False when none was needed.
-bool ToTheEdgeOfTheRules(TPuzzle& puzzle, const TPuzzle& solution, const std::vector<TClue>& order)
+bool toTheEdgeOfTheRules(Puzzle& puzzle, const Puzzle& solution, const std::vector<Clue>& order)
 {
-    TakeAwayClues(puzzle, solution, order, TLevel::Hard);
-    THintRun run = RunHintRules(puzzle);
-    for (const TClue& clue : order) {
-        if (run.end == THintRun::End::Solved)
+    takeAwayClues(puzzle, solution, order, Level::Hard);
+    HintRun run = runHintRules(puzzle);
+    for (const Clue& clue : order) {
+        if (run.end == HintRun::End::Solved)
             break;
-        if (HasClue(puzzle, clue))
+        if (hasClue(puzzle, clue))
             continue;
-        RestoreClue(puzzle, solution, clue);
-        run = RunHintRules(puzzle);
+        restoreClue(puzzle, solution, clue);
+        run = runHintRules(puzzle);
     }
     return run.largerSubset;
 }
 
-bool IsOfLevel(const TPuzzle& puzzle, TLevel level)
+bool isOfLevel(const Puzzle& puzzle, Level level)
 {
     switch (level) {
-    case TLevel::Easy:
+    case Level::Easy:
         return true; // every step kept it so
-    case TLevel::Tricky:
-        return RunHintRules(puzzle).largerSubset;
-    case TLevel::Hard:
-        return RunHintRules(puzzle).end != THintRun::End::Solved;
+    case Level::Tricky:
+        return runHintRules(puzzle).largerSubset;
+    case Level::Hard:
+        return runHintRules(puzzle).end != HintRun::End::Solved;
     }
     return false;
 }
 
 // The seed with the size and the level in its top bits, so that they draw apart.
-std::uint64_t StartState(std::uint8_t size, TLevel level, std::uint64_t seed)
+std::uint64_t startState(std::uint8_t size, Level level, std::uint64_t seed)
 {
     return seed ^ std::uint64_t {size} << 60
             ^ std::uint64_t {static_cast<std::uint8_t>(level)} << 56;
@@ -86,33 +86,33 @@ std::uint64_t StartState(std::uint8_t size, TLevel level, std::uint64_t seed)
 
 } // namespace
 
-TPuzzle GeneratePuzzle(std::uint8_t size, TLevel level, std::uint64_t seed)
+Puzzle generatePuzzle(std::uint8_t size, Level level, std::uint64_t seed)
 {
-    SeededRandom random(StartState(size, level, seed));
-    const std::vector<TClue> allClues = AllClues(size);
+    SeededRandom random(startState(size, level, seed));
+    const std::vector<Clue> clues = allClues(size);
     for (;;) {
-        TPuzzle solution = RandomLatinSquare(size, random);
-        for (const TClue& clue : allClues)
-            if (clue.kind != TClue::Given)
-                RestoreClue(solution, solution, clue);
-        TPuzzle puzzle = solution;
-        std::vector<TClue> order = allClues;
-        random.Shuffle(std::span(order));
-        if (level == TLevel::Tricky && !ToTheEdgeOfTheRules(puzzle, solution, order))
+        Puzzle solution = randomLatinSquare(size, random);
+        for (const Clue& clue : clues)
+            if (clue.kind != Clue::Given)
+                restoreClue(solution, solution, clue);
+        Puzzle puzzle = solution;
+        std::vector<Clue> order = clues;
+        random.shuffle(std::span(order));
+        if (level == Level::Tricky && !toTheEdgeOfTheRules(puzzle, solution, order))
             continue;
-        TakeAwayClues(puzzle, solution, order, level);
-        if (IsOfLevel(puzzle, level))
-            return FreshPuzzle(puzzle);
+        takeAwayClues(puzzle, solution, order, level);
+        if (isOfLevel(puzzle, level))
+            return freshPuzzle(puzzle);
     }
 }
 
-std::string GeneratedPuzzleName(std::uint8_t size, TLevel level, std::uint64_t seed)
+std::string generatedPuzzleName(std::uint8_t size, Level level, std::uint64_t seed)
 {
     const std::string n = std::to_string(size);
-    return n + "x" + n + " " + std::string(LevelName(level)) + " #" + std::to_string(seed);
+    return n + "x" + n + " " + std::string(levelName(level)) + " #" + std::to_string(seed);
 }
 
-std::uint64_t ClockSeed()
+std::uint64_t clockSeed()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(

@@ -24,14 +24,14 @@
 #include <cstdint>
 #include <string>
 
-// A size x size puzzle (size 4..9) of the level: givens with origin ogGiven, the signs, every
-// other cell empty with origin ogPlayer and the options its row and column leave, as a
-// freshly entered puzzle is (ready for UsePuzzle).
-TPuzzle GeneratePuzzle(std::uint8_t size, TLevel level, std::uint64_t seed);
+// A size x size puzzle (size 4..9) of the level: givens with origin Origin::Given, the signs, every
+// other cell empty with origin Origin::Player and the options its row and column leave, as a
+// freshly entered puzzle is (ready for usePuzzle).
+Puzzle generatePuzzle(std::uint8_t size, Level level, std::uint64_t seed);
 
 // A seed from the clock, for a puzzle nobody asked for by its seed; short enough to type back.
-std::uint64_t ClockSeed();
+std::uint64_t clockSeed();
 
 // How the puzzle of a seed is named, in the window's caption and on the command line:
 // "9x9 hard #42".
-std::string GeneratedPuzzleName(std::uint8_t size, TLevel level, std::uint64_t seed);
+std::string generatedPuzzleName(std::uint8_t size, Level level, std::uint64_t seed);

@@ -5,9 +5,9 @@
 
 #include <array>
 
-TPuzzle RandomLatinSquare(std::uint8_t size, SeededRandom& random)
+Puzzle randomLatinSquare(std::uint8_t size, SeededRandom& random)
 {
-    TPuzzle p = EmptyPuzzle(size);
+    Puzzle p = emptyPuzzle(size);
     const int cells = size * size;
     // Per cell in reading order: the numbers still to try there, in the order drawn.
     std::array<std::array<std::uint8_t, MaxGameSize>, MaxGameSize * MaxGameSize> order {};
@@ -19,32 +19,32 @@ TPuzzle RandomLatinSquare(std::uint8_t size, SeededRandom& random)
         const auto i = static_cast<std::size_t>(cell);
         const int col = cell % size + 1;
         const int row = cell / size + 1;
-        TCell& here = p.game[col][row];
+        Cell& here = p.cells[col][row];
         if (entering) {
-            const TMask free = p.colfree[col] & p.rowfree[row];
+            const NumberSet free = p.colFree[col] & p.rowFree[row];
             count[i] = 0;
             for (std::uint8_t n = 1; n <= size; ++n)
-                if (free & NumberBit(n))
+                if (free & numberBit(n))
                     order[i][static_cast<std::size_t>(count[i]++)] = n;
-            random.Shuffle(std::span(order[i].data(), static_cast<std::size_t>(count[i])));
+            random.shuffle(std::span(order[i].data(), static_cast<std::size_t>(count[i])));
             tried[i] = 0;
         } else {
             // Back from the next cell: take this cell's number back into the free sets.
-            p.colfree[col] |= here.nr;
-            p.rowfree[row] |= here.nr;
-            here.nr = 1;
+            p.colFree[col] |= here.number;
+            p.rowFree[row] |= here.number;
+            here.number = 1;
         }
         if (tried[i] == count[i]) {
             --cell;
             entering = false;
             continue;
         }
-        const TMask nr = NumberBit(order[i][static_cast<std::size_t>(tried[i]++)]);
-        here.nr = nr;
-        here.origin = ogGiven;
+        const NumberSet nr = numberBit(order[i][static_cast<std::size_t>(tried[i]++)]);
+        here.number = nr;
+        here.origin = Origin::Given;
         here.options = 0;
-        p.colfree[col] &= static_cast<TMask>(~nr);
-        p.rowfree[row] &= static_cast<TMask>(~nr);
+        p.colFree[col] &= static_cast<NumberSet>(~nr);
+        p.rowFree[row] &= static_cast<NumberSet>(~nr);
         ++cell;
         entering = true;
     }

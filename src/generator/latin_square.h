@@ -7,4 +7,4 @@
 // A size x size grid (size 4..9) with every row and column holding 1..size once, every cell a
 // given, no signs, the free sets empty. Filled in reading order, each cell trying the numbers
 // its row and column leave in a random order, and going back when a cell has none left.
-TPuzzle RandomLatinSquare(std::uint8_t size, SeededRandom& random);
+Puzzle randomLatinSquare(std::uint8_t size, SeededRandom& random);

@@ -5,103 +5,106 @@
 namespace {
 
 // Any other value a file may bring is no sign.
-std::uint8_t Sign(std::uint8_t stored)
+Sign signOf(Sign stored)
 {
-    return stored == sgLess || stored == sgGreater ? stored : std::uint8_t {sgNone};
+    return stored == Sign::Less || stored == Sign::Greater ? stored : Sign::None;
 }
 
 } // namespace
 
-std::vector<TClue> AllClues(std::uint8_t size)
+std::vector<Clue> allClues(std::uint8_t size)
 {
-    std::vector<TClue> clues;
-    auto add = [&](TClue::Kind kind, int col, int row) {
+    std::vector<Clue> clues;
+    auto add = [&](Clue::Kind kind, int col, int row) {
         clues.push_back({kind, static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(row)});
     };
     for (int row = 1; row <= size; ++row)
         for (int col = 1; col <= size; ++col)
-            add(TClue::Given, col, row);
+            add(Clue::Given, col, row);
     for (int row = 1; row <= size; ++row)
         for (int col = 1; col < size; ++col)
-            add(TClue::RightSign, col, row);
+            add(Clue::RightSign, col, row);
     for (int row = 1; row < size; ++row)
         for (int col = 1; col <= size; ++col)
-            add(TClue::DownSign, col, row);
+            add(Clue::DownSign, col, row);
     return clues;
 }
 
-bool HasClue(const TPuzzle& puzzle, const TClue& clue)
+bool hasClue(const Puzzle& puzzle, const Clue& clue)
 {
-    const TCell& cell = puzzle.game[clue.col][clue.row];
+    const Cell& cell = puzzle.cells[clue.col][clue.row];
     switch (clue.kind) {
-    case TClue::Given:
-        return cell.origin == ogGiven && cell.nr > 1;
-    case TClue::RightSign:
-        return cell.hsign != sgNone;
-    case TClue::DownSign:
-        return cell.vsign != sgNone;
+    case Clue::Given:
+        return cell.origin == Origin::Given && cell.holdsNumber();
+    case Clue::RightSign:
+        return cell.rightSign != Sign::None;
+    case Clue::DownSign:
+        return cell.belowSign != Sign::None;
     }
     return false;
 }
 
-void RemoveClue(TPuzzle& puzzle, const TClue& clue)
+void removeClue(Puzzle& puzzle, const Clue& clue)
 {
-    TCell& cell = puzzle.game[clue.col][clue.row];
+    Cell& cell = puzzle.cells[clue.col][clue.row];
     switch (clue.kind) {
-    case TClue::Given:
-        cell.nr = 1;
-        cell.origin = ogPlayer;
+    case Clue::Given:
+        cell.number = 1;
+        cell.origin = Origin::Player;
         break;
-    case TClue::RightSign:
-        cell.hsign = sgNone;
+    case Clue::RightSign:
+        cell.rightSign = Sign::None;
         break;
-    case TClue::DownSign:
-        cell.vsign = sgNone;
+    case Clue::DownSign:
+        cell.belowSign = Sign::None;
         break;
     }
 }
 
-void RestoreClue(TPuzzle& puzzle, const TPuzzle& solution, const TClue& clue)
+void restoreClue(Puzzle& puzzle, const Puzzle& solution, const Clue& clue)
 {
-    TCell& cell = puzzle.game[clue.col][clue.row];
-    const TCell& solved = solution.game[clue.col][clue.row];
+    Cell& cell = puzzle.cells[clue.col][clue.row];
+    const Cell& solved = solution.cells[clue.col][clue.row];
     switch (clue.kind) {
-    case TClue::Given:
-        cell.nr = solved.nr;
-        cell.origin = ogGiven;
+    case Clue::Given:
+        cell.number = solved.number;
+        cell.origin = Origin::Given;
         cell.options = 0;
         break;
-    case TClue::RightSign:
-        cell.hsign = SignBetween(solved.nr, solution.game[clue.col + 1][clue.row].nr);
+    case Clue::RightSign:
+        cell.rightSign = signBetween(solved.number, solution.cells[clue.col + 1][clue.row].number);
         break;
-    case TClue::DownSign:
-        cell.vsign = SignBetween(solved.nr, solution.game[clue.col][clue.row + 1].nr);
+    case Clue::DownSign:
+        cell.belowSign = signBetween(solved.number, solution.cells[clue.col][clue.row + 1].number);
         break;
     }
 }
 
-TPuzzle FreshPuzzle(const TPuzzle& puzzle)
+Puzzle freshPuzzle(const Puzzle& puzzle)
 {
-    const int n = puzzle.gamesize;
-    TPuzzle fresh = EmptyPuzzle(puzzle.gamesize);
+    const int n = puzzle.size;
+    Puzzle fresh = emptyPuzzle(puzzle.size);
     for (int row = 1; row <= n; ++row)
         for (int col = 1; col <= n; ++col) {
-            const TCell& from = puzzle.game[col][row];
-            TCell& to = fresh.game[col][row];
-            if (HasClue(puzzle,
-                        {TClue::Given, static_cast<std::uint8_t>(col),
+            const Cell& from = puzzle.cells[col][row];
+            Cell& to = fresh.cells[col][row];
+            if (hasClue(puzzle,
+                        {Clue::Given, static_cast<std::uint8_t>(col),
                          static_cast<std::uint8_t>(row)})) {
-                to.nr = static_cast<TMask>(from.nr & fresh.fullmask);
-                to.origin = ogGiven;
+                to.number = static_cast<NumberSet>(from.number & fresh.allNumbers);
+                to.origin = Origin::Given;
                 // A number beyond the size is no number of this grid.
-                if (to.nr == 0)
-                    to = TCell {1, ogPlayer, 0, sgNone, sgNone};
+                if (to.number == 0)
+                    to = Cell {NoNumber, Origin::Player, 0, Sign::None, Sign::None};
             }
-            to.hsign = col < n ? Sign(from.hsign) : std::uint8_t {sgNone};
-            to.vsign = row < n ? Sign(from.vsign) : std::uint8_t {sgNone};
+            to.rightSign = col < n ? signOf(from.rightSign) : Sign::None;
+            to.belowSign = row < n ? signOf(from.belowSign) : Sign::None;
         }
-    CalcAllOptions(fresh);
+    calcAllOptions(fresh);
     return fresh;
 }
 
-std::uint8_t SignBetween(TMask first, TMask second) { return first < second ? sgLess : sgGreater; }
+Sign signBetween(NumberSet first, NumberSet second)
+{
+    return first < second ? Sign::Less : Sign::Greater;
+}

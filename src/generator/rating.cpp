@@ -16,17 +16,17 @@ namespace {
 constexpr std::string_view LevelNames[] = {"easy", "tricky", "hard"};
 
 // Places the last option of every cell that has one; false on a contradiction.
-bool PlaceSingles(TGame& g)
+bool placeSingles(Game& g)
 {
     for (bool placed = true; placed;) {
         placed = false;
-        for (std::uint8_t row = 1; row <= g.gamesize; ++row)
-            for (std::uint8_t col = 1; col <= g.gamesize; ++col) {
-                const TCell& cell = g.game[col][row];
-                if (cell.nr != 1 || CountBits(g, cell.options) != 1)
+        for (std::uint8_t row = 1; row <= g.puzzle.size; ++row)
+            for (std::uint8_t col = 1; col <= g.puzzle.size; ++col) {
+                const Cell& cell = g.puzzle.cells[col][row];
+                if (!cell.isEmpty() || countNumbers(g.puzzle, cell.options) != 1)
                     continue;
-                AddNumber(g, col, row, MaskNumber(cell.options));
-                if (!g.optionsok)
+                addNumber(g, col, row, highestNumber(cell.options));
+                if (!g.play.optionsOk)
                     return false;
                 placed = true;
             }
@@ -34,110 +34,110 @@ bool PlaceSingles(TGame& g)
     return true;
 }
 
-int OptionCount(const TGame& g)
+int optionCount(const Game& g)
 {
     int count = 0;
-    for (int col = 1; col <= g.gamesize; ++col)
-        for (int row = 1; row <= g.gamesize; ++row)
-            count += std::popcount(g.game[col][row].options);
+    for (int col = 1; col <= g.puzzle.size; ++col)
+        for (int row = 1; row <= g.puzzle.size; ++row)
+            count += std::popcount(g.puzzle.cells[col][row].options);
     return count;
 }
 
-bool HasOpenCell(const TPuzzle& p)
+bool hasOpenCell(const Puzzle& p)
 {
-    for (int row = 1; row <= p.gamesize; ++row)
-        for (int col = 1; col <= p.gamesize; ++col)
-            if (p.game[col][row].nr == 1)
+    for (int row = 1; row <= p.size; ++row)
+        for (int col = 1; col <= p.size; ++col)
+            if (p.cells[col][row].isEmpty())
                 return true;
     return false;
 }
 
-void CountOpenCells(const TPuzzle& p, THintRun& run)
+void countOpenCells(const Puzzle& p, HintRun& run)
 {
-    for (std::uint8_t row = 1; row <= p.gamesize; ++row)
-        for (std::uint8_t col = 1; col <= p.gamesize; ++col)
-            if (p.game[col][row].nr == 1 && run.openCells++ == 0) {
+    for (std::uint8_t row = 1; row <= p.size; ++row)
+        for (std::uint8_t col = 1; col <= p.size; ++col)
+            if (p.cells[col][row].isEmpty() && run.openCells++ == 0) {
                 run.firstOpenCol = col;
                 run.firstOpenRow = row;
             }
 }
 
-THintRun::End Play(TGame& g, THintRun& run, bool stopAtLargerSubset)
+HintRun::End play(Game& g, HintRun& run, bool stopAtLargerSubset)
 {
-    using End = THintRun::End;
-    CheckOptions(g);
-    if (!g.optionsok)
+    using End = HintRun::End;
+    checkOptions(g);
+    if (!g.play.optionsOk)
         return End::Contradiction;
     for (;;) {
-        if (!PlaceSingles(g))
+        if (!placeSingles(g))
             return End::Contradiction;
-        if (!HasOpenCell(g))
-            return NumbersAgree(g) ? End::Solved : End::Contradiction;
+        if (!hasOpenCell(g.puzzle))
+            return numbersAgree(g.puzzle) ? End::Solved : End::Contradiction;
 
-        const int options = OptionCount(g);
-        HintButtonDown(g);
+        const int options = optionCount(g);
+        hintButtonDown(g);
         ++run.presses;
-        if (g.hintstate == 0)
+        if (g.hints.pending == HintRule::None)
             return End::Stuck;
         ++run.hints;
-        if (g.hintstate == RuleRowSubset || g.hintstate == RuleColumnSubset) {
-            const int k = std::popcount(g.combimask);
-            if (k != 1 && k != g.gamesize - 1) {
+        if (g.hints.pending == HintRule::RowSubset || g.hints.pending == HintRule::ColumnSubset) {
+            const int k = std::popcount(g.hints.list.combination);
+            if (k != 1 && k != g.puzzle.size - 1) {
                 run.largerSubset = true;
                 if (stopAtLargerSubset)
                     return End::LargerSubset;
             }
         }
-        HintButtonDown(g);
+        hintButtonDown(g);
         ++run.presses;
-        if (!g.optionsok || OptionCount(g) == options)
+        if (!g.play.optionsOk || optionCount(g) == options)
             return End::Contradiction;
     }
 }
 
 } // namespace
 
-std::string_view LevelName(TLevel level) { return LevelNames[static_cast<std::size_t>(level)]; }
+std::string_view levelName(Level level) { return LevelNames[static_cast<std::size_t>(level)]; }
 
-std::optional<TLevel> LevelNamed(std::string_view name)
+std::optional<Level> levelNamed(std::string_view name)
 {
-    for (TLevel level : AllLevels)
-        if (LevelName(level) == name)
+    for (Level level : AllLevels)
+        if (levelName(level) == name)
             return level;
     return std::nullopt;
 }
 
-THintRun RunHintRules(const TPuzzle& puzzle, bool stopAtLargerSubset)
+HintRun runHintRules(const Puzzle& puzzle, bool stopAtLargerSubset)
 {
-    TGame g;
-    static_cast<TPuzzle&>(g) = FreshPuzzle(puzzle);
-    g.gamemode = gmPlay;
-    g.showoptions = true;
-    THintRun run;
-    run.end = Play(g, run, stopAtLargerSubset);
-    if (run.end != THintRun::End::Solved)
-        CountOpenCells(g, run);
+    Game g;
+    g.puzzle = freshPuzzle(puzzle);
+    g.play.mode = GameMode::Play;
+    g.play.showOptions = true;
+    HintRun run;
+    run.end = play(g, run, stopAtLargerSubset);
+    if (run.end != HintRun::End::Solved)
+        countOpenCells(g.puzzle, run);
     return run;
 }
 
-TRating RatePuzzle(const TPuzzle& puzzle)
+Rating ratePuzzle(const Puzzle& puzzle)
 {
-    const THintRun run = RunHintRules(puzzle);
-    TRating rating;
+    const HintRun run = runHintRules(puzzle);
+    Rating rating;
     rating.hints = run.hints;
     rating.presses = run.presses;
-    if (run.end == THintRun::End::Solved) {
+    if (run.end == HintRun::End::Solved) {
         // The rules only take away what no solution uses, so the one grid they leave is the
         // only solution.
         rating.solutions = 1;
-        rating.level = run.largerSubset ? TLevel::Tricky : TLevel::Easy;
+        rating.level = run.largerSubset ? Level::Tricky : Level::Easy;
         return rating;
     }
     rating.openCells = run.openCells;
     rating.firstOpenCol = run.firstOpenCol;
     rating.firstOpenRow = run.firstOpenRow;
-    rating.solutions = CountSolutions(puzzle);
+    rating.solutions = countSolutions(puzzle);
     if (rating.solutions == 1)
-        rating.level = TLevel::Hard;
+        rating.level = Level::Hard;
     return rating;
 }

@@ -2,12 +2,12 @@
 // Levels by our own hint rules: how far a player gets who presses "hint" and places every number
 // that is the last option of its cell.
 //
-// The run: the puzzle's givens and signs as a freshly entered puzzle (FreshPuzzle), played in a
+// The run: the puzzle's givens and signs as a freshly entered puzzle (freshPuzzle), played in a
 // game without a view, mode play, the options shown. Then, over and over:
-//   1. Place: every empty cell with exactly one option gets it (AddNumber), in reading order,
+//   1. Place: every empty cell with exactly one option gets it (addNumber), in reading order,
 //      again from the top until no cell has a single option.
 //   2. No empty cell left: the rules solved it.
-//   3. Press "hint" (HintButtonDown). It finds nothing: the rules are stuck.
+//   3. Press "hint" (hintButtonDown). It finds nothing: the rules are stuck.
 //   4. Press "hint" again: the finding's red options go.
 // A contradiction (the check after a placement or a deletion fails, or a finding that deletes
 // nothing, which only a clash among placed numbers gives) ends the run: no solution is left.
@@ -25,14 +25,14 @@
 #include <optional>
 #include <string_view>
 
-enum class TLevel : std::uint8_t { Easy, Tricky, Hard };
-inline constexpr TLevel AllLevels[] = {TLevel::Easy, TLevel::Tricky, TLevel::Hard};
+enum class Level : std::uint8_t { Easy, Tricky, Hard };
+inline constexpr Level AllLevels[] = {Level::Easy, Level::Tricky, Level::Hard};
 
-std::string_view LevelName(TLevel level); // "easy", "tricky", "hard"
-std::optional<TLevel> LevelNamed(std::string_view name);
+std::string_view levelName(Level level); // "easy", "tricky", "hard"
+std::optional<Level> levelNamed(std::string_view name);
 
 // Where a run of the rules ended, and what it took.
-struct THintRun
+struct HintRun
 {
     enum class End : std::uint8_t { Solved, Stuck, Contradiction, LargerSubset };
     End end = End::Stuck;
@@ -47,12 +47,12 @@ struct THintRun
 // The run described above; with `stopAtLargerSubset` it ends (LargerSubset) at the first finding
 // of a subset of size 2..N-2, which is all an easy puzzle needs to know. A run that ends Solved
 // has left a grid that keeps every row, column and sign.
-THintRun RunHintRules(const TPuzzle& puzzle, bool stopAtLargerSubset = false);
+HintRun runHintRules(const Puzzle& puzzle, bool stopAtLargerSubset = false);
 
-struct TRating
+struct Rating
 {
     std::uint32_t solutions = 0; // 0, 1, or 2 for two or more
-    std::optional<TLevel> level; // only with exactly one solution
+    std::optional<Level> level;  // only with exactly one solution
     int hints = 0;
     int presses = 0;
     int openCells = 0; // cells left open where the rules got stuck; 0 when they solved it
@@ -62,4 +62,4 @@ struct TRating
 
 // The rules' run, and when they do not solve the puzzle, its solutions counted by the fast
 // search. Only the givens and signs count: a saved game is rated as it was first entered.
-TRating RatePuzzle(const TPuzzle& puzzle);
+Rating ratePuzzle(const Puzzle& puzzle);

@@ -7,47 +7,45 @@
 
 namespace {
 
-bool HasNumber(const TCell& cell) { return cell.nr > 1; }
-
 // False when both cells hold numbers that the sign between them does not allow.
-bool SignHolds(std::uint8_t sign, const TCell& first, const TCell& second)
+bool signHolds(Sign sign, const Cell& first, const Cell& second)
 {
-    return sign == sgNone || !HasNumber(first) || !HasNumber(second)
-            || sign == SignBetween(first.nr, second.nr);
+    return sign == Sign::None || !first.holdsNumber() || !second.holdsNumber()
+            || sign == signBetween(first.number, second.number);
 }
 
 } // namespace
 
-bool NumbersAgree(const TPuzzle& p)
+bool numbersAgree(const Puzzle& p)
 {
-    TMask colSeen[MaxGameSize + 1] = {};
-    TMask rowSeen[MaxGameSize + 1] = {};
-    for (int col = 1; col <= p.gamesize; ++col)
-        for (int row = 1; row <= p.gamesize; ++row) {
-            const TCell& cell = p.game[col][row];
-            if (HasNumber(cell)) {
-                if ((colSeen[col] | rowSeen[row]) & cell.nr)
+    NumberSet colSeen[MaxGameSize + 1] = {};
+    NumberSet rowSeen[MaxGameSize + 1] = {};
+    for (int col = 1; col <= p.size; ++col)
+        for (int row = 1; row <= p.size; ++row) {
+            const Cell& cell = p.cells[col][row];
+            if (cell.holdsNumber()) {
+                if ((colSeen[col] | rowSeen[row]) & cell.number)
                     return false;
-                colSeen[col] |= cell.nr;
-                rowSeen[row] |= cell.nr;
+                colSeen[col] |= cell.number;
+                rowSeen[row] |= cell.number;
             }
-            if (col < p.gamesize && !SignHolds(cell.hsign, cell, p.game[col + 1][row]))
+            if (col < p.size && !signHolds(cell.rightSign, cell, p.cells[col + 1][row]))
                 return false;
-            if (row < p.gamesize && !SignHolds(cell.vsign, cell, p.game[col][row + 1]))
+            if (row < p.size && !signHolds(cell.belowSign, cell, p.cells[col][row + 1]))
                 return false;
         }
     return true;
 }
 
-std::uint32_t CountSolutions(const TPuzzle& puzzle, std::uint32_t limit)
+std::uint32_t countSolutions(const Puzzle& puzzle, std::uint32_t limit)
 {
-    TPuzzle work = FreshPuzzle(puzzle);
-    if (!NumbersAgree(work))
+    Puzzle work = freshPuzzle(puzzle);
+    if (!numbersAgree(work))
         return 0;
     SolutionSearch search(work);
     std::uint32_t count = 0;
     while (count < limit
-           && search.Run(work, std::numeric_limits<std::uint64_t>::max())
+           && search.run(work, std::numeric_limits<std::uint64_t>::max())
                    == SolutionSearch::Outcome::Solution)
         ++count;
     return count;

@@ -10,55 +10,55 @@
 namespace {
 
 constexpr std::string_view Digits = "0123456789";
-// Indexed by TSign.
+// Indexed by Sign.
 constexpr std::string_view RowSigns = ".<>";
 constexpr std::string_view ColumnSigns = ".^v";
 
 // One part of a block: `lines` lines of `width` characters, lines and characters counted from
 // 1; each character is stored in the cell (col, row) it belongs to.
-struct TSection
+struct Section
 {
     bool rowLines; // N lines, else N - 1
     bool rowWide;  // N characters, else N - 1
     std::string_view (*alphabet)(int size);
     std::string (*expected)(int size);
-    void (*store)(TCell& cell, std::size_t index);
-    char (*write)(const TCell& cell);
+    void (*store)(Cell& cell, std::size_t index);
+    char (*write)(const Cell& cell);
 };
 
-constexpr TSection sections[] = {
+constexpr Section sections[] = {
         {true, true, [](int size) { return Digits.substr(0, std::size_t(size) + 1); },
          [](int size) {
              const std::string n = std::to_string(size);
              return n + " digits 0.." + n;
          },
-         [](TCell& cell, std::size_t digit) {
+         [](Cell& cell, std::size_t digit) {
              if (digit > 0)
-                 cell = {TMask(1u << digit), ogGiven, 0, cell.hsign, cell.vsign};
+                 cell = {NumberSet(1u << digit), Origin::Given, 0, cell.rightSign, cell.belowSign};
          },
-         [](const TCell& cell) { return Digits[std::size_t(GivenNumber(cell))]; }},
+         [](const Cell& cell) { return Digits[std::size_t(givenNumber(cell))]; }},
         {true, false, [](int) { return RowSigns; },
          [](int size) { return std::to_string(size - 1) + " signs of . < >"; },
-         [](TCell& cell, std::size_t sign) { cell.hsign = std::uint8_t(sign); },
-         [](const TCell& cell) { return RowSigns[cell.hsign]; }},
+         [](Cell& cell, std::size_t sign) { cell.rightSign = static_cast<Sign>(sign); },
+         [](const Cell& cell) { return RowSigns[static_cast<std::size_t>(cell.rightSign)]; }},
         {false, true, [](int) { return ColumnSigns; },
          [](int size) { return std::to_string(size) + " signs of . ^ v"; },
-         [](TCell& cell, std::size_t sign) { cell.vsign = std::uint8_t(sign); },
-         [](const TCell& cell) { return ColumnSigns[cell.vsign]; }},
+         [](Cell& cell, std::size_t sign) { cell.belowSign = static_cast<Sign>(sign); },
+         [](const Cell& cell) { return ColumnSigns[static_cast<std::size_t>(cell.belowSign)]; }},
 };
 
-int Count(bool full, int size) { return full ? size : size - 1; }
+int count(bool full, int size) { return full ? size : size - 1; }
 
 // Walks the lines of a text, past comments.
-class TLineReader
+class LineReader
 {
 public:
-    explicit TLineReader(std::string_view text) : lines_(TextLines(text)) { }
+    explicit LineReader(std::string_view text) : lines_(textLines(text)) { }
 
     // The next line that is no comment, or nothing at the end; blank lines are returned.
-    std::optional<TTextLine> Next()
+    std::optional<TextLine> next()
     {
-        while (next_ < lines_.size() && IsCommentLine(lines_[next_]))
+        while (next_ < lines_.size() && isCommentLine(lines_[next_]))
             ++next_;
         if (next_ == lines_.size())
             return std::nullopt;
@@ -66,66 +66,66 @@ public:
     }
 
     // Skips blank lines and comments, remembering the last comment.
-    void SkipBlanks(std::string& lastComment)
+    void skipBlanks(std::string& lastComment)
     {
         for (; next_ < lines_.size(); ++next_) {
-            const TTextLine& line = lines_[next_];
-            if (IsCommentLine(line))
-                lastComment = std::string(Trimmed(line.text.substr(1)));
-            else if (!IsBlankLine(line))
+            const TextLine& line = lines_[next_];
+            if (isCommentLine(line))
+                lastComment = std::string(trimmed(line.text.substr(1)));
+            else if (!isBlankLine(line))
                 break;
         }
     }
 
-    int EndLine() const { return int(lines_.size()) + 1; }
+    int endLine() const { return int(lines_.size()) + 1; }
 
 private:
-    std::vector<TTextLine> lines_;
+    std::vector<TextLine> lines_;
     std::size_t next_ = 0;
 };
 
-std::string Found(const std::optional<TTextLine>& line)
+std::string found(const std::optional<TextLine>& line)
 {
     if (!line)
         return "the end of the text";
-    return IsBlankLine(*line) ? "an empty line" : Quoted(line->text);
+    return isBlankLine(*line) ? "an empty line" : quoted(line->text);
 }
 
 } // namespace
 
-bool ReadBlock(std::string_view text, TPuzzle& puzzle, std::string& name, std::string& error)
+bool readBlock(std::string_view text, Puzzle& puzzle, std::string& name, std::string& error)
 {
-    TLineReader reader(text);
+    LineReader reader(text);
     std::string comment;
-    reader.SkipBlanks(comment);
+    reader.skipBlanks(comment);
 
-    const std::optional<TTextLine> sizeLine = reader.Next();
+    const std::optional<TextLine> sizeLine = reader.next();
     const std::string_view sizes = "456789";
     if (!sizeLine || sizeLine->text.size() != 1 || sizes.find(sizeLine->text[0]) == sizes.npos) {
-        error = TextError(LineName(sizeLine ? sizeLine->number : reader.EndLine()), "the size 4..9",
-                          Found(sizeLine));
+        error = textError(lineName(sizeLine ? sizeLine->number : reader.endLine()), "the size 4..9",
+                          found(sizeLine));
         return false;
     }
     const int size = sizeLine->text[0] - '0';
 
-    TPuzzle read = EmptyPuzzle(std::uint8_t(size));
+    Puzzle read = emptyPuzzle(std::uint8_t(size));
     int givenLines[MaxGameSize + 1] = {};
-    for (const TSection& section : sections) {
-        const int width = Count(section.rowWide, size);
+    for (const Section& section : sections) {
+        const int width = count(section.rowWide, size);
         const std::string_view alphabet = section.alphabet(size);
-        for (int i = 1; i <= Count(section.rowLines, size); ++i) {
-            const std::optional<TTextLine> line = reader.Next();
+        for (int i = 1; i <= count(section.rowLines, size); ++i) {
+            const std::optional<TextLine> line = reader.next();
             const bool fits = line && line->text.size() == std::size_t(width)
                     && line->text.find_first_not_of(alphabet) == std::string_view::npos;
             if (!fits) {
-                error = TextError(LineName(line ? line->number : reader.EndLine()),
-                                  section.expected(size), Found(line));
+                error = textError(lineName(line ? line->number : reader.endLine()),
+                                  section.expected(size), found(line));
                 return false;
             }
             for (int k = 1; k <= width; ++k) {
                 // Lines of the first two sections are rows, those of the last one are the
                 // gaps between rows, whose characters stand under the columns.
-                TCell& cell = read.game[k][i];
+                Cell& cell = read.cells[k][i];
                 section.store(cell, alphabet.find(line->text[std::size_t(k - 1)]));
             }
             if (&section == &sections[0])
@@ -133,37 +133,37 @@ bool ReadBlock(std::string_view text, TPuzzle& puzzle, std::string& name, std::s
         }
     }
 
-    if (const auto repeat = FindRepeat(read)) {
-        error = TextError(LineName(givenLines[repeat->row]),
-                          "each number once in " + RepeatLine(*repeat),
+    if (const auto repeat = findRepeat(read)) {
+        error = textError(lineName(givenLines[repeat->row]),
+                          "each number once in " + repeatLine(*repeat),
                           std::to_string(repeat->number) + " twice");
         return false;
     }
 
     std::string after;
-    reader.SkipBlanks(after);
-    if (const std::optional<TTextLine> extra = reader.Next()) {
-        error = TextError(LineName(extra->number), "the end of the puzzle", Found(extra));
+    reader.skipBlanks(after);
+    if (const std::optional<TextLine> extra = reader.next()) {
+        error = textError(lineName(extra->number), "the end of the puzzle", found(extra));
         return false;
     }
 
-    CalcAllOptions(read);
+    calcAllOptions(read);
     puzzle = read;
     name = comment;
     return true;
 }
 
-std::string WriteBlock(const TPuzzle& puzzle, std::string_view name)
+std::string writeBlock(const Puzzle& puzzle, std::string_view name)
 {
     std::string text;
     if (!name.empty())
         text += "# " + std::string(name) + "\n";
-    const int size = puzzle.gamesize;
+    const int size = puzzle.size;
     text += std::to_string(size) + "\n";
-    for (const TSection& section : sections)
-        for (int i = 1; i <= Count(section.rowLines, size); ++i) {
-            for (int k = 1; k <= Count(section.rowWide, size); ++k)
-                text += section.write(puzzle.game[k][i]);
+    for (const Section& section : sections)
+        for (int i = 1; i <= count(section.rowLines, size); ++i) {
+            for (int k = 1; k <= count(section.rowWide, size); ++k)
+                text += section.write(puzzle.cells[k][i]);
             text += '\n';
         }
     return text;

@@ -16,13 +16,13 @@
 #include <string>
 #include <string_view>
 
-// Reads the one puzzle of `text` as a freshly entered puzzle: the givens with origin ogGiven,
-// every other cell empty with origin ogPlayer and the options its row and column allow
+// Reads the one puzzle of `text` as a freshly entered puzzle: the givens with origin Origin::Given,
+// every other cell empty with origin Origin::Player and the options its row and column allow
 // (io/puzzle_value.h: CalcOptions), the signs. `name` is the naming comment, or empty. A text
 // that is no puzzle (a wrong line, a number twice in a line, a second block) gives false and
 // a one-line `error` naming the line, and leaves `puzzle` and `name` as they were.
-bool ReadBlock(std::string_view text, TPuzzle& puzzle, std::string& name, std::string& error);
+bool readBlock(std::string_view text, Puzzle& puzzle, std::string& name, std::string& error);
 
 // The givens and signs of `puzzle` as a block, every line ending in '\n', after a comment
 // line "# name" when `name` is not empty. Numbers that are not givens are not written.
-std::string WriteBlock(const TPuzzle& puzzle, std::string_view name = {});
+std::string writeBlock(const Puzzle& puzzle, std::string_view name = {});

@@ -6,4 +6,4 @@
 // The path without its folder and without its last five characters, the length of ".futo",
 // whatever the name really ends in: "dir/easy1.futo" gives "easy1", "abc.txt" gives "ab".
 // Characters, not bytes: the name is UTF-8 and is never cut inside a character.
-std::string ShortFileName(const std::string& path);
+std::string shortFileName(const std::string& path);

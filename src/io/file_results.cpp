@@ -11,13 +11,13 @@ struct ResultText
     bool withName; // the file's name follows the text
 };
 
-// Indexed by TOpenResult.
+// Indexed by OpenResult.
 constexpr ResultText openTexts[] = {
         {"loaded: ", true},       {"read error", false},   {"file not found", false},
         {"wrong file ID", false}, {"not executed", false}, {"damaged puzzle file", false},
 };
 
-// Indexed by TSaveResult.
+// Indexed by SaveResult.
 constexpr ResultText saveTexts[] = {
         {"saved: ", true},
         {"write error", false},
@@ -25,7 +25,7 @@ constexpr ResultText saveTexts[] = {
 };
 
 template<std::size_t N>
-std::string TextOf(const ResultText (&table)[N], std::uint8_t code, const std::string& name)
+std::string textOf(const ResultText (&table)[N], std::size_t code, const std::string& name)
 {
     if (code >= std::size(table))
         return {};
@@ -35,14 +35,14 @@ std::string TextOf(const ResultText (&table)[N], std::uint8_t code, const std::s
 
 } // namespace
 
-std::string OpenResultText(std::uint8_t code, const std::string& name)
+std::string openResultText(OpenResult code, const std::string& name)
 {
-    return TextOf(openTexts, code, name);
+    return textOf(openTexts, static_cast<std::size_t>(code), name);
 }
 
-std::string SaveResultText(std::uint8_t code, const std::string& name)
+std::string saveResultText(SaveResult code, const std::string& name)
 {
-    return TextOf(saveTexts, code, name);
+    return textOf(saveTexts, static_cast<std::size_t>(code), name);
 }
 
-std::string PuzzleCaption(const std::string& name) { return "Kelvaro: " + name; }
+std::string puzzleCaption(const std::string& name) { return "Kelvaro: " + name; }

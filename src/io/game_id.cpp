@@ -1,5 +1,7 @@
 #include "io/game_id.h"
 
+#include "model/cell_name.h"
+
 #include "io/puzzle_value.h"
 #include "model/grid.h"
 #include "io/text_lines.h"
@@ -9,7 +11,7 @@
 
 namespace {
 
-struct TDirection
+struct Direction
 {
     char letter;
     int dcol;
@@ -18,7 +20,7 @@ struct TDirection
 };
 
 // In the order they are written.
-constexpr TDirection directions[] = {
+constexpr Direction directions[] = {
         {'U', 0, -1, "the top row"},
         {'R', 1, 0, "the last column"},
         {'D', 0, 1, "the bottom row"},
@@ -27,23 +29,21 @@ constexpr TDirection directions[] = {
 
 constexpr std::string_view Digits = "0123456789";
 
-bool InGrid(int col, int row, int size)
+bool inGrid(int col, int row, int size)
 {
     return col >= 1 && col <= size && row >= 1 && row <= size;
 }
 
-std::string CellAt(int col, int row) { return CellName(std::uint8_t(col), std::uint8_t(row)); }
-
 // The line of the ID, past blank lines and comments; nothing when there is none.
-std::optional<TTextLine> IDLine(const std::vector<TTextLine>& lines, std::size_t& next)
+std::optional<TextLine> idLine(const std::vector<TextLine>& lines, std::size_t& next)
 {
     for (; next < lines.size(); ++next)
-        if (!IsBlankLine(lines[next]) && !IsCommentLine(lines[next]))
+        if (!isBlankLine(lines[next]) && !isCommentLine(lines[next]))
             return lines[next++];
     return std::nullopt;
 }
 
-std::vector<std::string_view> Cells(std::string_view list)
+std::vector<std::string_view> cellTexts(std::string_view list)
 {
     std::vector<std::string_view> cells;
     for (;;) {
@@ -60,10 +60,10 @@ std::vector<std::string_view> Cells(std::string_view list)
 }
 
 // Reads one cell into `puzzle`; false with `error` when it is no cell.
-bool ReadCell(std::string_view text, int col, int row, const std::string& where, TPuzzle& puzzle,
+bool readCell(std::string_view text, int col, int row, const std::string& where, Puzzle& puzzle,
               std::string& error)
 {
-    const int size = puzzle.gamesize;
+    const int size = puzzle.size;
     const std::string_view digits = Digits.substr(0, std::size_t(size) + 1);
     std::string_view letters = text.empty() ? text : text.substr(1);
     const bool wellFormed = !text.empty() && digits.find(text[0]) != std::string_view::npos
@@ -72,97 +72,98 @@ bool ReadCell(std::string_view text, int col, int row, const std::string& where,
     for (std::size_t i = 0; i < letters.size(); ++i)
         repeated = repeated || letters.find(letters[i], i + 1) != std::string_view::npos;
     if (!wellFormed || repeated) {
-        error = TextError(
+        error = textError(
                 where, "a digit 0.." + std::to_string(size) + " and each of U R D L at most once",
-                Quoted(text));
+                quoted(text));
         return false;
     }
 
     const int number = text[0] - '0';
     if (number > 0)
-        puzzle.game[col][row] = {TMask(1u << number), ogGiven, 0, puzzle.game[col][row].hsign,
-                                 puzzle.game[col][row].vsign};
-    for (const TDirection& d : directions) {
+        puzzle.cells[col][row] = {NumberSet(1u << number), Origin::Given, 0,
+                                  puzzle.cells[col][row].rightSign,
+                                  puzzle.cells[col][row].belowSign};
+    for (const Direction& d : directions) {
         if (letters.find(d.letter) == std::string_view::npos)
             continue;
         const std::string letter(1, d.letter);
-        if (!InGrid(col + d.dcol, row + d.drow, size)) {
-            error = TextError(where, "no " + letter + " in " + std::string(d.edge), Quoted(text));
+        if (!inGrid(col + d.dcol, row + d.drow, size)) {
+            error = textError(where, "no " + letter + " in " + std::string(d.edge), quoted(text));
             return false;
         }
-        if (SignTowards(puzzle, col, row, d.dcol, d.drow) == sgLess) {
-            error = TextError(where,
-                              "no " + letter + " as " + CellAt(col + d.dcol, row + d.drow)
+        if (signTowards(puzzle, col, row, d.dcol, d.drow) == Sign::Less) {
+            error = textError(where,
+                              "no " + letter + " as " + cellName(col + d.dcol, row + d.drow)
                                       + " is greater already",
-                              Quoted(text));
+                              quoted(text));
             return false;
         }
-        SetSignTowards(puzzle, col, row, d.dcol, d.drow, sgGreater);
+        setSignTowards(puzzle, col, row, d.dcol, d.drow, Sign::Greater);
     }
     return true;
 }
 
 } // namespace
 
-bool ReadGameID(std::string_view text, TPuzzle& puzzle, std::string& error)
+bool readGameID(std::string_view text, Puzzle& puzzle, std::string& error)
 {
-    const std::vector<TTextLine> lines = TextLines(text);
+    const std::vector<TextLine> lines = textLines(text);
     std::size_t next = 0;
-    const std::optional<TTextLine> line = IDLine(lines, next);
+    const std::optional<TextLine> line = idLine(lines, next);
     if (!line) {
-        error = TextError(LineName(int(lines.size()) + 1), "a game ID", "the end of the text");
+        error = textError(lineName(int(lines.size()) + 1), "a game ID", "the end of the text");
         return false;
     }
-    const std::string where = LineName(line->number);
+    const std::string where = lineName(line->number);
     const std::string_view id = line->text;
     const auto colon = id.find(':');
     if (colon != 1 || id[0] < '4' || id[0] > '9') {
-        error = TextError(where, "the size 4..9 and \":\"", Quoted(id));
+        error = textError(where, "the size 4..9 and \":\"", quoted(id));
         return false;
     }
     const int size = id[0] - '0';
 
-    const std::vector<std::string_view> cells = Cells(id.substr(colon + 1));
+    const std::vector<std::string_view> cells = cellTexts(id.substr(colon + 1));
     if (cells.size() != std::size_t(size * size)) {
-        error = TextError(where, std::to_string(size * size) + " cells",
+        error = textError(where, std::to_string(size * size) + " cells",
                           std::to_string(cells.size()));
         return false;
     }
 
-    TPuzzle read = EmptyPuzzle(std::uint8_t(size));
+    Puzzle read = emptyPuzzle(std::uint8_t(size));
     for (int i = 0; i < size * size; ++i) {
         const int col = i % size + 1;
         const int row = i / size + 1;
-        if (!ReadCell(cells[std::size_t(i)], col, row, where + ", cell " + CellAt(col, row), read,
+        if (!readCell(cells[std::size_t(i)], col, row, where + ", cell " + cellName(col, row), read,
                       error))
             return false;
     }
-    if (const auto repeat = FindRepeat(read)) {
-        error = TextError(where + ", cell " + CellAt(repeat->col, repeat->row),
-                          "each number once in " + RepeatLine(*repeat),
+    if (const auto repeat = findRepeat(read)) {
+        error = textError(where + ", cell " + cellName(repeat->col, repeat->row),
+                          "each number once in " + repeatLine(*repeat),
                           std::to_string(repeat->number) + " twice");
         return false;
     }
-    if (const std::optional<TTextLine> extra = IDLine(lines, next)) {
-        error = TextError(LineName(extra->number), "the end of the puzzle", Quoted(extra->text));
+    if (const std::optional<TextLine> extra = idLine(lines, next)) {
+        error = textError(lineName(extra->number), "the end of the puzzle", quoted(extra->text));
         return false;
     }
 
-    CalcAllOptions(read);
+    calcAllOptions(read);
     puzzle = read;
     return true;
 }
 
-std::string WriteGameID(const TPuzzle& puzzle)
+std::string writeGameID(const Puzzle& puzzle)
 {
-    const int size = puzzle.gamesize;
+    const int size = puzzle.size;
     std::string id = std::to_string(size) + ":";
     for (int row = 1; row <= size; ++row)
         for (int col = 1; col <= size; ++col) {
-            id += Digits[std::size_t(GivenNumber(puzzle.game[col][row]))];
-            for (const TDirection& d : directions)
-                if (InGrid(col + d.dcol, row + d.drow, size)
-                    && SignTowards(puzzle, col, row, d.dcol, d.drow) == sgGreater)
+            id += Digits[std::size_t(givenNumber(puzzle.cells[col][row]))];
+            for (const Direction& d : directions)
+                if (inGrid(col + d.dcol, row + d.drow, size)
+                    && signTowards(puzzle, col, row, d.dcol, d.drow) == Sign::Greater)
                     id += d.letter;
             id += ',';
         }

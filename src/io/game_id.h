@@ -10,12 +10,12 @@
 #include <string_view>
 
 // Reads the one game ID of `text` (blank lines and lines starting with '#' around it are
-// passed over) as a freshly entered puzzle, like ReadBlock (io/block_format.h). An ID that is
+// passed over) as a freshly entered puzzle, like readBlock (io/block_format.h). An ID that is
 // no puzzle (a wrong cell, a letter towards no cell, two letters that contradict each other,
 // a number twice in a line, a wrong count) gives false and a one-line `error` naming the line
 // and the cell, and leaves `puzzle` as it was.
-bool ReadGameID(std::string_view text, TPuzzle& puzzle, std::string& error);
+bool readGameID(std::string_view text, Puzzle& puzzle, std::string& error);
 
 // The givens and signs of `puzzle` as a game ID with a comma after every cell, letters in the
 // order U R D L, without a line end. Numbers that are not givens are not written.
-std::string WriteGameID(const TPuzzle& puzzle);
+std::string writeGameID(const Puzzle& puzzle);

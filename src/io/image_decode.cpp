@@ -9,15 +9,13 @@
 
 namespace {
 
-constexpr TMask EmptyNr = 1;
-
 // The numbers 1..size.
-TMask NumbersUpTo(int size) { return TMask((1u << (size + 1)) - 2); }
+NumberSet numbersUpTo(int size) { return NumberSet((1u << (size + 1)) - 2); }
 
-bool IsIdentification(std::uint32_t word)
+bool isIdentification(std::uint32_t word)
 {
-    for (std::size_t i = 0; i < fileID.size(); ++i)
-        if (char(word >> (8 * i) & 0xFF) != fileID[i])
+    for (std::size_t i = 0; i < FileId.size(); ++i)
+        if (char(word >> (8 * i) & 0xFF) != FileId[i])
             return false;
     return true;
 }
@@ -28,60 +26,59 @@ bool IsIdentification(std::uint32_t word)
 struct CellCheck
 {
     std::string_view field;
-    bool (*sound)(const TCell& cell, int col, int row, int size);
+    bool (*sound)(const Cell& cell, int col, int row, int size);
 };
 
 constexpr CellCheck cellChecks[] = {
         {"number",
-         [](const TCell& cell, int, int, int size) {
-             return cell.nr == EmptyNr
-                     || (std::has_single_bit(cell.nr) && (cell.nr & NumbersUpTo(size)) != 0);
+         [](const Cell& cell, int, int, int size) {
+             return cell.number == NoNumber
+                     || (std::has_single_bit(cell.number)
+                         && (cell.number & numbersUpTo(size)) != 0);
          }},
         {"options",
-         [](const TCell& cell, int, int, int size) {
-             return (cell.options & ~NumbersUpTo(size)) == 0;
+         [](const Cell& cell, int, int, int size) {
+             return (cell.options & ~numbersUpTo(size)) == 0;
          }},
-        {"origin", [](const TCell& cell, int, int, int) { return cell.origin <= ogSolver; }},
+        {"origin", [](const Cell& cell, int, int, int) { return cell.origin <= Origin::Solver; }},
         {"sign to the right",
-         [](const TCell& cell, int col, int, int size) {
-             return cell.hsign <= sgGreater && (cell.hsign == sgNone || col < size);
+         [](const Cell& cell, int col, int, int size) {
+             return cell.rightSign <= Sign::Greater && (cell.rightSign == Sign::None || col < size);
          }},
         {"sign below",
-         [](const TCell& cell, int, int row, int size) {
-             return cell.vsign <= sgGreater && (cell.vsign == sgNone || row < size);
+         [](const Cell& cell, int, int row, int size) {
+             return cell.belowSign <= Sign::Greater && (cell.belowSign == Sign::None || row < size);
          }},
 };
 
-std::string Where(int col, int row)
+std::string where(int col, int row)
 {
     return "column " + std::to_string(col) + ", row " + std::to_string(row);
 }
 
 } // namespace
 
-std::uint8_t DecodeFileBuffer(const TFileBuffer& filebuffer, TFilePuzzle& puzzle,
-                              std::string& fault)
+OpenResult decodeFileImage(const FileImage& image, FilePuzzle& puzzle, std::string& fault)
 {
-    if (!IsIdentification(filebuffer[0]))
-        return ldWrongID;
+    if (!isIdentification(image[0]))
+        return OpenResult::WrongId;
 
-    puzzle.size = std::uint8_t(filebuffer[1] & 0xFF);
-    puzzle.hintcount = std::uint8_t(filebuffer[1] >> 8 & 0xFF);
+    puzzle.size = std::uint8_t(image[1] & 0xFF);
+    puzzle.hintCount = std::uint8_t(image[1] >> 8 & 0xFF);
     if (puzzle.size < MinGameSize || puzzle.size > MaxGameSize) {
         fault = "size " + std::to_string(puzzle.size);
-        return ldDamaged;
+        return OpenResult::Damaged;
     }
 
     for (int row = 1; row <= puzzle.size; ++row)
         for (int col = 1; col <= puzzle.size; ++col) {
-            const TCell cell =
-                    UnpackCell(filebuffer[std::size_t(CellWordIndex(col, row, puzzle.size))]);
+            const Cell cell = unpackCell(image[std::size_t(cellWordIndex(col, row, puzzle.size))]);
             for (const CellCheck& check : cellChecks)
                 if (!check.sound(cell, col, row, puzzle.size)) {
-                    fault = std::string(check.field) + " at " + Where(col, row);
-                    return ldDamaged;
+                    fault = std::string(check.field) + " at " + where(col, row);
+                    return OpenResult::Damaged;
                 }
             puzzle.cells[col][row] = cell;
         }
-    return ldLoaded;
+    return OpenResult::Loaded;
 }

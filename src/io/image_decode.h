@@ -1,20 +1,20 @@
 #pragma once
-// Reading filebuffer into a puzzle held aside, checked field by field, so that a damaged file
+// Reading image into a puzzle held aside, checked field by field, so that a damaged file
 // is refused before anything live has changed.
 
+#include "io/file_results.h"
 #include "io/puzzle_image.h"
 
 #include <cstdint>
 #include <string>
 
-struct TFilePuzzle
+struct FilePuzzle
 {
     std::uint8_t size = 0;
-    std::uint8_t hintcount = 0;
-    TCell cells[MaxGameSize + 1][MaxGameSize + 1]; // [col][row], 1..size in use
+    std::uint8_t hintCount = 0;
+    Cell cells[MaxGameSize + 1][MaxGameSize + 1]; // [col][row], 1..size in use
 };
 
-// ldLoaded with `puzzle` filled; ldWrongID; or ldDamaged, with `fault` naming the first field
-// that no program state could have produced.
-std::uint8_t DecodeFileBuffer(const TFileBuffer& filebuffer, TFilePuzzle& puzzle,
-                              std::string& fault);
+// OpenResult::Loaded with `puzzle` filled; OpenResult::WrongId; or OpenResult::Damaged, with
+// `fault` naming the first field that no program state could have produced.
+OpenResult decodeFileImage(const FileImage& image, FilePuzzle& puzzle, std::string& fault);

@@ -12,7 +12,7 @@ class PathDialog
 public:
     virtual ~PathDialog() = default;
     // The chosen path, or nothing when the user cancelled.
-    virtual std::optional<std::string> Execute() = 0;
+    virtual std::optional<std::string> execute() = 0;
 };
 
 // An answer known already: a path, or a cancel. No one is asked.
@@ -20,7 +20,7 @@ class FixedPath final : public PathDialog
 {
 public:
     explicit FixedPath(std::optional<std::string> answer) : answer_(std::move(answer)) { }
-    std::optional<std::string> Execute() override { return answer_; }
+    std::optional<std::string> execute() override { return answer_; }
 
 private:
     std::optional<std::string> answer_;

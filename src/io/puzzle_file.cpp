@@ -6,8 +6,8 @@
 #include "io/puzzle_formats.h"
 #include "io/puzzle_image.h"
 #include "io/replace_file.h"
+#include "model/cursor.h"
 #include "model/game_modes.h"
-#include "model/game_view.h"
 #include "model/grid.h"
 
 #include <filesystem>
@@ -16,19 +16,19 @@
 namespace {
 
 // The file's first FileBytes; false when it cannot be read or is shorter.
-bool ReadFileBuffer(const std::string& path, TFileBuffer& filebuffer)
+bool readFileImage(const std::string& path, FileImage& image)
 {
-    filebuffer.fill(0);
-    TFileBytes bytes {};
+    image.fill(0);
+    FileBytesArray bytes {};
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return false;
     file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    return FileBufferFromBytes(filebuffer, bytes.data(), std::size_t(file.gcount()));
+    return fileImageFromBytes(image, bytes.data(), std::size_t(file.gcount()));
 }
 
 // Text, not the bytes of a binary file: no control characters but line ends and tabs.
-bool LooksLikeText(std::string_view bytes)
+bool looksLikeText(std::string_view bytes)
 {
     for (const char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
@@ -38,7 +38,7 @@ bool LooksLikeText(std::string_view bytes)
     return true;
 }
 
-bool FileMissing(const std::string& path)
+bool fileMissing(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
@@ -46,98 +46,109 @@ bool FileMissing(const std::string& path)
 
 } // namespace
 
-std::uint8_t SavePuzzleFile(const TGame& g, PathDialog& dialog, std::string& name)
+SaveResult savePuzzleFile(const Game& g, PathDialog& dialog, std::string& name)
 {
     name.clear();
-    const TFileBuffer filebuffer = StoreGameInFileBuffer(g, g.hintcount);
-    const auto path = dialog.Execute();
+    const FileImage image = fileImageOf(g.puzzle, g.hints.count);
+    const auto path = dialog.execute();
     if (!path)
-        return svCancelled;
-    const TFileBytes bytes = FileBufferBytes(filebuffer);
-    if (!ReplaceFileContents(*path, bytes.data(), bytes.size()))
-        return svWriteError;
-    name = ShortFileName(*path);
-    return svSaved;
+        return SaveResult::Cancelled;
+    const FileBytesArray bytes = fileImageBytes(image);
+    if (!replaceFileContents(*path, bytes.data(), bytes.size()))
+        return SaveResult::WriteError;
+    name = shortFileName(*path);
+    return SaveResult::Saved;
 }
 
-std::uint8_t OpenPuzzleFile(TGame& g, PathDialog& dialog, std::string& name, std::string* textError)
+OpenResult openPuzzleFile(Game& g, PathDialog& dialog, std::string& name, std::string* textError)
 {
-    TFileBuffer filebuffer {};
+    FileImage image {};
     name.clear();
-    const auto path = dialog.Execute();
+    const auto path = dialog.execute();
     if (!path)
-        return ldCancelled;
-    if (FileMissing(*path))
-        return ldNotFound;
+        return OpenResult::Cancelled;
+    if (fileMissing(*path))
+        return OpenResult::NotFound;
     std::string head(FileBytes, '\0');
     std::ifstream file(*path, std::ios::binary);
     if (!file)
-        return ldReadError;
+        return OpenResult::ReadError;
     file.read(head.data(), std::streamsize(head.size()));
     head.resize(std::size_t(file.gcount()));
-    if (!head.empty() && !head.starts_with(fileID) && LooksLikeText(head)) {
-        TReadPuzzle read;
+    if (!head.empty() && !head.starts_with(FileId) && looksLikeText(head)) {
+        ReadPuzzle read;
         std::string error;
-        if (!ReadPuzzleFile(*path, read, error)) {
+        if (!readPuzzleFile(*path, read, error)) {
             if (textError)
                 *textError = error;
-            return ldBadText;
+            return OpenResult::BadText;
         }
-        name = ShortFileName(*path);
-        g.View().AddDebugLine("filename = " + name);
-        UsePuzzle(g, read.puzzle, read.hintcount);
-        return ldLoaded;
+        name = shortFileName(*path);
+        g.changes.note("filename = " + name);
+        usePuzzle(g, read.puzzle, read.hintCount);
+        g.name = name;
+        return OpenResult::Loaded;
     }
-    if (!ReadFileBuffer(*path, filebuffer))
-        return ldReadError;
-    g.View().AddDebugLine("file successfully read");
-    name = ShortFileName(*path);
-    g.View().AddDebugLine("filename = " + name);
-    return ExtractPuzzleData(g, filebuffer);
+    if (!readFileImage(*path, image))
+        return OpenResult::ReadError;
+    g.changes.note("file successfully read");
+    name = shortFileName(*path);
+    g.changes.note("filename = " + name);
+    const OpenResult result = extractPuzzleData(g, image);
+    if (result == OpenResult::Loaded)
+        g.name = name;
+    return result;
 }
 
-std::uint8_t ExtractPuzzleData(TGame& g, const TFileBuffer& filebuffer)
+OpenResult extractPuzzleData(Game& g, const FileImage& image)
 {
-    TFilePuzzle puzzle;
+    FilePuzzle puzzle;
     std::string fault;
-    const std::uint8_t result = DecodeFileBuffer(filebuffer, puzzle, fault);
-    if (result == ldDamaged)
-        g.View().AddDebugLine("file data damaged: " + fault);
-    if (result != ldLoaded)
+    const OpenResult result = decodeFileImage(image, puzzle, fault);
+    if (result == OpenResult::Damaged)
+        g.changes.note("file data damaged: " + fault);
+    if (result != OpenResult::Loaded)
         return result;
 
     // Sound to the last field: from here on the live state changes.
-    TPuzzle value;
-    value.gamesize = puzzle.size;
+    Puzzle value;
+    value.size = puzzle.size;
     for (int row = 1; row <= puzzle.size; ++row)
         for (int col = 1; col <= puzzle.size; ++col)
-            value.game[col][row] = puzzle.cells[col][row];
-    UsePuzzle(g, value, puzzle.hintcount);
-    return ldLoaded;
+            value.cells[col][row] = puzzle.cells[col][row];
+    usePuzzle(g, value, puzzle.hintCount);
+    return OpenResult::Loaded;
 }
 
-void UsePuzzle(TGame& g, const TPuzzle& puzzle, std::uint8_t hintcount)
+void usePuzzle(Game& g, const Puzzle& puzzle, std::uint8_t hintCount)
 {
-    g.hintcount = hintcount;
-    SetGameSize(g, puzzle.gamesize);
-    for (int row = 1; row <= puzzle.gamesize; ++row)
-        for (int col = 1; col <= puzzle.gamesize; ++col)
-            g.game[col][row] = puzzle.game[col][row];
-    g.View().AddDebugLine("file data extracted");
-    ResetColRowOptions(g);
-    SetGameMode(g, gmPlay);
-    g.View().PressModeButton(gmPlay);
+    g.history.clear(); // a new puzzle
+    g.hints.count = hintCount;
+    setGameSize(g, puzzle.size);
+    for (int row = 1; row <= puzzle.size; ++row)
+        for (int col = 1; col <= puzzle.size; ++col)
+            g.puzzle.cells[col][row] = puzzle.cells[col][row];
+    g.changes.note("file data extracted");
+    resetFreeSets(g);
+    setGameMode(g, GameMode::Play);
+    // A smaller puzzle would leave the cursor off the board, where no key reaches a cell.
+    if (g.play.cursorCol > g.puzzle.size || g.play.cursorRow > g.puzzle.size) {
+        g.play.cursorCol = 1;
+        g.play.cursorRow = 1;
+    }
+    g.changes.changed(BoardPart::Grid);
+    g.changes.changed(BoardPart::AllCells);
+    showCursor(g);
 }
 
-void LoadPuzzleFile(TGame& g, const std::string& fileName)
+void loadPuzzleFile(Game& g, const std::string& fileName)
 {
-    TReadPuzzle read;
+    ReadPuzzle read;
     std::string error;
-    if (!ReadPuzzleFile(fileName, read, error)) {
-        g.View().AddDebugLine("start-up file not loaded: " + error);
+    if (!readPuzzleFile(fileName, read, error)) {
+        g.changes.note("start-up file not loaded: " + error);
         return;
     }
-    UsePuzzle(g, read.puzzle, read.hintcount);
-    g.View().InvalidateWindow();
-    g.View().SetCaption(PuzzleCaption(ShortFileName(fileName)));
+    usePuzzle(g, read.puzzle, read.hintCount);
+    g.name = shortFileName(fileName);
 }

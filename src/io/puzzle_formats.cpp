@@ -17,89 +17,91 @@ namespace {
 
 constexpr std::size_t MaxPuzzleBytes = 64 * 1024;
 
-struct TFormatInfo
+struct FormatInfo
 {
-    TPuzzleFormat format;
+    PuzzleFormat format;
     std::string_view name;
     std::string_view extension; // empty: no file name asks for it
 };
 
-constexpr TFormatInfo formats[] = {
-        {pfFuto, "futo", ".futo"},
-        {pfBlock, "block", ".txt"},
-        {pfGameID, "id", ""},
+constexpr FormatInfo formats[] = {
+        {PuzzleFormat::Futo, "futo", ".futo"},
+        {PuzzleFormat::Block, "block", ".txt"},
+        {PuzzleFormat::GameId, "id", ""},
 };
 
-bool ReadFutoFile(std::string_view bytes, TReadPuzzle& read, std::string& error)
+bool readFutoFile(std::string_view bytes, ReadPuzzle& read, std::string& error)
 {
-    TFileBuffer image {};
-    if (!FileBufferFromBytes(image, reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                             bytes.size())) {
+    FileImage image {};
+    if (!fileImageFromBytes(image, reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                            bytes.size())) {
         error = "expected a puzzle file of " + std::to_string(FileBytes) + " bytes, found "
                 + std::to_string(bytes.size());
         return false;
     }
-    TFilePuzzle file;
+    FilePuzzle file;
     std::string fault;
-    if (DecodeFileBuffer(image, file, fault) != ldLoaded) {
+    if (decodeFileImage(image, file, fault) != OpenResult::Loaded) {
         error = "expected a puzzle file, found a damaged one (" + fault + ")";
         return false;
     }
-    TPuzzle puzzle = EmptyPuzzle(file.size);
+    Puzzle puzzle = emptyPuzzle(file.size);
     for (int col = 1; col <= file.size; ++col)
         for (int row = 1; row <= file.size; ++row)
-            puzzle.game[col][row] = file.cells[col][row];
-    CalcFreeSets(puzzle);
-    read = {puzzle, pfFuto, file.hintcount, {}};
+            puzzle.cells[col][row] = file.cells[col][row];
+    calcFreeSets(puzzle);
+    read = {puzzle, PuzzleFormat::Futo, file.hintCount, {}};
     return true;
 }
 
 } // namespace
 
-std::string_view FormatName(TPuzzleFormat format) { return formats[format].name; }
+std::string_view formatName(PuzzleFormat format) { return formats[static_cast<int>(format)].name; }
 
-std::optional<TPuzzleFormat> FormatNamed(std::string_view name)
+std::optional<PuzzleFormat> formatNamed(std::string_view name)
 {
-    for (const TFormatInfo& info : formats)
+    for (const FormatInfo& info : formats)
         if (info.name == name)
             return info.format;
     return std::nullopt;
 }
 
-std::optional<TPuzzleFormat> FormatOfPath(std::string_view path)
+std::optional<PuzzleFormat> formatOfPath(std::string_view path)
 {
-    for (const TFormatInfo& info : formats)
+    for (const FormatInfo& info : formats)
         if (!info.extension.empty() && path.size() > info.extension.size()
             && path.ends_with(info.extension))
             return info.format;
     return std::nullopt;
 }
 
-TPuzzleFormat DetectFormat(std::string_view bytes)
+PuzzleFormat detectFormat(std::string_view bytes)
 {
-    if (bytes.starts_with(fileID))
-        return pfFuto;
-    for (const TTextLine& line : TextLines(bytes))
-        if (!IsBlankLine(line) && !IsCommentLine(line))
-            return line.text.find(':') != std::string_view::npos ? pfGameID : pfBlock;
-    return pfBlock;
+    if (bytes.starts_with(FileId))
+        return PuzzleFormat::Futo;
+    for (const TextLine& line : textLines(bytes))
+        if (!isBlankLine(line) && !isCommentLine(line))
+            return line.text.find(':') != std::string_view::npos ? PuzzleFormat::GameId
+                                                                 : PuzzleFormat::Block;
+    return PuzzleFormat::Block;
 }
 
-bool ReadPuzzle(std::string_view bytes, TReadPuzzle& read, std::string& error)
+bool readPuzzle(std::string_view bytes, ReadPuzzle& read, std::string& error)
 {
-    const TPuzzleFormat format = DetectFormat(bytes);
-    if (format == pfFuto)
-        return ReadFutoFile(bytes, read, error);
-    TReadPuzzle text;
+    const PuzzleFormat format = detectFormat(bytes);
+    if (format == PuzzleFormat::Futo)
+        return readFutoFile(bytes, read, error);
+    ReadPuzzle text;
     text.format = format;
-    const bool ok = format == pfGameID ? ReadGameID(bytes, text.puzzle, error)
-                                       : ReadBlock(bytes, text.puzzle, text.name, error);
+    const bool ok = format == PuzzleFormat::GameId
+            ? readGameID(bytes, text.puzzle, error)
+            : readBlock(bytes, text.puzzle, text.name, error);
     if (ok)
         read = text;
     return ok;
 }
 
-bool ReadPuzzleFile(const std::string& path, TReadPuzzle& read, std::string& error)
+bool readPuzzleFile(const std::string& path, ReadPuzzle& read, std::string& error)
 {
     std::ifstream file(path, std::ios::binary);
     std::string bytes(MaxPuzzleBytes + 1, '\0');
@@ -110,42 +112,42 @@ bool ReadPuzzleFile(const std::string& path, TReadPuzzle& read, std::string& err
         return false;
     }
     bytes.resize(std::size_t(file.gcount()));
-    if (bytes.size() > MaxPuzzleBytes && !bytes.starts_with(fileID)) {
+    if (bytes.size() > MaxPuzzleBytes && !bytes.starts_with(FileId)) {
         error = "expected a puzzle, found a text of more than "
                 + std::to_string(MaxPuzzleBytes / 1024) + " KiB";
         return false;
     }
-    return ReadPuzzle(bytes, read, error);
+    return readPuzzle(bytes, read, error);
 }
 
-std::optional<std::string> UnwritableReason(const TPuzzle& puzzle, TPuzzleFormat format)
+std::optional<std::string> unwritableReason(const Puzzle& puzzle, PuzzleFormat format)
 {
-    if (format == pfFuto)
+    if (format == PuzzleFormat::Futo)
         return std::nullopt;
-    TPuzzle givens = puzzle;
-    for (int col = 1; col <= givens.gamesize; ++col)
-        for (int row = 1; row <= givens.gamesize; ++row)
-            if (GivenNumber(givens.game[col][row]) == 0)
-                givens.game[col][row].nr = 1;
-    const auto repeat = FindRepeat(givens);
+    Puzzle givens = puzzle;
+    for (int col = 1; col <= givens.size; ++col)
+        for (int row = 1; row <= givens.size; ++row)
+            if (givenNumber(givens.cells[col][row]) == 0)
+                givens.cells[col][row].number = 1;
+    const auto repeat = findRepeat(givens);
     if (!repeat)
         return std::nullopt;
-    return std::string(format == pfBlock ? "a block" : "a game ID") + " cannot hold "
-            + std::to_string(repeat->number) + " twice in " + RepeatLine(*repeat);
+    return std::string(format == PuzzleFormat::Block ? "a block" : "a game ID") + " cannot hold "
+            + std::to_string(repeat->number) + " twice in " + repeatLine(*repeat);
 }
 
-std::string WritePuzzle(const TPuzzle& puzzle, TPuzzleFormat format, std::uint8_t hintcount,
+std::string writePuzzle(const Puzzle& puzzle, PuzzleFormat format, std::uint8_t hintCount,
                         std::string_view name)
 {
     switch (format) {
-    case pfFuto: {
-        const TFileBytes bytes = FileBufferBytes(StoreGameInFileBuffer(puzzle, hintcount));
+    case PuzzleFormat::Futo: {
+        const FileBytesArray bytes = fileImageBytes(fileImageOf(puzzle, hintCount));
         return std::string(bytes.begin(), bytes.end());
     }
-    case pfBlock:
-        return WriteBlock(puzzle, name);
-    case pfGameID:
-        return WriteGameID(puzzle) + "\n";
+    case PuzzleFormat::Block:
+        return writeBlock(puzzle, name);
+    case PuzzleFormat::GameId:
+        return writeGameID(puzzle) + "\n";
     }
     return {};
 }

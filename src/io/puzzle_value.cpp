@@ -1,68 +1,68 @@
 #include "io/puzzle_value.h"
 
+#include "model/cell_name.h"
+
 #include <bit>
 
 namespace {
 
-constexpr TMask EmptyNr = 1;
-
-std::uint8_t Opposite(std::uint8_t sign)
+Sign opposite(Sign sign)
 {
-    return sign == sgLess ? sgGreater : sign == sgGreater ? sgLess : sgNone;
+    return sign == Sign::Less ? Sign::Greater : sign == Sign::Greater ? Sign::Less : Sign::None;
 }
 
 // Of the two cells, the one above or to the left stores the sign between them, as it sees it.
-bool StoredByNeighbour(int dcol, int drow) { return dcol < 0 || drow < 0; }
+bool storedByNeighbour(int dcol, int drow) { return dcol < 0 || drow < 0; }
 
-template<class Puzzle>
-auto* SignField(Puzzle& puzzle, int col, int row, int dcol, int drow)
+template<class AnyPuzzle>
+auto* signField(AnyPuzzle& puzzle, int col, int row, int dcol, int drow)
 {
-    const bool neighbour = StoredByNeighbour(dcol, drow);
-    auto& holder = puzzle.game[neighbour ? col + dcol : col][neighbour ? row + drow : row];
-    return dcol != 0 ? &holder.hsign : &holder.vsign;
+    const bool neighbour = storedByNeighbour(dcol, drow);
+    auto& holder = puzzle.cells[neighbour ? col + dcol : col][neighbour ? row + drow : row];
+    return dcol != 0 ? &holder.rightSign : &holder.belowSign;
 }
 
 } // namespace
 
-std::optional<TRepeat> FindRepeat(const TPuzzle& puzzle)
+std::optional<Repeat> findRepeat(const Puzzle& puzzle)
 {
-    TMask colSeen[MaxGameSize + 1] = {};
-    TMask rowSeen[MaxGameSize + 1] = {};
-    for (int row = 1; row <= puzzle.gamesize; ++row)
-        for (int col = 1; col <= puzzle.gamesize; ++col) {
-            const TMask nr = puzzle.game[col][row].nr;
-            if (nr <= EmptyNr)
+    NumberSet colSeen[MaxGameSize + 1] = {};
+    NumberSet rowSeen[MaxGameSize + 1] = {};
+    for (int row = 1; row <= puzzle.size; ++row)
+        for (int col = 1; col <= puzzle.size; ++col) {
+            const Cell& cell = puzzle.cells[col][row];
+            if (!cell.holdsNumber())
                 continue;
-            const int number = std::countr_zero(nr);
-            if (rowSeen[row] & nr)
-                return TRepeat {col, row, number, true};
-            if (colSeen[col] & nr)
-                return TRepeat {col, row, number, false};
-            rowSeen[row] |= nr;
-            colSeen[col] |= nr;
+            const int number = std::countr_zero(cell.number);
+            if (rowSeen[row] & cell.number)
+                return Repeat {col, row, number, true};
+            if (colSeen[col] & cell.number)
+                return Repeat {col, row, number, false};
+            rowSeen[row] |= cell.number;
+            colSeen[col] |= cell.number;
         }
     return std::nullopt;
 }
 
-std::string RepeatLine(const TRepeat& repeat)
+std::string repeatLine(const Repeat& repeat)
 {
-    return repeat.inRow ? "row " + std::string(1, char('A' + repeat.row - 1))
+    return repeat.inRow ? "row " + std::string(1, rowLetter(repeat.row))
                         : "column " + std::to_string(repeat.col);
 }
 
-int GivenNumber(const TCell& cell)
+int givenNumber(const Cell& cell)
 {
-    return cell.origin == ogGiven && cell.nr > EmptyNr ? std::countr_zero(cell.nr) : 0;
+    return cell.origin == Origin::Given && cell.holdsNumber() ? std::countr_zero(cell.number) : 0;
 }
 
-std::uint8_t SignTowards(const TPuzzle& puzzle, int col, int row, int dcol, int drow)
+Sign signTowards(const Puzzle& puzzle, int col, int row, int dcol, int drow)
 {
-    const std::uint8_t sign = *SignField(puzzle, col, row, dcol, drow);
-    return StoredByNeighbour(dcol, drow) ? Opposite(sign) : sign;
+    const Sign sign = *signField(puzzle, col, row, dcol, drow);
+    return storedByNeighbour(dcol, drow) ? opposite(sign) : sign;
 }
 
-void SetSignTowards(TPuzzle& puzzle, int col, int row, int dcol, int drow, std::uint8_t sign)
+void setSignTowards(Puzzle& puzzle, int col, int row, int dcol, int drow, Sign sign)
 {
-    *SignField(puzzle, col, row, dcol, drow) =
-            StoredByNeighbour(dcol, drow) ? Opposite(sign) : sign;
+    *signField(puzzle, col, row, dcol, drow) =
+            storedByNeighbour(dcol, drow) ? opposite(sign) : sign;
 }

@@ -22,7 +22,7 @@ enum class TemporaryOutcome {
 };
 
 // Saving through a link writes what it points at, even a file that is not there yet.
-fs::path ResolvedTarget(fs::path path)
+fs::path resolvedTarget(fs::path path)
 {
     std::error_code error;
     for (int hop = 0; hop < MaxLinkHops && fs::is_symlink(path, error); ++hop) {
@@ -35,7 +35,7 @@ fs::path ResolvedTarget(fs::path path)
 }
 
 // A new, empty file beside `target`; -1 when none can be made.
-int CreateTemporary(const fs::path& target, mode_t mode, fs::path& temporary)
+int createTemporary(const fs::path& target, mode_t mode, fs::path& temporary)
 {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::random_device random;
@@ -49,7 +49,7 @@ int CreateTemporary(const fs::path& target, mode_t mode, fs::path& temporary)
     return -1;
 }
 
-bool WriteAllAt(int fd, const std::uint8_t* bytes, std::size_t count)
+bool writeAllAt(int fd, const std::uint8_t* bytes, std::size_t count)
 {
     off_t offset = 0;
     while (count > 0) {
@@ -65,7 +65,7 @@ bool WriteAllAt(int fd, const std::uint8_t* bytes, std::size_t count)
     return true;
 }
 
-bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint)
+bool readAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint)
 {
     bytes.resize(sizeHint + 1);
     std::size_t done = 0;
@@ -85,18 +85,18 @@ bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint)
     return true;
 }
 
-bool WriteWhole(int fd, const std::uint8_t* bytes, std::size_t count)
+bool writeWhole(int fd, const std::uint8_t* bytes, std::size_t count)
 {
-    return WriteAllAt(fd, bytes, count) && ::ftruncate(fd, off_t(count)) == 0 && ::fsync(fd) == 0;
+    return writeAllAt(fd, bytes, count) && ::ftruncate(fd, off_t(count)) == 0 && ::fsync(fd) == 0;
 }
 
 // `old` is the file being replaced, or null for a new one.
-TemporaryOutcome WriteThroughTemporary(const fs::path& target, const struct stat* old,
+TemporaryOutcome writeThroughTemporary(const fs::path& target, const struct stat* old,
                                        const std::uint8_t* bytes, std::size_t count)
 {
     // Private until it has the old file's permissions.
     fs::path temporary;
-    const int fd = CreateTemporary(target, old ? 0600 : 0666, temporary);
+    const int fd = createTemporary(target, old ? 0600 : 0666, temporary);
     if (fd < 0)
         return TemporaryOutcome::Unsuitable;
 
@@ -112,7 +112,7 @@ TemporaryOutcome WriteThroughTemporary(const fs::path& target, const struct stat
             return TemporaryOutcome::Unsuitable;
         }
     }
-    bool ok = WriteAllAt(fd, bytes, count) && (!old || ::fchmod(fd, old->st_mode & 07777) == 0)
+    bool ok = writeAllAt(fd, bytes, count) && (!old || ::fchmod(fd, old->st_mode & 07777) == 0)
             && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
@@ -121,7 +121,7 @@ TemporaryOutcome WriteThroughTemporary(const fs::path& target, const struct stat
     return ok ? TemporaryOutcome::Written : TemporaryOutcome::Failed;
 }
 
-bool WriteInPlace(const fs::path& target, const struct stat& old, const std::uint8_t* bytes,
+bool writeInPlace(const fs::path& target, const struct stat& old, const std::uint8_t* bytes,
                   std::size_t count)
 {
     // Read and write: without the old contents a failure could not be undone.
@@ -132,12 +132,12 @@ bool WriteInPlace(const fs::path& target, const struct stat& old, const std::uin
     { };
     std::vector<std::uint8_t> previous;
     bool ok = ::fstat(fd, &now) == 0 && now.st_dev == old.st_dev && now.st_ino == old.st_ino
-            && ReadAll(fd, previous, std::size_t(now.st_size));
-    if (ok && !WriteWhole(fd, bytes, count)) {
+            && readAll(fd, previous, std::size_t(now.st_size));
+    if (ok && !writeWhole(fd, bytes, count)) {
         // Best effort: the cause of the failure (a full disk, a size limit, a failing device)
         // may defeat this write too, and the file then keeps part of the new contents. Nor is
         // the swap atomic: other readers, or the disk after a crash, may see it half done.
-        WriteWhole(fd, previous.data(), previous.size());
+        writeWhole(fd, previous.data(), previous.size());
         ok = false;
     }
     // After a successful fsync the contents are on disk whatever close reports.
@@ -147,23 +147,23 @@ bool WriteInPlace(const fs::path& target, const struct stat& old, const std::uin
 
 } // namespace
 
-bool ReplaceFileContents(const std::string& path, const std::uint8_t* bytes, std::size_t count)
+bool replaceFileContents(const std::string& path, const std::uint8_t* bytes, std::size_t count)
 {
-    const fs::path target = ResolvedTarget(path);
+    const fs::path target = resolvedTarget(path);
     struct stat old
     { };
     if (::stat(target.c_str(), &old) != 0)
         return errno == ENOENT
-                && WriteThroughTemporary(target, nullptr, bytes, count)
+                && writeThroughTemporary(target, nullptr, bytes, count)
                 == TemporaryOutcome::Written;
     if (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)
         return false;
 
     // A rename would split off the other names of the file.
     if (old.st_nlink == 1) {
-        const TemporaryOutcome outcome = WriteThroughTemporary(target, &old, bytes, count);
+        const TemporaryOutcome outcome = writeThroughTemporary(target, &old, bytes, count);
         if (outcome != TemporaryOutcome::Unsuitable)
             return outcome == TemporaryOutcome::Written;
     }
-    return WriteInPlace(target, old, bytes, count);
+    return writeInPlace(target, old, bytes, count);
 }

@@ -14,4 +14,4 @@
 // way the file keeps its owner, group and permissions. False when anything fails; the old file
 // is then as it was and no temporary is left. An existing file that may not be written, that
 // must be written in place but cannot be read, or that is no regular file, is refused.
-bool ReplaceFileContents(const std::string& path, const std::uint8_t* bytes, std::size_t count);
+bool replaceFileContents(const std::string& path, const std::uint8_t* bytes, std::size_t count);

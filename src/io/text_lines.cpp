@@ -6,7 +6,7 @@ constexpr std::size_t QuotedLength = 40;
 
 } // namespace
 
-std::string_view Trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\r";
     const auto first = text.find_first_not_of(blanks);
@@ -15,13 +15,13 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-std::vector<TTextLine> TextLines(std::string_view text)
+std::vector<TextLine> textLines(std::string_view text)
 {
-    std::vector<TTextLine> lines;
+    std::vector<TextLine> lines;
     int number = 1;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        lines.push_back({number++, Trimmed(text.substr(0, end))});
+        lines.push_back({number++, trimmed(text.substr(0, end))});
         if (end == std::string_view::npos)
             break;
         text.remove_prefix(end + 1);
@@ -29,11 +29,11 @@ std::vector<TTextLine> TextLines(std::string_view text)
     return lines;
 }
 
-bool IsBlankLine(const TTextLine& line) { return line.text.empty(); }
+bool isBlankLine(const TextLine& line) { return line.text.empty(); }
 
-bool IsCommentLine(const TTextLine& line) { return line.text.starts_with('#'); }
+bool isCommentLine(const TextLine& line) { return line.text.starts_with('#'); }
 
-std::string Quoted(std::string_view text)
+std::string quoted(std::string_view text)
 {
     std::string shown = "\"";
     for (const char c : text.substr(0, QuotedLength))
@@ -43,10 +43,10 @@ std::string Quoted(std::string_view text)
     return shown + "\"";
 }
 
-std::string TextError(const std::string& where, const std::string& expected,
+std::string textError(const std::string& where, const std::string& expected,
                       const std::string& found)
 {
     return where + ": expected " + expected + ", found " + found;
 }
 
-std::string LineName(int number) { return "line " + std::to_string(number); }
+std::string lineName(int number) { return "line " + std::to_string(number); }

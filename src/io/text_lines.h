@@ -5,28 +5,28 @@
 #include <string_view>
 #include <vector>
 
-struct TTextLine
+struct TextLine
 {
     int number = 0;        // 1 for the first line of the text
     std::string_view text; // without the line end and without blanks around it
 };
 
 // `text` without blanks, tabs and carriage returns around it.
-std::string_view Trimmed(std::string_view text);
+std::string_view trimmed(std::string_view text);
 
 // Every line of `text`; a line end may be "\n" or "\r\n".
-std::vector<TTextLine> TextLines(std::string_view text);
+std::vector<TextLine> textLines(std::string_view text);
 
 // Lines that are no part of a puzzle: blank ones and comments, which start with '#'.
-bool IsBlankLine(const TTextLine& line);
-bool IsCommentLine(const TTextLine& line);
+bool isBlankLine(const TextLine& line);
+bool isCommentLine(const TextLine& line);
 
 // A piece of text as a message shows it: in quotes, cut short when long, with every byte that
 // is not printable ASCII as '?', so that a binary file gives a readable line.
-std::string Quoted(std::string_view text);
+std::string quoted(std::string_view text);
 
 // The one-line message of a text that is no puzzle: "line 3: expected 5 digits 0..5, found
 // \"12a45\"". `where` is "line 3" or "line 1, cell B2".
-std::string TextError(const std::string& where, const std::string& expected,
+std::string textError(const std::string& where, const std::string& expected,
                       const std::string& found);
-std::string LineName(int number);
+std::string lineName(int number);

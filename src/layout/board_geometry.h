@@ -20,25 +20,25 @@ inline constexpr int SignPlaceShort = 10;
 inline constexpr int BoardBoxTop = 64;
 inline constexpr int SizeButtonsLeft = 688;
 
-TPoint CellPos(int col, int row);      // top-left corner of the cell frame
-TPoint CellInnerPos(int col, int row); // top-left corner of the number area
-TPoint OptionOffset(int n);            // offset of option n (1..9) from CellPos
-TPoint OptionPos(int col, int row, int n);
-TPoint HorSignPos(int col, int row); // sign place right of the cell
-TPoint VerSignPos(int col, int row); // sign place below the cell
-TRect MakeRect(TPoint p, int width, int height);
-bool PointInRect(const TRect& rect, int x, int y); // strict on all four sides
-bool PointToCell(const TPuzzle& p, int x, int y, std::uint8_t& col, std::uint8_t& row);
-int BoardPixelSize(int n); // 70 n + 5
-// Reads gamesize, gamemode, showoptions and the numbers of the grid.
-TBoardHit HitTest(const TGame& g, int x, int y);
+Point cellPos(int col, int row);      // top-left corner of the cell frame
+Point cellInnerPos(int col, int row); // top-left corner of the number area
+Point optionOffset(int n);            // offset of option n (1..9) from cellPos
+Point optionPos(int col, int row, int n);
+Point rightSignPos(int col, int row); // sign place right of the cell
+Point belowSignPos(int col, int row); // sign place below the cell
+Rect makeRect(Point p, int width, int height);
+bool pointInRect(const Rect& rect, int x, int y); // strict on all four sides
+bool pointToCell(const Puzzle& p, int x, int y, std::uint8_t& col, std::uint8_t& row);
+int boardPixelSize(int n); // 70 n + 5
+// Reads the size, the mode, whether the options are shown, and the numbers of the grid.
+BoardHit hitTest(const Game& g, int x, int y);
 
 // The boxes that are drawn and hit: an option's, the sign places right of and below a cell, and
 // a cell's number area.
-TRect OptionBox(int col, int row, int n);
-TRect HorSignPlace(int col, int row);
-TRect VerSignPlace(int col, int row);
-TRect NumberAreaRect(int col, int row);
+Rect optionBox(int col, int row, int n);
+Rect rightSignPlace(int col, int row);
+Rect belowSignPlace(int col, int row);
+Rect numberAreaRect(int col, int row);
 
 // The board box of an n x n grid in main window coordinates.
-TRect BoardBox(int n);
+Rect boardBoxOf(int n);

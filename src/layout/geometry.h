@@ -1,21 +1,21 @@
 #pragma once
 // Points and rectangles of the drawing code. Right and bottom are exclusive.
 
-struct TPoint
+struct Point
 {
     int x = 0;
     int y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
-struct TRect
+struct Rect
 {
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
 
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    friend bool operator==(const TRect&, const TRect&) = default;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -2,7 +2,6 @@
 
 #include "model/checks.h"
 #include "model/cursor.h"
-#include "model/game_view.h"
 #include "model/grid.h"
 
 #include <string>
@@ -15,31 +14,31 @@ constexpr std::uint16_t KindOptions = 1; // empty: its options
 constexpr std::uint16_t KindNumber = 2;  // the player's number: its nr
 constexpr std::uint16_t ValueBits = 0x0FFF;
 
-std::uint16_t Word(std::uint16_t kind, TMask value)
+std::uint16_t word(std::uint16_t kind, NumberSet value)
 {
     return static_cast<std::uint16_t>(kind << 12 | (value & ValueBits));
 }
 
 // An empty cell is saved whatever its origin: a given removed while entering the puzzle
 // leaves an empty cell that is not the player's, and the player may fill it after saving.
-std::uint16_t SavedWord(const TCell& cell)
+std::uint16_t savedWord(const Cell& cell)
 {
-    if (cell.nr == 1)
-        return Word(KindOptions, cell.options);
-    if (cell.origin == ogPlayer)
-        return Word(KindNumber, cell.nr);
-    return Word(KindKept, 0);
+    if (cell.isEmpty())
+        return word(KindOptions, cell.options);
+    if (cell.origin == Origin::Player)
+        return word(KindNumber, cell.number);
+    return word(KindKept, 0);
 }
 
-void RestoreCell(TCell& cell, std::uint16_t word)
+void restoreCell(Cell& cell, std::uint16_t word)
 {
     switch (word >> 12) {
     case KindOptions:
-        cell.nr = 1;
+        cell.number = NoNumber;
         cell.options = word & ValueBits;
         break;
     case KindNumber:
-        cell.nr = word & ValueBits;
+        cell.number = word & ValueBits;
         cell.options = 0;
         break;
     default:
@@ -49,51 +48,57 @@ void RestoreCell(TCell& cell, std::uint16_t word)
 
 // Finds the top state that a number was placed after, dropping those after which none was,
 // and names that move. False when no such state is left.
-bool FindStateToRestore(TGame& g)
+bool findStateToRestore(Game& g)
 {
-    for (; g.backuplevel > 0; --g.backuplevel) {
-        const std::uint16_t w = g.backups[g.backuplevel].firstmove;
-        g.backups[g.backuplevel].firstmove = 0;
-        if (w == 0)
+    for (; g.backups.level > 0; --g.backups.level) {
+        const std::uint16_t packed = g.backups.states[g.backups.level].firstMove;
+        g.backups.states[g.backups.level].firstMove = 0;
+        if (packed == 0)
             continue;
-        const int col = w >> 12;
-        const int row = (w >> 8) & 15;
-        MoveCursor(g, col, row);
-        g.View().ShowMessage("last action: col=" + std::to_string(col)
-                             + " row=" + std::to_string(row) + " number=" + std::to_string(w & 15));
+        const Move move = unpackMove(packed);
+        moveCursor(g, move.col, move.row);
+        g.changes.say("last action: col=" + std::to_string(move.col) + " row="
+                      + std::to_string(move.row) + " number=" + std::to_string(move.number));
         return true;
     }
-    g.View().ShowMessage("out of backups");
+    g.changes.say("out of backups");
     return false;
 }
 
 } // namespace
 
-void SaveBackup(TGame& g)
+std::uint16_t packMove(const Move& move)
 {
-    if (g.backuplevel >= MaxBackups) {
-        g.View().ShowMessage("backup stack is full");
-        return;
-    }
-    TBackup& backup = g.backups[++g.backuplevel];
-    backup.firstmove = 0;
-    int i = 0;
-    for (int r = 1; r <= g.gamesize; ++r)
-        for (int c = 1; c <= g.gamesize; ++c)
-            backup.cells[++i] = SavedWord(g.game[c][r]);
-    g.View().ShowMessage("backup level = " + std::to_string(g.backuplevel));
+    return static_cast<std::uint16_t>(move.col << 12 | move.row << 8 | move.number);
 }
 
-void RestoreBackup(TGame& g)
+Move unpackMove(std::uint16_t packed) { return {packed >> 12, (packed >> 8) & 15, packed & 0xFF}; }
+
+void saveBackup(Game& g)
 {
-    if (!FindStateToRestore(g))
+    if (g.backups.level >= MaxBackups) {
+        g.changes.say("backup stack is full");
         return;
-    const TBackup& backup = g.backups[g.backuplevel];
+    }
+    BackupState& backup = g.backups.states[++g.backups.level];
+    backup.firstMove = 0;
     int i = 0;
-    for (int r = 1; r <= g.gamesize; ++r)
-        for (int c = 1; c <= g.gamesize; ++c)
-            RestoreCell(g.game[c][r], backup.cells[++i]);
-    g.View().PaintCells();
-    ResetColRowOptions(g);
-    CheckOptions(g);
+    for (int r = 1; r <= g.puzzle.size; ++r)
+        for (int c = 1; c <= g.puzzle.size; ++c)
+            backup.cells[++i] = savedWord(g.puzzle.cells[c][r]);
+    g.changes.say("backup level = " + std::to_string(g.backups.level));
+}
+
+void restoreBackup(Game& g)
+{
+    if (!findStateToRestore(g))
+        return;
+    const BackupState& backup = g.backups.states[g.backups.level];
+    int i = 0;
+    for (int r = 1; r <= g.puzzle.size; ++r)
+        for (int c = 1; c <= g.puzzle.size; ++c)
+            restoreCell(g.puzzle.cells[c][r], backup.cells[++i]);
+    g.changes.changed(BoardPart::AllCells);
+    resetFreeSets(g);
+    checkOptions(g);
 }

@@ -1,32 +1,32 @@
 #include "model/checks.h"
 
-#include "model/game_view.h"
-#include "model/moves.h"
+#include "model/cell_name.h"
+#include "model/grid.h"
 #include "model/numbers.h"
 
 #include <string>
 
 namespace {
 
-// The numbers of the grid in use that the cells chosen by `at(i)`, i = 1..gamesize, neither
+// The numbers of the grid in use that the cells chosen by `at(i)`, i = 1..size, neither
 // hold nor allow.
 template<typename CellAt>
-TMask MissingNumbers(const TPuzzle& p, CellAt at)
+NumberSet missingNumbers(const Puzzle& p, CellAt at)
 {
-    TMask present = 0;
-    for (int i = 1; i <= p.gamesize; ++i)
-        present = static_cast<TMask>(present | at(i).nr | at(i).options);
-    return static_cast<TMask>(p.fullmask & ~present);
+    NumberSet present = 0;
+    for (int i = 1; i <= p.size; ++i)
+        present = static_cast<NumberSet>(present | at(i).number | at(i).options);
+    return static_cast<NumberSet>(p.allNumbers & ~present);
 }
 
 } // namespace
 
-bool FindDeadCell(const TPuzzle& p, std::uint8_t& col, std::uint8_t& row)
+bool findDeadCell(const Puzzle& p, std::uint8_t& col, std::uint8_t& row)
 {
-    for (int c = 1; c <= p.gamesize; ++c)
-        for (int r = 1; r <= p.gamesize; ++r) {
-            const TCell& cell = p.game[c][r];
-            if ((cell.nr & p.fullmask) == 0 && (cell.options & p.fullmask) == 0) {
+    for (int c = 1; c <= p.size; ++c)
+        for (int r = 1; r <= p.size; ++r) {
+            const Cell& cell = p.cells[c][r];
+            if ((cell.number & p.allNumbers) == 0 && (cell.options & p.allNumbers) == 0) {
                 col = static_cast<std::uint8_t>(c);
                 row = static_cast<std::uint8_t>(r);
                 return false;
@@ -35,62 +35,70 @@ bool FindDeadCell(const TPuzzle& p, std::uint8_t& col, std::uint8_t& row)
     return true;
 }
 
-std::uint8_t FindRowGap(const TPuzzle& p, std::uint8_t& row)
+std::uint8_t findRowGap(const Puzzle& p, std::uint8_t& row)
 {
-    for (int r = 1; r <= p.gamesize; ++r) {
-        const TMask missing =
-                MissingNumbers(p, [&p, r](int c) -> const TCell& { return p.game[c][r]; });
+    for (int r = 1; r <= p.size; ++r) {
+        const NumberSet missing =
+                missingNumbers(p, [&p, r](int c) -> const Cell& { return p.cells[c][r]; });
         if (missing) {
             row = static_cast<std::uint8_t>(r);
-            return MaskNumber(missing);
+            return highestNumber(missing);
         }
     }
     return 0;
 }
 
-std::uint8_t FindColumnGap(const TPuzzle& p, std::uint8_t& col)
+std::uint8_t findColumnGap(const Puzzle& p, std::uint8_t& col)
 {
-    for (int c = 1; c <= p.gamesize; ++c) {
-        const TMask missing =
-                MissingNumbers(p, [&p, c](int r) -> const TCell& { return p.game[c][r]; });
+    for (int c = 1; c <= p.size; ++c) {
+        const NumberSet missing =
+                missingNumbers(p, [&p, c](int r) -> const Cell& { return p.cells[c][r]; });
         if (missing) {
             col = static_cast<std::uint8_t>(c);
-            return MaskNumber(missing);
+            return highestNumber(missing);
         }
     }
     return 0;
 }
 
-void CheckOptions(TGame& g)
+void checkOptions(Game& g)
 {
     std::uint8_t col = 0;
     std::uint8_t row = 0;
-    g.optionsok = FindDeadCell(g, col, row);
-    if (!g.optionsok) {
-        g.View().ShowMessage("options missing in cell " + CellName(col, row));
+    g.play.optionsOk = findDeadCell(g.puzzle, col, row);
+    if (!g.play.optionsOk) {
+        g.changes.say("options missing in cell " + cellName(col, row));
         return;
     }
-    if (const std::uint8_t n = FindRowGap(g, row)) {
-        g.View().ShowMessage("missing option (" + std::to_string(n) + ") in row "
-                             + static_cast<char>(64 + row));
-        g.optionsok = false;
+    if (const std::uint8_t n = findRowGap(g.puzzle, row)) {
+        g.changes.say("missing option (" + std::to_string(n) + ") in row " + rowLetter(row));
+        g.play.optionsOk = false;
         return;
     }
-    if (const std::uint8_t n = FindColumnGap(g, col)) {
-        g.View().ShowMessage("missing option (" + std::to_string(n) + ") in column "
-                             + std::to_string(col));
-        g.optionsok = false;
+    if (const std::uint8_t n = findColumnGap(g.puzzle, col)) {
+        g.changes.say("missing option (" + std::to_string(n) + ") in column "
+                      + std::to_string(col));
+        g.play.optionsOk = false;
     }
 }
 
-void CheckSolved(TGame& g)
+void checkSolved(Game& g)
 {
-    for (int c = 1; c <= g.gamesize; ++c)
-        for (int r = 1; r <= g.gamesize; ++r)
-            if (g.game[c][r].nr == 1)
+    for (int c = 1; c <= g.puzzle.size; ++c)
+        for (int r = 1; r <= g.puzzle.size; ++r)
+            if (g.puzzle.cells[c][r].isEmpty())
                 return;
-    if (g.hintcount == 0)
-        g.View().ShowMessage(std::string("Congratulations !") + " Puzzle is solved. ");
+    if (g.hints.count == 0)
+        g.changes.say(std::string("Congratulations !") + " Puzzle is solved. ");
     else
-        g.View().ShowMessage(" Puzzle is solved. (" + std::to_string(g.hintcount) + " hints)");
+        g.changes.say(" Puzzle is solved. (" + std::to_string(g.hints.count) + " hints)");
+}
+
+void recalcOptions(Game& g)
+{
+    resetCellOptions(g);
+    g.changes.changed(BoardPart::AllCells);
+    checkOptions(g);
+    if (g.play.optionsOk)
+        g.changes.say("options recalculated");
 }

@@ -3,10 +3,14 @@
 
 #include "model/game.h"
 
-void CheckOptions(TGame& g); // sets optionsok; may set the message
+void checkOptions(Game& g); // sets optionsOk; may set the message
 // False: (col, row) is the first cell with no number and no option.
-bool FindDeadCell(const TPuzzle& p, std::uint8_t& col, std::uint8_t& row);
-std::uint8_t FindRowGap(const TPuzzle& p,
+bool findDeadCell(const Puzzle& p, std::uint8_t& col, std::uint8_t& row);
+std::uint8_t findRowGap(const Puzzle& p,
                         std::uint8_t& row); // largest number possible nowhere in row
-std::uint8_t FindColumnGap(const TPuzzle& p, std::uint8_t& col);
-void CheckSolved(TGame& g);
+std::uint8_t findColumnGap(const Puzzle& p, std::uint8_t& col);
+void checkSolved(Game& g);
+
+// "recalc. options.": every empty cell gets back the options its row and column allow, then
+// the check; "options recalculated" when it finds nothing.
+void recalcOptions(Game& g);

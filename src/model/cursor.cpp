@@ -1,27 +1,23 @@
 #include "model/cursor.h"
 
-#include "model/game_view.h"
-
-void ShowCursor(TGame& g)
+void showCursor(Game& g)
 {
-    if (g.cursorrow > 0)
-        g.View().ShowCursorFrame();
+    if (g.play.cursorRow > 0)
+        g.changes.changed(BoardPart::Cursor, g.play.cursorCol, g.play.cursorRow);
 }
 
-void HideCursor(TGame& g)
+void hideCursor(Game& g)
 {
-    if (g.cursorrow > 0) {
-        g.View().EraseCursorFrame();
-        g.cursorrow = 0;
-        g.cursorcol = 0;
+    if (g.play.cursorRow > 0) {
+        g.play.cursorRow = 0;
+        g.play.cursorCol = 0;
+        g.changes.changed(BoardPart::Cursor);
     }
 }
 
-void MoveCursor(TGame& g, int col, int row)
+void moveCursor(Game& g, int col, int row)
 {
-    if (col != g.cursorcol || row != g.cursorrow)
-        HideCursor(g);
-    g.cursorrow = static_cast<std::uint8_t>(row);
-    g.cursorcol = static_cast<std::uint8_t>(col);
-    g.View().ShowCursorFrame();
+    g.play.cursorRow = static_cast<std::uint8_t>(row);
+    g.play.cursorCol = static_cast<std::uint8_t>(col);
+    g.changes.changed(BoardPart::Cursor, col, row);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The board cursor: the cell that typed digits go to. cursorrow 0 means no cursor.
+// The board cursor: the cell that typed digits go to. cursorRow 0 means no cursor.
 
 #include "model/game.h"
 
-void ShowCursor(TGame& g);                   // draws the band when a cursor exists
-void HideCursor(TGame& g);                   // erases the band and removes the cursor
-void MoveCursor(TGame& g, int col, int row); // col, row in 1..gamesize
+void showCursor(Game& g);                   // the band is drawn when a cursor exists
+void hideCursor(Game& g);                   // the band goes, and the cursor with it
+void moveCursor(Game& g, int col, int row); // col, row in 1..size

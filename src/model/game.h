@@ -1,65 +1,98 @@
 #pragma once
-// A puzzle in play, as a value: the grid with its bookkeeping (TPuzzle), and the rest of what
-// playing it keeps, grouped by how long each part lives. The window owns one; the generator, the
-// command line and the tests make as many as they like. A game shows itself through its `view`;
-// without one it shows nothing.
+// A puzzle in play, as a value: the puzzle and the rest of what playing it keeps, each part by
+// name. The window owns one; the generator, the command line and the tests make as many as they
+// like. What the last actions changed waits in `changes` until whoever shows the game takes it.
 
+#include "model/changes.h"
 #include "model/puzzle.h"
 #include "model/solution_search.h"
+#include "model/undo_history.h"
 
 #include <optional>
-
-class GameView;
+#include <string>
+#include <utility>
 
 // How the puzzle is being played: the mode, the options flag, the board cursor and the mouse.
-struct TPlayState
+struct PlayState
 {
-    std::uint8_t gamemode = gmNew; // TGameMode
-    bool optionsok = false;        // verdict of the last CheckOptions
-    bool showoptions = false;      // the options are shown on the board
-    std::uint8_t cursorcol = 0;    // board cursor; cursorrow 0 = no cursor
-    std::uint8_t cursorrow = 0;
-    TBoardHit hover;     // board element under the mouse
-    TBoardHit lasthover; // hover before the last mouse move
+    GameMode mode = GameMode::New;
+    bool optionsOk = false;     // verdict of the last checkOptions
+    bool showOptions = false;   // the options are shown on the board
+    std::uint8_t cursorCol = 0; // board cursor; cursorRow 0 = no cursor
+    std::uint8_t cursorRow = 0;
+    BoardHit hover;     // board element under the mouse
+    BoardHit lastHover; // hover before the last mouse move
+};
+
+// The rule whose finding is pending: the result of the rule that found it.
+enum class HintRule : std::uint8_t {
+    None,
+    RowCompare,    // sign to the right neighbour
+    ColumnCompare, // sign to the cell below
+    RowBetween,    // smaller or larger than both row neighbours
+    ColumnBetween, // the same with the cells above and below
+    RowSubset,
+    ColumnSubset,
 };
 
 // What the deduction rules report: entries 1..9, and the subset enumerator's selection.
-struct THintList
+struct HintList
 {
-    THint hints[MaxGameSize + 1] = {};
-    TMask combimask = 0; // selected positions 1..gamesize of the current line
+    HintEntry entries[MaxGameSize + 1] = {};
+    NumberSet combination = 0; // selected positions 1..size of the current line
 };
 
 // The hint pass between two presses.
-struct THintPass
+struct HintPass
 {
-    std::uint8_t hintstate = 0; // pending finding: 0 none, 1..4 cell rules, 5 row, 6 column
-    std::uint8_t hintcount = 0; // findings shown, stops at 255
+    HintList list;
+    HintRule pending = HintRule::None;
+    std::uint8_t count = 0; // findings shown, stops at 255
 };
 
+enum class SolveStatus : std::uint8_t { Idle, SolutionShown, Exhausted };
+
 // The computer's search in mode comp.
-struct TSolveState
+struct SolverState
 {
-    std::uint8_t solvestate = 0; // 0 idle, 1 solution shown, 2 exhausted
-    std::uint8_t solvecol = 0;
-    std::uint8_t solverow = 0;
-    std::uint8_t solutioncount = 0; // stops at 200
+    SolveStatus status = SolveStatus::Idle;
+    std::uint8_t col = 0; // where the row-by-row search stands
+    std::uint8_t row = 0;
+    std::uint8_t solutionCount = 0; // stops at 200
     // The search behind "GO", from its first press until the computer's solution is taken back;
     // it keeps its place between presses, also when a press was stopped.
     std::optional<SolutionSearch> search;
 };
 
-// The player's saved states in mode play.
-struct TBackupStack
+inline constexpr int MaxBackups = 10;
+
+// One saved play state: the player's numbers and the options of the player's empty cells.
+struct BackupState
 {
-    std::uint8_t backuplevel = 0;         // states on the stack, 0..10
-    TBackup backups[MaxBackups + 1] = {}; // entries 1..10
+    std::uint16_t firstMove = 0;  // the first move after saving, packed (model/backup.h)
+    std::uint16_t cells[82] = {}; // index (row - 1) * size + col; kind in bits 12..15
 };
 
-struct TGame : TPuzzle, TPlayState, THintList, THintPass, TSolveState, TBackupStack
+// The player's saved states in mode play.
+struct BackupStack
 {
-    GameView* view = nullptr; // not owned
+    std::uint8_t level = 0;                  // states on the stack, 0..10
+    BackupState states[MaxBackups + 1] = {}; // entries 1..10
+};
 
-    // The view, or one that shows nothing.
-    GameView& View() const;
+struct Game
+{
+    Puzzle puzzle;
+    PlayState play;
+    HintPass hints;
+    SolverState solver;
+    BackupStack backups;
+    UndoHistory history; // of the grid's changes in modes new and play
+    // The puzzle's name as the caption shows it ("Kelvaro: name"); none before the first load.
+    std::optional<std::string> name;
+
+    Changes changes;
+
+    // The changes so far, handed over and forgotten.
+    Changes takeChanges() { return std::exchange(changes, {}); }
 };

@@ -1,7 +1,6 @@
 #include "model/game_modes.h"
 
 #include "model/cursor.h"
-#include "model/game_view.h"
 #include "model/grid.h"
 #include "model/moves.h"
 #include "model/solver.h"
@@ -11,86 +10,69 @@
 
 namespace {
 
-// The panels each mode works with, and its prompt.
-struct ModePanels
-{
-    bool sizeButtons;
-    bool goButton;
-    bool backtrackButtons;
-    std::string_view prompt;
-};
-
-constexpr ModePanels modePanels[] = {
-        {true, false, false, "enter new game"},            // gmNew
-        {false, false, true, "find solution..."},          // gmPlay
-        {false, true, false, "press GO to find solution"}, // gmComp
+// By mode: new, play, comp.
+constexpr ModeRules ModeRuleTable[] = {
+        {true, false, false, true, false, true, "enter new game"},
+        {false, false, true, true, true, true, "find solution..."},
+        {false, true, false, false, false, false, "press GO to find solution"},
 };
 
 // Takes the solver's numbers off the board and forgets its search.
-void EndComputerSolution(TGame& g)
+void endComputerSolution(Game& g)
 {
-    ResetToLastPlayerMove(g);
-    g.solutioncount = 0;
-    g.solvestate = 0;
-    DropSearch(g);
+    resetToLastPlayerMove(g);
+    g.solver.solutionCount = 0;
+    g.solver.status = SolveStatus::Idle;
+    dropSearch(g);
 }
 
 } // namespace
 
-void SetGameMode(TGame& g, std::uint8_t mode)
+const ModeRules& rulesOf(GameMode mode) { return ModeRuleTable[static_cast<int>(mode)]; }
+
+void setGameMode(Game& g, GameMode mode)
 {
-    g.View().ReleaseShowOptions();
-    g.showoptions = false;
-    const bool known = mode <= gmComp;
-    if (known)
-        g.View().EnablePanels(modePanels[mode].sizeButtons, modePanels[mode].goButton,
-                              modePanels[mode].backtrackButtons);
-    else
-        g.View().EnablePanels(false, false, false);
-    if (g.gamemode == gmComp && g.solvestate != 0)
-        EndComputerSolution(g);
+    g.play.showOptions = false;
+    if (g.play.mode == GameMode::Comp && g.solver.status != SolveStatus::Idle)
+        endComputerSolution(g);
     // Whatever changes in the other modes, the next GO starts a new search.
-    DropSearch(g);
-    g.gamemode = mode;
-    if (!known)
-        return;
-    if (mode == gmPlay) {
-        g.backuplevel = 0;
-        g.solutioncount = 0;
-        g.hintstate = 0;
+    dropSearch(g);
+    g.play.mode = mode;
+    if (mode == GameMode::Play) {
+        g.backups.level = 0;
+        g.solver.solutionCount = 0;
+        g.hints.pending = HintRule::None;
     }
-    g.View().ShowMessage(std::string(modePanels[mode].prompt));
+    g.changes.say(std::string(rulesOf(mode).prompt));
 }
 
-void ModeButtonDown(TGame& g, std::uint8_t btnNr)
+void modeButtonDown(Game& g, GameMode mode)
 {
-    SetGameMode(g, btnNr);
-    g.View().PaintGame();
-    g.View().PaintCells();
-    MoveCursor(g, 1, 1);
+    setGameMode(g, mode);
+    g.changes.changed(BoardPart::Grid);
+    g.changes.changed(BoardPart::AllCells);
+    moveCursor(g, 1, 1);
 }
 
-void ClearButtonDown(TGame& g)
+void clearButtonDown(Game& g)
 {
-    switch (g.gamemode) {
-    case gmNew:
-        cleargame(g);
-        g.View().PaintGame();
-        g.View().PaintCells();
-        MoveCursor(g, 1, 1);
-        g.View().SetCaption("Kelvaro: ");
+    switch (g.play.mode) {
+    case GameMode::New:
+        clearGrid(g);
+        g.changes.changed(BoardPart::Grid);
+        g.changes.changed(BoardPart::AllCells);
+        moveCursor(g, 1, 1);
+        g.name = "";
         break;
-    case gmPlay:
-        g.hintstate = 0;
-        g.hintcount = 0;
-        g.backuplevel = 0;
-        RemovePlayerNumbers(g);
+    case GameMode::Play:
+        g.hints.pending = HintRule::None;
+        g.hints.count = 0;
+        g.backups.level = 0;
+        removePlayerNumbers(g);
         break;
-    case gmComp:
-        if (g.solvestate != 0)
-            EndComputerSolution(g);
-        break;
-    default:
+    case GameMode::Comp:
+        if (g.solver.status != SolveStatus::Idle)
+            endComputerSolution(g);
         break;
     }
 }

@@ -1,8 +1,24 @@
 #pragma once
-// The three modes, and the mode and "clear" buttons that act by mode.
+// The three modes, what each allows, and the mode and "clear" buttons that act by mode.
 
 #include "model/game.h"
 
-void SetGameMode(TGame& g, std::uint8_t mode);     // gmNew, gmPlay or gmComp
-void ModeButtonDown(TGame& g, std::uint8_t btnNr); // "new" 0, "play" 1, "comp" 2
-void ClearButtonDown(TGame& g);
+#include <string_view>
+
+// What a mode works with. The window's panels, its menu bar and the written menu buttons all
+// ask here.
+struct ModeRules
+{
+    bool sizeButtons;    // the size can be chosen
+    bool goButton;       // the computer's search
+    bool backupButtons;  // the play state can be saved and reloaded
+    bool takesPuzzles;   // open, import, paste and new puzzles
+    bool savesAndPrints; // save, print, export PDF
+    bool undo;           // undo and redo of the grid's changes
+    std::string_view prompt;
+};
+const ModeRules& rulesOf(GameMode mode);
+
+void setGameMode(Game& g, GameMode mode);
+void modeButtonDown(Game& g, GameMode mode); // the mode buttons: "new", "play", "comp"
+void clearButtonDown(Game& g);

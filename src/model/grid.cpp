@@ -1,160 +1,155 @@
 #include "model/grid.h"
 
-#include "model/game_view.h"
 #include "model/numbers.h"
 
 #include <string>
 
 namespace {
 
-void Trace(const TGame& g, const char* what)
+void trace(Game& g, const char* what)
 {
-    g.View().AddDebugLine(std::string(what) + std::to_string(g.gamesize));
+    g.changes.note(std::string(what) + std::to_string(g.puzzle.size));
 }
 
-bool IsEmpty(const TCell& cell) { return cell.nr == 1; }
-
 // Every number free in every line of the grid in use.
-void AllNumbersFree(TPuzzle& p)
+void allNumbersFree(Puzzle& p)
 {
-    for (int i = 1; i <= p.gamesize; ++i) {
-        p.colfree[i] = p.fullmask;
-        p.rowfree[i] = p.fullmask;
+    for (int i = 1; i <= p.size; ++i) {
+        p.colFree[i] = p.allNumbers;
+        p.rowFree[i] = p.allNumbers;
     }
 }
 
-// colfree and rowfree of the grid in use: fullmask without the numbers placed there.
-void FreeSetsFromNumbers(TPuzzle& p)
+// colFree and rowFree of the grid in use: allNumbers without the numbers placed there.
+void freeSetsFromNumbers(Puzzle& p)
 {
-    AllNumbersFree(p);
-    for (int c = 1; c <= p.gamesize; ++c)
-        for (int r = 1; r <= p.gamesize; ++r) {
-            const TMask nr = p.game[c][r].nr;
-            if (nr > 1) {
-                p.colfree[c] &= static_cast<TMask>(~nr);
-                p.rowfree[r] &= static_cast<TMask>(~nr);
+    allNumbersFree(p);
+    for (int c = 1; c <= p.size; ++c)
+        for (int r = 1; r <= p.size; ++r) {
+            const Cell& cell = p.cells[c][r];
+            if (cell.holdsNumber()) {
+                p.colFree[c] &= static_cast<NumberSet>(~cell.number);
+                p.rowFree[r] &= static_cast<NumberSet>(~cell.number);
             }
         }
 }
 
-void ClearCells(TPuzzle& p)
+void clearCells(Puzzle& p)
 {
-    AllNumbersFree(p);
-    for (int c = 1; c <= p.gamesize; ++c)
-        for (int r = 1; r <= p.gamesize; ++r) {
-            TCell& cell = p.game[c][r];
-            cell.nr = 1;
-            cell.origin = ogPlayer;
-            cell.hsign = sgNone;
-            cell.vsign = sgNone;
-            cell.options = p.fullmask;
+    allNumbersFree(p);
+    for (int c = 1; c <= p.size; ++c)
+        for (int r = 1; r <= p.size; ++r) {
+            Cell& cell = p.cells[c][r];
+            cell.number = NoNumber;
+            cell.origin = Origin::Player;
+            cell.rightSign = Sign::None;
+            cell.belowSign = Sign::None;
+            cell.options = p.allNumbers;
         }
 }
 
 } // namespace
 
-bool InGrid(const TPuzzle& p, int col, int row)
+bool inGrid(const Puzzle& p, int col, int row)
 {
-    return col >= 1 && col <= p.gamesize && row >= 1 && row <= p.gamesize;
+    return col >= 1 && col <= p.size && row >= 1 && row <= p.size;
 }
 
-TMask Candidates(const TPuzzle& p, const TCell& cell)
+NumberSet candidates(const Puzzle& p, const Cell& cell)
 {
-    return static_cast<TMask>((cell.nr & p.fullmask) | cell.options);
+    return static_cast<NumberSet>((cell.number & p.allNumbers) | cell.options);
 }
 
-void cleargame(TGame& g)
+void clearGrid(Game& g)
 {
-    Trace(g, "cleargame, gamesize= ");
-    ClearCells(g);
+    trace(g, "cleargame, gamesize= ");
+    clearCells(g.puzzle);
 }
 
-TPuzzle EmptyPuzzle(std::uint8_t size)
+Puzzle emptyPuzzle(std::uint8_t size)
 {
-    TPuzzle p;
-    p.gamesize = size;
-    InitOptions(p);
-    ClearCells(p);
+    Puzzle p;
+    p.size = size;
+    initOptions(p);
+    clearCells(p);
     return p;
 }
 
-void CalcFreeSets(TPuzzle& p)
+void calcFreeSets(Puzzle& p)
 {
     for (int i = 0; i <= MaxGameSize; ++i) {
-        p.colfree[i] = 0;
-        p.rowfree[i] = 0;
+        p.colFree[i] = 0;
+        p.rowFree[i] = 0;
     }
-    FreeSetsFromNumbers(p);
+    freeSetsFromNumbers(p);
 }
 
-void ResetColRowOptions(TGame& g)
+void resetFreeSets(Game& g)
 {
-    Trace(g, "col-row options reset, gamesize= ");
-    CalcFreeSets(g);
+    trace(g, "col-row options reset, gamesize= ");
+    calcFreeSets(g.puzzle);
 }
 
-void ResetFieldOptions(TGame& g)
+void resetCellOptions(Game& g)
 {
-    Trace(g, "reset field options, gamesize= ");
-    for (int c = 1; c <= g.gamesize; ++c)
-        for (int r = 1; r <= g.gamesize; ++r)
-            if (IsEmpty(g.game[c][r]))
-                g.game[c][r].options = g.rowfree[r] & g.colfree[c];
+    trace(g, "reset field options, gamesize= ");
+    for (int c = 1; c <= g.puzzle.size; ++c)
+        for (int r = 1; r <= g.puzzle.size; ++r)
+            if (g.puzzle.cells[c][r].isEmpty())
+                g.puzzle.cells[c][r].options = g.puzzle.rowFree[r] & g.puzzle.colFree[c];
 }
 
-void CalcAllOptions(TPuzzle& p)
+void calcAllOptions(Puzzle& p)
 {
-    FreeSetsFromNumbers(p);
-    for (int c = 1; c <= p.gamesize; ++c)
-        for (int r = 1; r <= p.gamesize; ++r) {
-            TCell& cell = p.game[c][r];
-            cell.options = IsEmpty(cell)
-                    ? static_cast<TMask>(p.colfree[c] & p.rowfree[r] & p.fullmask)
-                    : TMask {0};
+    freeSetsFromNumbers(p);
+    for (int c = 1; c <= p.size; ++c)
+        for (int r = 1; r <= p.size; ++r) {
+            Cell& cell = p.cells[c][r];
+            cell.options = cell.isEmpty()
+                    ? static_cast<NumberSet>(p.colFree[c] & p.rowFree[r] & p.allNumbers)
+                    : NumberSet {0};
         }
 }
 
-void InitOptions(TPuzzle& p)
+void initOptions(Puzzle& p)
 {
-    p.fullmask = 0;
-    for (int n = 1; n <= p.gamesize; ++n)
-        p.fullmask |= NumberBit(n);
-    for (int r = 1; r <= p.gamesize; ++r)
-        for (int c = 1; c <= p.gamesize; ++c) {
-            p.rowfree[r] = p.fullmask;
-            p.colfree[c] = p.fullmask;
-            p.game[c][r].options = p.fullmask;
+    p.allNumbers = 0;
+    for (int n = 1; n <= p.size; ++n)
+        p.allNumbers |= numberBit(n);
+    for (int r = 1; r <= p.size; ++r)
+        for (int c = 1; c <= p.size; ++c) {
+            p.rowFree[r] = p.allNumbers;
+            p.colFree[c] = p.allNumbers;
+            p.cells[c][r].options = p.allNumbers;
         }
 }
 
-void SetGameSize(TGame& g, std::uint8_t n)
+void setGameSize(Game& g, std::uint8_t n)
 {
     // The grid and the free sets hold nine columns and rows; a larger size would run past them.
     if (n < MinGameSize || n > MaxGameSize)
         return;
-    g.gamesize = n;
-    InitOptions(g);
-    g.View().SizeBoard(n);
+    g.puzzle.size = n;
+    initOptions(g.puzzle);
 }
 
-void InitGame(TGame& g)
+void initGame(Game& g)
 {
-    cleargame(g);
-    g.cursorcol = 1;
-    g.cursorrow = 1;
-    g.backuplevel = 0;
-    g.showoptions = false;
-    g.View().ReleaseShowOptions();
-    g.hintstate = 0;
+    clearGrid(g);
+    g.play.cursorCol = 1;
+    g.play.cursorRow = 1;
+    g.backups.level = 0;
+    g.play.showOptions = false;
+    g.hints.pending = HintRule::None;
 }
 
-void StrikeNumber(TPuzzle& p, std::uint8_t col, std::uint8_t row, TMask s)
+void strikeNumber(Puzzle& p, std::uint8_t col, std::uint8_t row, NumberSet s)
 {
-    const auto without = static_cast<TMask>(~s);
-    p.rowfree[row] &= without;
-    p.colfree[col] &= without;
-    for (int i = 1; i <= p.gamesize; ++i) {
-        p.game[i][row].options &= without;
-        p.game[col][i].options &= without;
+    const auto without = static_cast<NumberSet>(~s);
+    p.rowFree[row] &= without;
+    p.colFree[col] &= without;
+    for (int i = 1; i <= p.size; ++i) {
+        p.cells[i][row].options &= without;
+        p.cells[col][i].options &= without;
     }
 }

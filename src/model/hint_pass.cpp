@@ -1,7 +1,7 @@
 #include "model/hint_pass.h"
 
+#include "model/cell_name.h"
 #include "model/checks.h"
-#include "model/game_view.h"
 #include "model/grid.h"
 #include "model/moves.h"
 #include "model/numbers.h"
@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view RequestText = ".....press HINT or ENTER to eliminate red options";
 
-// By the cell rule that fired (hintstate 1..4).
+// By the cell rule that fired.
 constexpr std::string_view CellRuleTexts[] = {
         "",
         "(< , >) row compare",
@@ -26,48 +26,52 @@ constexpr std::string_view CellRuleTexts[] = {
 // contradict each other (a damaged file, or the solver's numbers shown with their options).
 constexpr std::string_view LineClashText = "numbers and options of this line disagree";
 
-void ShowFinding(TGame& g, const std::string& text)
+void showFinding(Game& g, const std::string& text)
 {
-    g.View().PaintHintMarks();
-    g.View().ShowMessage(text + std::string(RequestText));
-    if (g.hintcount < 255)
-        ++g.hintcount;
+    g.changes.changed(BoardPart::HintMarks);
+    g.changes.say(text + std::string(RequestText));
+    if (g.hints.count < 255)
+        ++g.hints.count;
 }
 
-bool FindCellRule(TGame& g)
+bool findCellRule(Game& g)
 {
-    for (std::uint8_t r = 1; r <= g.gamesize; ++r)
-        for (std::uint8_t c = 1; c <= g.gamesize; ++c) {
-            g.hintstate = CheckCellRules(g, g, c, r);
-            if (g.hintstate != 0) {
-                ShowFinding(g, CellName(c, r) + " " + std::string(CellRuleTexts[g.hintstate]));
+    for (std::uint8_t r = 1; r <= g.puzzle.size; ++r)
+        for (std::uint8_t c = 1; c <= g.puzzle.size; ++c) {
+            g.hints.pending = checkCellRules(g.puzzle, g.hints.list, c, r);
+            if (g.hints.pending != HintRule::None) {
+                showFinding(
+                        g,
+                        cellName(c, r) + " "
+                                + std::string(CellRuleTexts[static_cast<int>(g.hints.pending)]));
                 return true;
             }
         }
     return false;
 }
 
-std::string SubsetText(const TGame& g, std::uint8_t line, std::uint8_t k)
+std::string subsetText(const Game& g, std::uint8_t line, std::uint8_t k)
 {
-    std::string text = g.hintstate == RuleRowSubset ? "row " + CellName(1, line).substr(0, 1) + ": "
-                                                    : "column " + std::to_string(line) + ": ";
+    std::string text = g.hints.pending == HintRule::RowSubset
+            ? "row " + std::string(1, rowLetter(line)) + ": "
+            : "column " + std::to_string(line) + ": ";
     if (k == 1)
-        return text + SingleOptionText(g);
-    if (k == g.gamesize - 1)
-        return text + SingleCellText(g);
+        return text + singleOptionText(g);
+    if (k == g.puzzle.size - 1)
+        return text + singleCellText(g);
     return text + "full option cells";
 }
 
-bool FindSubset(TGame& g)
+bool findSubset(Game& g)
 {
-    using Rule = std::uint8_t (*)(const TPuzzle&, THintList&, std::uint8_t, std::uint8_t);
-    for (std::uint8_t i = 0; i + 1 < g.gamesize; ++i) {
-        const std::uint8_t k = SubsetSize(g.gamesize, i);
-        for (Rule rule : {&RowSubsetRule, &ColumnSubsetRule})
-            for (std::uint8_t line = 1; line <= g.gamesize; ++line) {
-                g.hintstate = rule(g, g, line, k);
-                if (g.hintstate != 0) {
-                    ShowFinding(g, SubsetText(g, line, k));
+    using Rule = HintRule (*)(const Puzzle&, HintList&, std::uint8_t, std::uint8_t);
+    for (std::uint8_t i = 0; i + 1 < g.puzzle.size; ++i) {
+        const std::uint8_t k = subsetSize(g.puzzle.size, i);
+        for (Rule rule : {&rowSubsetRule, &columnSubsetRule})
+            for (std::uint8_t line = 1; line <= g.puzzle.size; ++line) {
+                g.hints.pending = rule(g.puzzle, g.hints.list, line, k);
+                if (g.hints.pending != HintRule::None) {
+                    showFinding(g, subsetText(g, line, k));
                     return true;
                 }
             }
@@ -77,89 +81,87 @@ bool FindSubset(TGame& g)
 
 } // namespace
 
-void ProcessHints(TGame& g)
+void processHints(Game& g)
 {
-    if (!g.optionsok)
+    if (!g.play.optionsOk)
         return;
-    if (!g.showoptions) {
-        g.View().ShowMessage("select SHOW options");
-        return;
-    }
-    if (g.hintstate != 0) {
-        ApplyHints(g);
-        g.View().ShowMessage(g.hintstate <= RuleColumnBetween ? "options deleted"
-                                                              : "hints processed");
-        g.hintstate = 0;
-        CheckOptions(g);
+    if (!g.play.showOptions) {
+        g.changes.say("select SHOW options");
         return;
     }
-    if (FindCellRule(g) || FindSubset(g))
+    if (g.hints.pending != HintRule::None) {
+        applyHints(g);
+        g.changes.say(g.hints.pending <= HintRule::ColumnBetween ? "options deleted"
+                                                                 : "hints processed");
+        g.hints.pending = HintRule::None;
+        checkOptions(g);
         return;
-    g.View().ShowMessage("no hints");
+    }
+    if (findCellRule(g) || findSubset(g))
+        return;
+    g.changes.say("no hints");
 }
 
-void ApplyHints(TGame& g)
+void applyHints(Game& g)
 {
-    if (g.hintstate == 0 || g.hintstate > RuleColumnSubset)
+    if (g.hints.pending == HintRule::None)
         return;
     for (int i = 1; i <= MaxGameSize; ++i) {
-        const THint& hint = g.hints[i];
+        const HintEntry& hint = g.hints.list.entries[i];
         // The size may have changed while the finding was pending.
-        if (!InGrid(g, hint.col, hint.row))
+        if (!inGrid(g.puzzle, hint.col, hint.row))
             continue;
-        if (hint.delmask != 0) {
-            TMask& options = g.game[hint.col][hint.row].options;
-            options = static_cast<TMask>(options & g.fullmask & ~hint.delmask);
+        if (hint.removed != 0) {
+            NumberSet& options = g.puzzle.cells[hint.col][hint.row].options;
+            options = static_cast<NumberSet>(options & g.puzzle.allNumbers & ~hint.removed);
         }
-        if (hint.delmask != 0 || hint.setmask != 0) {
-            g.View().ClearCellInner(hint.col, hint.row);
-            g.View().PaintOptions(hint.col, hint.row);
-        }
+        if (hint.removed != 0 || hint.found != 0)
+            g.changes.changed(BoardPart::Cell, hint.col, hint.row);
     }
 }
 
-std::string SingleOptionText(const TGame& g)
+std::string singleOptionText(const Game& g)
 {
     for (int i = 1; i <= MaxGameSize; ++i) {
-        const THint& hint = g.hints[i];
-        if (hint.setmask != 0)
-            return CellName(hint.col, hint.row) + " single option cell ("
-                    + std::to_string(MaskNumber(hint.setmask)) + ")";
+        const HintEntry& hint = g.hints.list.entries[i];
+        if (hint.found != 0)
+            return cellName(hint.col, hint.row) + " single option cell ("
+                    + std::to_string(highestNumber(hint.found)) + ")";
     }
     return std::string(LineClashText);
 }
 
-std::string SingleCellText(const TGame& g)
+std::string singleCellText(const Game& g)
 {
     for (int i = 1; i <= MaxGameSize; ++i) {
-        const THint& hint = g.hints[i];
-        if (hint.delmask != 0) {
-            const TMask kept =
-                    static_cast<TMask>(g.game[hint.col][hint.row].options & ~hint.delmask);
-            return CellName(hint.col, hint.row) + " single cell for option ("
-                    + std::to_string(MaskNumber(kept)) + ")";
+        const HintEntry& hint = g.hints.list.entries[i];
+        if (hint.removed != 0) {
+            const NumberSet kept = static_cast<NumberSet>(g.puzzle.cells[hint.col][hint.row].options
+                                                          & ~hint.removed);
+            return cellName(hint.col, hint.row) + " single cell for option ("
+                    + std::to_string(highestNumber(kept)) + ")";
         }
     }
     return std::string(LineClashText);
 }
 
-std::uint8_t SubsetSize(std::uint8_t gamesize, std::uint8_t i)
+std::uint8_t subsetSize(std::uint8_t size, std::uint8_t i)
 {
-    return static_cast<std::uint8_t>(i % 2 == 0 ? 1 + i / 2 : gamesize - 1 - i / 2);
+    return static_cast<std::uint8_t>(i % 2 == 0 ? 1 + i / 2 : size - 1 - i / 2);
 }
 
-void HintButtonDown(TGame& g)
+void hintButtonDown(Game& g)
 {
-    CheckOptions(g);
-    if (g.optionsok)
-        ProcessHints(g);
+    checkOptions(g);
+    if (g.play.optionsOk)
+        processHints(g);
 }
 
-void DropPendingHint(TGame& g)
+void dropPendingHint(Game& g)
 {
-    if (g.gamemode != gmPlay || g.hintstate == 0)
+    if (g.play.mode != GameMode::Play || g.hints.pending == HintRule::None)
         return;
-    g.hintstate = 0;
-    g.View().PaintCells();
-    g.View().ShowMessage("");
+    g.hints.pending = HintRule::None;
+    g.changes.changed(BoardPart::AllCells);
+    g.changes.say("");
 }

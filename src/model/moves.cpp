@@ -1,7 +1,8 @@
 #include "model/moves.h"
 
+#include "model/backup.h"
+#include "model/cell_name.h"
 #include "model/checks.h"
-#include "model/game_view.h"
 #include "model/grid.h"
 #include "model/numbers.h"
 
@@ -9,145 +10,158 @@ namespace {
 
 // The sign to store when `wanted` is asked for between candidates a and the neighbour's b:
 // an impossible "<" falls back to ">", an impossible ">" to none.
-std::uint8_t FittingSign(const TPuzzle& p, TMask a, TMask b, std::uint8_t wanted)
+Sign fittingSign(const Puzzle& p, NumberSet a, NumberSet b, Sign wanted)
 {
-    if (wanted == sgLess) {
-        if (a & BelowMax(p, b))
-            return sgLess;
-        wanted = sgGreater;
+    if (wanted == Sign::Less) {
+        if (a & belowMax(p, b))
+            return Sign::Less;
+        wanted = Sign::Greater;
     }
-    if (wanted == sgGreater)
-        return (a & AboveMin(p, b)) ? sgGreater : sgNone;
-    return sgNone;
+    if (wanted == Sign::Greater)
+        return (a & aboveMin(p, b)) ? Sign::Greater : Sign::None;
+    return Sign::None;
 }
 
 // Empties every cell of the grid in use that `takeBack` selects, then recomputes free sets and
 // options from what stays.
 template<typename Select>
-void TakeBackNumbers(TGame& g, Select takeBack)
+void takeBackNumbers(Game& g, Select takeBack)
 {
-    for (int c = 1; c <= g.gamesize; ++c)
-        for (int r = 1; r <= g.gamesize; ++r) {
-            TCell& cell = g.game[c][r];
+    for (int c = 1; c <= g.puzzle.size; ++c)
+        for (int r = 1; r <= g.puzzle.size; ++r) {
+            Cell& cell = g.puzzle.cells[c][r];
             if (takeBack(cell)) {
-                cell.nr = 1;
-                cell.origin = ogPlayer;
+                cell.number = NoNumber;
+                cell.origin = Origin::Player;
             }
         }
-    CalcAllOptions(g);
-    g.View().PaintCells();
+    calcAllOptions(g.puzzle);
+    g.changes.changed(BoardPart::AllCells);
 }
 
 } // namespace
 
-std::string CellName(std::uint8_t col, std::uint8_t row)
+bool addNumber(Game& g, std::uint8_t col, std::uint8_t row, std::uint8_t n)
 {
-    return {static_cast<char>(64 + row), static_cast<char>(48 + col)};
-}
-
-bool AddNumber(TGame& g, std::uint8_t col, std::uint8_t row, std::uint8_t n)
-{
-    if (g.gamemode == gmComp)
+    if (g.play.mode == GameMode::Comp)
         return false;
-    g.hintstate = 0;
+    g.hints.pending = HintRule::None;
     bool placed = false;
     // Only an empty cell takes a number: a filled one loaded from a file may still carry
     // options, and overwriting its number would lose it from the free sets.
-    if (InGrid(g, col, row) && n >= 1 && n <= g.gamesize && g.game[col][row].nr == 1
-        && (g.game[col][row].options & NumberBit(n))) {
-        TCell& cell = g.game[col][row];
-        const TMask s = NumberBit(n);
-        cell.nr = s;
+    if (inGrid(g.puzzle, col, row) && n >= 1 && n <= g.puzzle.size
+        && g.puzzle.cells[col][row].isEmpty()
+        && (g.puzzle.cells[col][row].options & numberBit(n))) {
+        Cell& cell = g.puzzle.cells[col][row];
+        const NumberSet s = numberBit(n);
+        cell.number = s;
         cell.options = 0;
-        if (g.gamemode == gmPlay) {
-            cell.origin = ogPlayer;
-            g.View().ShowMessage(CellName(col, row) + ": added nr." + std::to_string(n));
-        } else if (g.gamemode == gmNew) {
-            cell.origin = ogGiven;
+        if (g.play.mode == GameMode::Play) {
+            cell.origin = Origin::Player;
+            g.changes.say(cellName(col, row) + ": added nr." + std::to_string(n));
+        } else if (g.play.mode == GameMode::New) {
+            cell.origin = Origin::Given;
         }
-        if (g.backuplevel > 0 && g.backups[g.backuplevel].firstmove == 0)
-            g.backups[g.backuplevel].firstmove =
-                    static_cast<std::uint16_t>(col * 4096 + row * 256 + n);
-        StrikeNumber(g, col, row, s);
-        g.View().PaintCells();
+        if (g.backups.level > 0 && g.backups.states[g.backups.level].firstMove == 0)
+            g.backups.states[g.backups.level].firstMove = packMove({col, row, n});
+        strikeNumber(g.puzzle, col, row, s);
+        g.changes.changed(BoardPart::AllCells);
         placed = true;
     }
-    CheckOptions(g);
-    if (g.optionsok && g.gamemode == gmPlay)
-        CheckSolved(g);
+    checkOptions(g);
+    if (g.play.optionsOk && g.play.mode == GameMode::Play)
+        checkSolved(g);
     return placed;
 }
 
-void RemoveNumber(TGame& g, std::uint8_t col, std::uint8_t row)
+void removeNumber(Game& g, std::uint8_t col, std::uint8_t row)
 {
-    g.hintstate = 0;
-    if (InGrid(g, col, row) && g.game[col][row].nr > 1) {
-        TCell& cell = g.game[col][row];
-        const bool allowed = (cell.origin == ogGiven && g.gamemode == gmNew)
-                || (cell.origin == ogPlayer && g.gamemode == gmPlay);
+    g.hints.pending = HintRule::None;
+    if (inGrid(g.puzzle, col, row) && g.puzzle.cells[col][row].holdsNumber()) {
+        Cell& cell = g.puzzle.cells[col][row];
+        const bool allowed = (cell.origin == Origin::Given && g.play.mode == GameMode::New)
+                || (cell.origin == Origin::Player && g.play.mode == GameMode::Play);
         if (allowed) {
-            g.colfree[col] |= cell.nr & g.fullmask;
-            g.rowfree[row] |= cell.nr & g.fullmask;
-            cell.nr = 1;
+            g.puzzle.colFree[col] |= cell.number & g.puzzle.allNumbers;
+            g.puzzle.rowFree[row] |= cell.number & g.puzzle.allNumbers;
+            cell.number = NoNumber;
             // The row and the column get back every option they allow, earlier deletions too.
-            for (int i = 1; i <= g.gamesize; ++i) {
-                if (g.game[i][row].nr == 1)
-                    g.game[i][row].options = g.rowfree[row] & g.colfree[i];
-                if (g.game[col][i].nr == 1)
-                    g.game[col][i].options = g.colfree[col] & g.rowfree[i];
+            for (int i = 1; i <= g.puzzle.size; ++i) {
+                if (g.puzzle.cells[i][row].isEmpty())
+                    g.puzzle.cells[i][row].options = g.puzzle.rowFree[row] & g.puzzle.colFree[i];
+                if (g.puzzle.cells[col][i].isEmpty())
+                    g.puzzle.cells[col][i].options = g.puzzle.colFree[col] & g.puzzle.rowFree[i];
             }
         }
     }
-    g.View().ShowMessage("");
-    CheckOptions(g);
+    g.changes.say("");
+    checkOptions(g);
 }
 
-void DeleteOption(TGame& g)
+void deleteOption(Game& g)
 {
-    const std::uint8_t col = g.hover.col;
-    const std::uint8_t row = g.hover.row;
-    const int k = g.hover.nr;
-    if (!InGrid(g, col, row))
+    const std::uint8_t col = g.play.hover.col;
+    const std::uint8_t row = g.play.hover.row;
+    const int k = g.play.hover.option;
+    if (!inGrid(g.puzzle, col, row))
         return;
-    g.hintstate = 0;
+    g.hints.pending = HintRule::None;
     if (k >= 1 && k <= MaxGameSize)
-        g.game[col][row].options &= static_cast<TMask>(~NumberBit(k));
-    g.View().ClearCellInner(col, row);
-    g.View().PaintOptions(col, row);
-    g.View().ShowMessage(CellName(col, row) + ": deleted option " + std::to_string(k));
-    CheckOptions(g);
+        g.puzzle.cells[col][row].options &= static_cast<NumberSet>(~numberBit(k));
+    g.changes.changed(BoardPart::Cell, col, row);
+    g.changes.say(cellName(col, row) + ": deleted option " + std::to_string(k));
+    checkOptions(g);
 }
 
-void SetHorSign(TPuzzle& p, std::uint8_t col, std::uint8_t row, std::uint8_t s)
+void setRightSign(Puzzle& p, std::uint8_t col, std::uint8_t row, Sign s)
 {
-    if (!InGrid(p, col, row))
+    if (!inGrid(p, col, row))
         return;
     // The last column has no right neighbour, so no sign either.
-    p.game[col][row].hsign = col < p.gamesize ? FittingSign(p, Candidates(p, p.game[col][row]),
-                                                            Candidates(p, p.game[col + 1][row]), s)
-                                              : std::uint8_t {sgNone};
+    p.cells[col][row].rightSign = col < p.size
+            ? fittingSign(p, candidates(p, p.cells[col][row]), candidates(p, p.cells[col + 1][row]),
+                          s)
+            : Sign::None;
 }
 
-void SetVerSign(TPuzzle& p, std::uint8_t col, std::uint8_t row, std::uint8_t s)
+void setBelowSign(Puzzle& p, std::uint8_t col, std::uint8_t row, Sign s)
 {
-    if (!InGrid(p, col, row))
+    if (!inGrid(p, col, row))
         return;
-    p.game[col][row].vsign = row < p.gamesize ? FittingSign(p, Candidates(p, p.game[col][row]),
-                                                            Candidates(p, p.game[col][row + 1]), s)
-                                              : std::uint8_t {sgNone};
+    p.cells[col][row].belowSign = row < p.size
+            ? fittingSign(p, candidates(p, p.cells[col][row]), candidates(p, p.cells[col][row + 1]),
+                          s)
+            : Sign::None;
 }
 
-void ResetToLastPlayerMove(TGame& g)
+void cycleSign(Game& g, std::uint8_t col, std::uint8_t row, bool right)
 {
-    TakeBackNumbers(g, [](const TCell& cell) { return cell.origin == ogSolver; });
-    g.View().ShowMessage("game reset to last player move");
-    CheckOptions(g);
+    if (!inGrid(g.puzzle, col, row))
+        return;
+    const Cell& cell = g.puzzle.cells[col][row];
+    const auto next = [](Sign sign) {
+        return sign == Sign::None ? Sign::Less : sign == Sign::Less ? Sign::Greater : Sign::None;
+    };
+    if (right)
+        setRightSign(g.puzzle, col, row, next(cell.rightSign));
+    else
+        setBelowSign(g.puzzle, col, row, next(cell.belowSign));
+    // The options may follow the sign.
+    g.changes.changed(BoardPart::Signs, col, row);
+    g.changes.changed(BoardPart::AllCells);
 }
 
-void RemovePlayerNumbers(TGame& g)
+void resetToLastPlayerMove(Game& g)
 {
-    g.solutioncount = 0;
-    TakeBackNumbers(g, [](const TCell& cell) { return cell.origin != ogGiven; });
-    g.View().ShowMessage("removed all player numbers");
-    CheckOptions(g);
+    takeBackNumbers(g, [](const Cell& cell) { return cell.origin == Origin::Solver; });
+    g.changes.say("game reset to last player move");
+    checkOptions(g);
+}
+
+void removePlayerNumbers(Game& g)
+{
+    g.solver.solutionCount = 0;
+    takeBackNumbers(g, [](const Cell& cell) { return cell.origin != Origin::Given; });
+    g.changes.say("removed all player numbers");
+    checkOptions(g);
 }

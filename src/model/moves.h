@@ -3,16 +3,15 @@
 
 #include "model/game.h"
 
-#include <string>
-
-std::string CellName(std::uint8_t col, std::uint8_t row); // row letter + column digit: "C4"
-
 // Places n when it is an option of the empty cell (col, row); true when placed.
-bool AddNumber(TGame& g, std::uint8_t col, std::uint8_t row, std::uint8_t n);
-void RemoveNumber(TGame& g, std::uint8_t col, std::uint8_t row); // the cell holds a number
-void DeleteOption(TGame& g); // the option under `hover`; a cell off the grid does nothing
+bool addNumber(Game& g, std::uint8_t col, std::uint8_t row, std::uint8_t n);
+void removeNumber(Game& g, std::uint8_t col, std::uint8_t row); // the cell holds a number
+void deleteOption(Game& g); // the option under `hover`; a cell off the grid does nothing
 // Stores s, or the sign the two cells' candidates allow instead; the last column (row) gets none.
-void SetHorSign(TPuzzle& p, std::uint8_t col, std::uint8_t row, std::uint8_t s);
-void SetVerSign(TPuzzle& p, std::uint8_t col, std::uint8_t row, std::uint8_t s);
-void ResetToLastPlayerMove(TGame& g); // takes back the solver's numbers
-void RemovePlayerNumbers(TGame& g);   // takes back all but the givens
+void setRightSign(Puzzle& p, std::uint8_t col, std::uint8_t row, Sign s);
+void setBelowSign(Puzzle& p, std::uint8_t col, std::uint8_t row, Sign s);
+// Mode new: the sign right of (or below) the cell goes on to the next one of none, "<", ">" that
+// the two cells allow, as setRightSign and setBelowSign store it.
+void cycleSign(Game& g, std::uint8_t col, std::uint8_t row, bool right);
+void resetToLastPlayerMove(Game& g); // takes back the solver's numbers
+void removePlayerNumbers(Game& g);   // takes back all but the givens

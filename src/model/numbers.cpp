@@ -1,17 +1,17 @@
 #include "model/numbers.h"
 
-std::uint8_t CountBits(const TPuzzle& p, TMask m)
+std::uint8_t countNumbers(const Puzzle& p, NumberSet m)
 {
     std::uint8_t count = 0;
-    for (int n = 1; n <= p.gamesize; ++n)
-        if (m & NumberBit(n))
+    for (int n = 1; n <= p.size; ++n)
+        if (m & numberBit(n))
             ++count;
     return count;
 }
 
-TMask NumberBit(int n) { return static_cast<TMask>(1u << n); }
+NumberSet numberBit(int n) { return static_cast<NumberSet>(1u << n); }
 
-std::uint8_t MaskNumber(TMask m)
+std::uint8_t highestNumber(NumberSet m)
 {
     std::uint8_t highest = 0;
     for (int n = 1; n < 16; ++n)
@@ -20,18 +20,19 @@ std::uint8_t MaskNumber(TMask m)
     return highest;
 }
 
-TMask BelowMax(const TPuzzle& p, TMask m)
+NumberSet belowMax(const Puzzle& p, NumberSet m)
 {
-    for (int n = p.gamesize; n >= 1; --n)
-        if (m & NumberBit(n))
-            return static_cast<TMask>(NumberBit(n) - 2); // bits 1 .. n-1
+    for (int n = p.size; n >= 1; --n)
+        if (m & numberBit(n))
+            return static_cast<NumberSet>(numberBit(n) - 2); // bits 1 .. n-1
     return 0;
 }
 
-TMask AboveMin(const TPuzzle& p, TMask m)
+NumberSet aboveMin(const Puzzle& p, NumberSet m)
 {
-    for (int n = 1; n <= p.gamesize; ++n)
-        if (m & NumberBit(n))
-            return static_cast<TMask>(p.fullmask & ~(NumberBit(n + 1) - 1)); // bits n+1 .. gamesize
+    for (int n = 1; n <= p.size; ++n)
+        if (m & numberBit(n))
+            return static_cast<NumberSet>(p.allNumbers
+                                          & ~(numberBit(n + 1) - 1)); // bits n+1 .. size
     return 0;
 }

@@ -4,8 +4,8 @@
 
 #include "model/puzzle.h"
 
-std::uint8_t CountBits(const TPuzzle& p, TMask m); // members among 1..gamesize
-TMask NumberBit(int n);                            // {n}
-std::uint8_t MaskNumber(TMask m);                  // highest set bit; 0 for 0 or 1
-TMask BelowMax(const TPuzzle& p, TMask m);         // 1 .. max(m) - 1; m within fullmask
-TMask AboveMin(const TPuzzle& p, TMask m);         // min(m) + 1 .. gamesize; m within fullmask
+std::uint8_t countNumbers(const Puzzle& p, NumberSet m); // members among 1..size
+NumberSet numberBit(int n);                              // {n}
+std::uint8_t highestNumber(NumberSet m);                 // highest set bit; 0 for 0 or 1
+NumberSet belowMax(const Puzzle& p, NumberSet m);        // 1 .. max(m) - 1; m within allNumbers
+NumberSet aboveMin(const Puzzle& p, NumberSet m);        // min(m) + 1 .. size; m within allNumbers

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool IsSingle(TMask m) { return (m & (m - 1)) == 0; }
+bool isSingle(NumberSet m) { return (m & (m - 1)) == 0; }
 
 // How many numbers a set holds. std::popcount is a library call on a plain x86-64 target, and
 // this is the inner loop.
@@ -16,19 +16,22 @@ constexpr auto numberCounts = [] {
     return counts;
 }();
 
-int CountOf(TMask m) { return numberCounts[m]; }
+int countOf(NumberSet m) { return numberCounts[m]; }
 
-TMask Lowest(TMask m) { return static_cast<TMask>(m & -m); }
+NumberSet lowest(NumberSet m) { return static_cast<NumberSet>(m & -m); }
 
 // Numbers above the smallest and below the largest of a non-empty set.
-TMask AboveLowest(TMask m) { return static_cast<TMask>(~((Lowest(m) << 1) - 1)); }
-TMask BelowHighest(TMask m) { return static_cast<TMask>((1u << (std::bit_width(m) - 1)) - 1); }
+NumberSet aboveLowest(NumberSet m) { return static_cast<NumberSet>(~((lowest(m) << 1) - 1)); }
+NumberSet belowHighest(NumberSet m)
+{
+    return static_cast<NumberSet>((1u << (std::bit_width(m) - 1)) - 1);
+}
 
 // A small set of search cells with a stack of its members, each cell on it at most once.
 class CellQueue
 {
 public:
-    void Push(int cell)
+    void push(int cell)
     {
         const std::uint64_t bit = std::uint64_t {1} << (cell & 63);
         std::uint64_t& word = queued[cell >> 6];
@@ -37,8 +40,8 @@ public:
         word |= bit;
         cells[length++] = static_cast<std::uint8_t>(cell);
     }
-    bool Empty() const { return length == 0; }
-    int Pop()
+    bool empty() const { return length == 0; }
+    int pop()
     {
         const int cell = cells[--length];
         queued[cell >> 6] &= ~(std::uint64_t {1} << (cell & 63));
@@ -58,7 +61,7 @@ private:
 class Propagation
 {
 public:
-    Propagation(const SearchNetwork& network, TMask* cellValues, std::uint32_t dirtyLines,
+    Propagation(const SearchNetwork& network, NumberSet* cellValues, std::uint32_t dirtyLines,
                 PropagationStrength strength)
         : net(network),
           values(cellValues),
@@ -67,33 +70,33 @@ public:
           matching(strength == PropagationStrength::Matching)
     { }
 
-    void Changed(int cell)
+    void changed(int cell)
     {
         const auto k = static_cast<std::size_t>(cell);
-        if (IsSingle(values[cell]))
+        if (isSingle(values[cell]))
             placed[placedCount++] = static_cast<std::uint8_t>(cell); // once: it stays placed
         if ((net.smallerCount[k] | net.largerCount[k]) != 0)
-            signed_.Push(cell);
+            signed_.push(cell);
     }
 
-    bool Run()
+    bool run()
     {
         for (;;) {
             if (placedCount > 0) {
-                if (!Place(placed[--placedCount]))
+                if (!place(placed[--placedCount]))
                     return false;
-            } else if (!signed_.Empty()) {
-                if (!Signs(signed_.Pop()))
+            } else if (!signed_.empty()) {
+                if (!signs(signed_.pop()))
                     return false;
             } else if (countLines != 0) {
                 const int line = std::countr_zero(countLines);
                 countLines &= countLines - 1;
-                if (!CountLine(line))
+                if (!countLine(line))
                     return false;
             } else if (matchLines != 0) {
                 const int line = std::countr_zero(matchLines);
                 matchLines &= matchLines - 1;
-                if (!MatchLine(line))
+                if (!matchLine(line))
                     return false;
             } else {
                 return true;
@@ -102,10 +105,10 @@ public:
     }
 
 private:
-    bool Narrow(int cell, TMask keep)
+    bool narrow(int cell, NumberSet keep)
     {
-        TMask& m = values[cell];
-        const auto narrowed = static_cast<TMask>(m & keep);
+        NumberSet& m = values[cell];
+        const auto narrowed = static_cast<NumberSet>(m & keep);
         if (narrowed == m)
             return true;
         if (narrowed == 0)
@@ -115,67 +118,67 @@ private:
         countLines |= lines;
         if (matching)
             matchLines |= lines;
-        Changed(cell);
+        changed(cell);
         return true;
     }
 
-    bool Place(int cell)
+    bool place(int cell)
     {
         const auto k = static_cast<std::size_t>(cell);
-        const auto others = static_cast<TMask>(~values[cell]);
+        const auto others = static_cast<NumberSet>(~values[cell]);
         for (int j = 0; j < net.peerCount[k]; ++j)
-            if (!Narrow(net.peers[k][static_cast<std::size_t>(j)], others))
+            if (!narrow(net.peers[k][static_cast<std::size_t>(j)], others))
                 return false;
         return true;
     }
 
     // A larger neighbour lies above the cell's smallest number, a smaller one below its largest;
     // chains of signs follow from the fixed point.
-    bool Signs(int cell)
+    bool signs(int cell)
     {
         const auto k = static_cast<std::size_t>(cell);
-        const TMask m = values[cell];
-        const TMask above = AboveLowest(m);
-        const TMask below = BelowHighest(m);
+        const NumberSet m = values[cell];
+        const NumberSet above = aboveLowest(m);
+        const NumberSet below = belowHighest(m);
         for (int j = 0; j < net.largerCount[k]; ++j)
-            if (!Narrow(net.larger[k][static_cast<std::size_t>(j)], above))
+            if (!narrow(net.larger[k][static_cast<std::size_t>(j)], above))
                 return false;
         for (int j = 0; j < net.smallerCount[k]; ++j)
-            if (!Narrow(net.smaller[k][static_cast<std::size_t>(j)], below))
+            if (!narrow(net.smaller[k][static_cast<std::size_t>(j)], below))
                 return false;
         return true;
     }
 
     // Fewer numbers than cells fail; exactly as many must all be used, so a number that only
     // one open cell can take goes there. Placed numbers have left the other cells already.
-    bool CountLine(int line)
+    bool countLine(int line)
     {
         const auto l = static_cast<std::size_t>(line);
         const int count = net.lineSize[l];
         const std::uint8_t* cells = net.lineCells[l].data();
-        TMask once = 0;
-        TMask twice = 0;
-        TMask placedHere = 0;
+        NumberSet once = 0;
+        NumberSet twice = 0;
+        NumberSet placedHere = 0;
         for (int i = 0; i < count; ++i) {
-            const TMask m = values[cells[i]];
+            const NumberSet m = values[cells[i]];
             twice |= once & m;
             once |= m;
-            if (IsSingle(m))
+            if (isSingle(m))
                 placedHere |= m;
         }
-        const int available = CountOf(once);
+        const int available = countOf(once);
         if (available < count)
             return false;
         if (available > count || placedHere == once)
             return true;
-        const auto hidden = static_cast<TMask>(once & ~twice & ~placedHere);
+        const auto hidden = static_cast<NumberSet>(once & ~twice & ~placedHere);
         for (int i = 0; hidden && i < count; ++i) {
-            const auto only = static_cast<TMask>(values[cells[i]] & hidden);
+            const auto only = static_cast<NumberSet>(values[cells[i]] & hidden);
             if (only == 0)
                 continue;
-            if (!IsSingle(only))
+            if (!isSingle(only))
                 return false;
-            if (!Narrow(cells[i], only))
+            if (!narrow(cells[i], only))
                 return false;
         }
         return true;
@@ -184,18 +187,18 @@ private:
     // A maximum matching of the open cells to numbers; then a number stays with a cell when
     // the cells can make room for it by a chain of moves that ends at a free number or at the
     // number the cell gave up.
-    bool MatchLine(int line)
+    bool matchLine(int line)
     {
         const auto l = static_cast<std::size_t>(line);
         const int size = net.lineSize[l];
         const std::uint8_t* lineCells = net.lineCells[l].data();
         std::uint8_t cells[MaxGameSize];
-        TMask domain[MaxGameSize];
-        TMask all = 0;
+        NumberSet domain[MaxGameSize];
+        NumberSet all = 0;
         int count = 0;
         for (int i = 0; i < size; ++i) {
-            const TMask m = values[lineCells[i]];
-            if (IsSingle(m))
+            const NumberSet m = values[lineCells[i]];
+            if (isSingle(m))
                 continue;
             cells[count] = lineCells[i];
             domain[count++] = m;
@@ -205,50 +208,50 @@ private:
         if (count < 3)
             return true;
 
-        TMask mate[MaxGameSize] = {};
+        NumberSet mate[MaxGameSize] = {};
         int owner[16];
-        TMask matched = 0;
+        NumberSet matched = 0;
         for (int i = 0; i < count; ++i) {
-            const auto open = static_cast<TMask>(domain[i] & ~matched);
+            const auto open = static_cast<NumberSet>(domain[i] & ~matched);
             if (open) {
-                mate[i] = Lowest(open);
+                mate[i] = lowest(open);
                 owner[std::countr_zero(mate[i])] = i;
                 matched |= mate[i];
             }
         }
         for (int i = 0; i < count; ++i) {
-            TMask seen = 0;
-            if (mate[i] == 0 && !Augment(i, domain, mate, owner, matched, seen))
+            NumberSet seen = 0;
+            if (mate[i] == 0 && !augment(i, domain, mate, owner, matched, seen))
                 return false;
         }
 
         // reach[v]: the numbers that a chain of moves starting by taking v can end at.
-        TMask reach[16];
-        for (TMask rest = all; rest; rest &= static_cast<TMask>(rest - 1)) {
+        NumberSet reach[16];
+        for (NumberSet rest = all; rest; rest &= static_cast<NumberSet>(rest - 1)) {
             const int v = std::countr_zero(rest);
-            const auto bit = static_cast<TMask>(1u << v);
-            reach[v] = (matched & bit) ? static_cast<TMask>(domain[owner[v]] | bit) : bit;
+            const auto bit = static_cast<NumberSet>(1u << v);
+            reach[v] = (matched & bit) ? static_cast<NumberSet>(domain[owner[v]] | bit) : bit;
         }
-        for (TMask via = all; via; via &= static_cast<TMask>(via - 1)) {
+        for (NumberSet via = all; via; via &= static_cast<NumberSet>(via - 1)) {
             const int k = std::countr_zero(via);
-            const auto bit = static_cast<TMask>(1u << k);
-            for (TMask rest = all; rest; rest &= static_cast<TMask>(rest - 1)) {
+            const auto bit = static_cast<NumberSet>(1u << k);
+            for (NumberSet rest = all; rest; rest &= static_cast<NumberSet>(rest - 1)) {
                 const int v = std::countr_zero(rest);
                 if (reach[v] & bit)
                     reach[v] |= reach[k];
             }
         }
-        const auto free = static_cast<TMask>(all & ~matched);
+        const auto free = static_cast<NumberSet>(all & ~matched);
         for (int i = 0; i < count; ++i) {
-            const auto ends = static_cast<TMask>(mate[i] | free);
-            TMask keep = mate[i];
-            for (TMask rest = static_cast<TMask>(domain[i] & ~mate[i]); rest;
-                 rest &= static_cast<TMask>(rest - 1)) {
+            const auto ends = static_cast<NumberSet>(mate[i] | free);
+            NumberSet keep = mate[i];
+            for (NumberSet rest = static_cast<NumberSet>(domain[i] & ~mate[i]); rest;
+                 rest &= static_cast<NumberSet>(rest - 1)) {
                 const int v = std::countr_zero(rest);
                 if (reach[v] & ends)
-                    keep |= static_cast<TMask>(1u << v);
+                    keep |= static_cast<NumberSet>(1u << v);
             }
-            if (keep != domain[i] && !Narrow(cells[i], keep))
+            if (keep != domain[i] && !narrow(cells[i], keep))
                 return false;
         }
         // What is left is closed under this rule; only the others can narrow the line further.
@@ -256,15 +259,15 @@ private:
         return true;
     }
 
-    static bool Augment(int i, const TMask* domain, TMask* mate, int* owner, TMask& matched,
-                        TMask& seen)
+    static bool augment(int i, const NumberSet* domain, NumberSet* mate, int* owner,
+                        NumberSet& matched, NumberSet& seen)
     {
-        for (TMask rest = static_cast<TMask>(domain[i] & ~seen); rest;
-             rest &= static_cast<TMask>(rest - 1)) {
-            const TMask bit = Lowest(rest);
+        for (NumberSet rest = static_cast<NumberSet>(domain[i] & ~seen); rest;
+             rest &= static_cast<NumberSet>(rest - 1)) {
+            const NumberSet bit = lowest(rest);
             seen |= bit;
             const int v = std::countr_zero(bit);
-            if (!(matched & bit) || Augment(owner[v], domain, mate, owner, matched, seen)) {
+            if (!(matched & bit) || augment(owner[v], domain, mate, owner, matched, seen)) {
                 mate[i] = bit;
                 owner[v] = i;
                 matched |= bit;
@@ -275,7 +278,7 @@ private:
     }
 
     const SearchNetwork& net;
-    TMask* values;
+    NumberSet* values;
     std::uint8_t placed[MaxSearchCells]; // cells whose number is to leave their row and column
     int placedCount = 0;
     CellQueue signed_; // cells whose signs are to bound their neighbours
@@ -286,14 +289,14 @@ private:
 
 } // namespace
 
-bool Propagate(const SearchNetwork& net, TMask* values, std::uint32_t dirtyLines,
+bool propagate(const SearchNetwork& net, NumberSet* values, std::uint32_t dirtyLines,
                const std::uint8_t* changed, int changedCount, PropagationStrength strength)
 {
     Propagation propagation(net, values, dirtyLines, strength);
     for (int i = 0; i < changedCount; ++i) {
         if (values[changed[i]] == 0) // a cell that could take no number from the start
             return false;
-        propagation.Changed(changed[i]);
+        propagation.changed(changed[i]);
     }
-    return propagation.Run();
+    return propagation.run();
 }

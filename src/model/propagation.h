@@ -13,5 +13,5 @@ enum class PropagationStrength : std::uint8_t { Basic, Matching };
 
 // Narrows `values` (one per search cell) to a fixed point, starting from the lines in
 // `dirtyLines` and the signs of the cells in `changed`. False when some cell has no number left.
-bool Propagate(const SearchNetwork& net, TMask* values, std::uint32_t dirtyLines,
+bool propagate(const SearchNetwork& net, NumberSet* values, std::uint32_t dirtyLines,
                const std::uint8_t* changed, int changedCount, PropagationStrength strength);

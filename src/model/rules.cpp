@@ -5,204 +5,203 @@
 
 namespace {
 
-bool IsEmpty(const TCell& cell) { return cell.nr == 1; }
-
 // What the subset rules count for a cell: its options, or its number when it has none. A cell
 // the solver filled keeps its options, and then those count.
-TMask LineCandidates(const TCell& cell)
+NumberSet lineCandidates(const Cell& cell)
 {
-    return cell.options != 0 ? cell.options : static_cast<TMask>(cell.nr & ~1u);
+    return cell.options != 0 ? cell.options : static_cast<NumberSet>(cell.number & ~NoNumber);
 }
 
 // A file may bring a sign on the outer edge; there is no neighbour to compare with there.
-std::uint8_t RightSign(const TPuzzle& p, int c, int r)
+Sign rightSignOf(const Puzzle& p, int c, int r)
 {
-    return c < p.gamesize ? p.game[c][r].hsign : std::uint8_t {sgNone};
+    return c < p.size ? p.cells[c][r].rightSign : Sign::None;
 }
 
-std::uint8_t DownSign(const TPuzzle& p, int c, int r)
+Sign belowSignOf(const Puzzle& p, int c, int r)
 {
-    return r < p.gamesize ? p.game[c][r].vsign : std::uint8_t {sgNone};
+    return r < p.size ? p.cells[c][r].belowSign : Sign::None;
 }
 
-THint Entry(int col, int row, TMask setmask, TMask delmask)
+HintEntry hintEntry(int col, int row, NumberSet found, NumberSet removed)
 {
-    return THint {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col), setmask, delmask};
+    return HintEntry {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col), found,
+                      removed};
 }
 
 // Rules 1 and 2: the cell (ac, ar) with `sign` towards its neighbour (bc, br).
-bool SignRule(const TPuzzle& p, THintList& list, int ac, int ar, int bc, int br, std::uint8_t sign)
+bool signRule(const Puzzle& p, HintList& list, int ac, int ar, int bc, int br, Sign sign)
 {
-    if (sign != sgLess && sign != sgGreater)
+    if (sign != Sign::Less && sign != Sign::Greater)
         return false;
-    TMask a = Candidates(p, p.game[ac][ar]);
-    TMask b = Candidates(p, p.game[bc][br]);
-    if (!(sign == sgLess ? ComparePair(p, a, b) : ComparePair(p, b, a)))
+    NumberSet a = candidates(p, p.cells[ac][ar]);
+    NumberSet b = candidates(p, p.cells[bc][br]);
+    if (!(sign == Sign::Less ? comparePair(p, a, b) : comparePair(p, b, a)))
         return false;
     // A filled cell has no options to lose; a broken sign between two numbers still counts
     // as a finding, so that the player is pointed at it.
-    if (IsEmpty(p.game[ac][ar]))
-        list.hints[1] = Entry(ac, ar, 0, a);
-    if (IsEmpty(p.game[bc][br]))
-        list.hints[2] = Entry(bc, br, 0, b);
+    if (p.cells[ac][ar].isEmpty())
+        list.entries[1] = hintEntry(ac, ar, 0, a);
+    if (p.cells[bc][br].isEmpty())
+        list.entries[2] = hintEntry(bc, br, 0, b);
     return true;
 }
 
 // Rules 3 and 4: cell (c, r) between the neighbours `before` (left or above) and `after` of
 // its line. `beforeSign` relates `before` to the cell, `ownSign` the cell to `after`.
-bool BetweenRule(const TPuzzle& p, THintList& list, int c, int r, const TCell& before,
-                 const TCell& after, std::uint8_t beforeSign, std::uint8_t ownSign)
+bool betweenRule(const Puzzle& p, HintList& list, int c, int r, const Cell& before,
+                 const Cell& after, Sign beforeSign, Sign ownSign)
 {
-    const TCell& cell = p.game[c][r];
-    if (!IsEmpty(cell) || !IsEmpty(before) || !IsEmpty(after))
+    const Cell& cell = p.cells[c][r];
+    if (!cell.isEmpty() || !before.isEmpty() || !after.isEmpty())
         return false;
     // The two neighbours are in one line, so they hold different numbers.
-    const TMask around = static_cast<TMask>(before.options | after.options);
-    TMask allowed = 0;
-    if (ownSign == sgLess && beforeSign == sgGreater)
-        allowed = BelowSecondMax(p, around);
-    else if (ownSign == sgGreater && beforeSign == sgLess)
-        allowed = AboveSecondMin(p, around);
+    const NumberSet around = static_cast<NumberSet>(before.options | after.options);
+    NumberSet allowed = 0;
+    if (ownSign == Sign::Less && beforeSign == Sign::Greater)
+        allowed = belowSecondMax(p, around);
+    else if (ownSign == Sign::Greater && beforeSign == Sign::Less)
+        allowed = aboveSecondMin(p, around);
     else
         return false;
-    const TMask excluded = static_cast<TMask>(p.fullmask & ~allowed);
+    const NumberSet excluded = static_cast<NumberSet>(p.allNumbers & ~allowed);
     if ((cell.options & excluded) == 0)
         return false;
-    list.hints[1] = Entry(c, r, 0, excluded);
+    list.entries[1] = hintEntry(c, r, 0, excluded);
     return true;
 }
 
-const TCell& LineCell(const TPuzzle& p, bool isRow, int line, int position)
+const Cell& lineCell(const Puzzle& p, bool isRow, int line, int position)
 {
-    return isRow ? p.game[position][line] : p.game[line][position];
+    return isRow ? p.cells[position][line] : p.cells[line][position];
 }
 
-std::uint8_t SubsetRule(const TPuzzle& p, THintList& list, bool isRow, int line, std::uint8_t k,
-                        std::uint8_t result)
+HintRule subsetRule(const Puzzle& p, HintList& list, bool isRow, int line, std::uint8_t k,
+                    HintRule result)
 {
-    ClearHints(list);
-    TMask candidates[MaxGameSize + 1] = {};
-    for (int pos = 1; pos <= p.gamesize; ++pos)
-        candidates[pos] = LineCandidates(LineCell(p, isRow, line, pos));
-    FirstCombination(p, list, k);
+    clearHints(list);
+    NumberSet candidates[MaxGameSize + 1] = {};
+    for (int pos = 1; pos <= p.size; ++pos)
+        candidates[pos] = lineCandidates(lineCell(p, isRow, line, pos));
+    firstCombination(p, list, k);
     do {
-        TMask found = 0;
-        TMask others = 0;
-        for (int pos = 1; pos <= p.gamesize; ++pos)
-            (list.combimask & NumberBit(pos) ? found : others) |= candidates[pos];
-        if (CountBits(p, found) == k && (found & others) != 0) {
-            for (int pos = 1; pos <= p.gamesize; ++pos) {
-                const TMask mine =
-                        static_cast<TMask>(LineCell(p, isRow, line, pos).options & found);
-                THint& entry = list.hints[pos];
-                entry = isRow ? Entry(pos, line, 0, 0) : Entry(line, pos, 0, 0);
-                if (list.combimask & NumberBit(pos))
-                    entry.setmask = mine;
+        NumberSet found = 0;
+        NumberSet others = 0;
+        for (int pos = 1; pos <= p.size; ++pos)
+            (list.combination & numberBit(pos) ? found : others) |= candidates[pos];
+        if (countNumbers(p, found) == k && (found & others) != 0) {
+            for (int pos = 1; pos <= p.size; ++pos) {
+                const NumberSet mine =
+                        static_cast<NumberSet>(lineCell(p, isRow, line, pos).options & found);
+                HintEntry& entry = list.entries[pos];
+                entry = isRow ? hintEntry(pos, line, 0, 0) : hintEntry(line, pos, 0, 0);
+                if (list.combination & numberBit(pos))
+                    entry.found = mine;
                 else
-                    entry.delmask = mine;
+                    entry.removed = mine;
             }
             return result;
         }
-    } while (NextCombination(p, list, k));
-    return 0;
+    } while (nextCombination(p, list, k));
+    return HintRule::None;
 }
 
 } // namespace
 
-void ClearHints(THintList& list)
+void clearHints(HintList& list)
 {
-    for (auto& hint : list.hints)
-        hint = THint {};
+    for (auto& hint : list.entries)
+        hint = HintEntry {};
 }
 
-bool ComparePair(const TPuzzle& p, TMask& smaller, TMask& larger)
+bool comparePair(const Puzzle& p, NumberSet& smaller, NumberSet& larger)
 {
-    const TMask aboveSmallest = AboveMin(p, smaller);
-    const TMask belowLargest = BelowMax(p, larger);
-    smaller = static_cast<TMask>(smaller & ~belowLargest);
-    larger = static_cast<TMask>(larger & ~aboveSmallest);
+    const NumberSet aboveSmallest = aboveMin(p, smaller);
+    const NumberSet belowLargest = belowMax(p, larger);
+    smaller = static_cast<NumberSet>(smaller & ~belowLargest);
+    larger = static_cast<NumberSet>(larger & ~aboveSmallest);
     return smaller != 0 || larger != 0;
 }
 
-TMask BelowSecondMax(const TPuzzle& p, TMask u)
+NumberSet belowSecondMax(const Puzzle& p, NumberSet u)
 {
-    TMask result = 0;
+    NumberSet result = 0;
     int greater = 0;
-    for (int b = p.gamesize; b >= 1; --b) {
+    for (int b = p.size; b >= 1; --b) {
         if (greater >= 2)
-            result |= NumberBit(b);
-        if (u & NumberBit(b))
+            result |= numberBit(b);
+        if (u & numberBit(b))
             ++greater;
     }
     return result;
 }
 
-TMask AboveSecondMin(const TPuzzle& p, TMask u)
+NumberSet aboveSecondMin(const Puzzle& p, NumberSet u)
 {
-    TMask result = 0;
+    NumberSet result = 0;
     int smaller = 0;
-    for (int b = 1; b <= p.gamesize; ++b) {
+    for (int b = 1; b <= p.size; ++b) {
         if (smaller >= 2)
-            result |= NumberBit(b);
-        if (u & NumberBit(b))
+            result |= numberBit(b);
+        if (u & numberBit(b))
             ++smaller;
     }
     return result;
 }
 
-std::uint8_t CheckCellRules(const TPuzzle& p, THintList& list, std::uint8_t c, std::uint8_t r)
+HintRule checkCellRules(const Puzzle& p, HintList& list, std::uint8_t c, std::uint8_t r)
 {
-    ClearHints(list);
-    const auto& game = p.game;
-    if (SignRule(p, list, c, r, c + 1, r, RightSign(p, c, r)))
-        return RuleRowCompare;
-    if (SignRule(p, list, c, r, c, r + 1, DownSign(p, c, r)))
-        return RuleColumnCompare;
-    if (c > 1 && c < p.gamesize
-        && BetweenRule(p, list, c, r, game[c - 1][r], game[c + 1][r], game[c - 1][r].hsign,
-                       game[c][r].hsign))
-        return RuleRowBetween;
-    if (r > 1 && r < p.gamesize
-        && BetweenRule(p, list, c, r, game[c][r - 1], game[c][r + 1], game[c][r - 1].vsign,
-                       game[c][r].vsign))
-        return RuleColumnBetween;
-    return 0;
+    clearHints(list);
+    const auto& game = p.cells;
+    if (signRule(p, list, c, r, c + 1, r, rightSignOf(p, c, r)))
+        return HintRule::RowCompare;
+    if (signRule(p, list, c, r, c, r + 1, belowSignOf(p, c, r)))
+        return HintRule::ColumnCompare;
+    if (c > 1 && c < p.size
+        && betweenRule(p, list, c, r, game[c - 1][r], game[c + 1][r], game[c - 1][r].rightSign,
+                       game[c][r].rightSign))
+        return HintRule::RowBetween;
+    if (r > 1 && r < p.size
+        && betweenRule(p, list, c, r, game[c][r - 1], game[c][r + 1], game[c][r - 1].belowSign,
+                       game[c][r].belowSign))
+        return HintRule::ColumnBetween;
+    return HintRule::None;
 }
 
-std::uint8_t RowSubsetRule(const TPuzzle& p, THintList& list, std::uint8_t r, std::uint8_t k)
+HintRule rowSubsetRule(const Puzzle& p, HintList& list, std::uint8_t r, std::uint8_t k)
 {
-    return SubsetRule(p, list, true, r, k, RuleRowSubset);
+    return subsetRule(p, list, true, r, k, HintRule::RowSubset);
 }
 
-std::uint8_t ColumnSubsetRule(const TPuzzle& p, THintList& list, std::uint8_t c, std::uint8_t k)
+HintRule columnSubsetRule(const Puzzle& p, HintList& list, std::uint8_t c, std::uint8_t k)
 {
-    return SubsetRule(p, list, false, c, k, RuleColumnSubset);
+    return subsetRule(p, list, false, c, k, HintRule::ColumnSubset);
 }
 
-void FirstCombination(const TPuzzle& p, THintList& list, std::uint8_t k)
+void firstCombination(const Puzzle& p, HintList& list, std::uint8_t k)
 {
-    list.combimask = 0;
-    for (int pos = 1; pos <= k && pos <= p.gamesize; ++pos)
-        list.combimask |= NumberBit(pos);
+    list.combination = 0;
+    for (int pos = 1; pos <= k && pos <= p.size; ++pos)
+        list.combination |= numberBit(pos);
 }
 
-bool NextCombination(const TPuzzle& p, THintList& list, std::uint8_t k)
+bool nextCombination(const Puzzle& p, HintList& list, std::uint8_t k)
 {
     // Take selected positions off the top until one can move right with the taken ones
     // packed just after it.
-    const TMask start = list.combimask;
+    const NumberSet start = list.combination;
     int taken = 0;
-    for (int pos = p.gamesize; pos >= 1 && taken < k; --pos) {
-        if (!(list.combimask & NumberBit(pos)))
+    for (int pos = p.size; pos >= 1 && taken < k; --pos) {
+        if (!(list.combination & numberBit(pos)))
             continue;
-        list.combimask &= static_cast<TMask>(~NumberBit(pos));
+        list.combination &= static_cast<NumberSet>(~numberBit(pos));
         ++taken;
-        if (pos + taken <= p.gamesize) {
+        if (pos + taken <= p.size) {
             for (int q = pos + 1; q <= pos + taken; ++q)
-                list.combimask |= NumberBit(q);
+                list.combination |= numberBit(q);
             return true;
         }
     }
-    list.combimask = start;
+    list.combination = start;
     return false;
 }

@@ -6,27 +6,27 @@ namespace {
 
 // As the row-by-row search judges a sign: broken when `sign` (this side's view of the pair) is
 // contradicted by `mine` against `theirs`, masks compared as the numbers they stand for.
-bool Breaks(std::uint8_t sign, TMask mine, TMask theirs)
+bool breaks(Sign sign, NumberSet mine, NumberSet theirs)
 {
-    return (sign == sgLess && mine > theirs) || (sign == sgGreater && mine < theirs);
+    return (sign == Sign::Less && mine > theirs) || (sign == Sign::Greater && mine < theirs);
 }
 
 // The numbers `value` of 1..n that keep a sign towards a fixed cell; `ownSide` tells whether the
 // sign belongs to the search cell (right and lower neighbours) or to the fixed one.
-TMask KeepingSign(int n, std::uint8_t sign, TMask fixedNr, bool ownSide)
+NumberSet keepingSign(int n, Sign sign, NumberSet fixedNr, bool ownSide)
 {
-    if (sign != sgLess && sign != sgGreater)
-        return static_cast<TMask>(~0u);
-    TMask kept = 0;
+    if (sign != Sign::Less && sign != Sign::Greater)
+        return static_cast<NumberSet>(~0u);
+    NumberSet kept = 0;
     for (int v = 1; v <= n; ++v) {
-        const TMask a = NumberBit(v);
-        if (!(ownSide ? Breaks(sign, a, fixedNr) : Breaks(sign, fixedNr, a)))
+        const NumberSet a = numberBit(v);
+        if (!(ownSide ? breaks(sign, a, fixedNr) : breaks(sign, fixedNr, a)))
             kept |= a;
     }
     return kept;
 }
 
-void AddSign(SearchNetwork& net, int small, int large)
+void addSign(SearchNetwork& net, int small, int large)
 {
     const auto s = static_cast<std::size_t>(small);
     const auto l = static_cast<std::size_t>(large);
@@ -35,41 +35,41 @@ void AddSign(SearchNetwork& net, int small, int large)
 }
 
 // The sign of `from` towards its right or lower neighbour `to`, both search cells.
-void AddSign(SearchNetwork& net, std::uint8_t sign, int from, int to)
+void addSign(SearchNetwork& net, Sign sign, int from, int to)
 {
-    if (sign == sgLess)
-        AddSign(net, from, to);
-    else if (sign == sgGreater)
-        AddSign(net, to, from);
+    if (sign == Sign::Less)
+        addSign(net, from, to);
+    else if (sign == Sign::Greater)
+        addSign(net, to, from);
 }
 
 } // namespace
 
-TPuzzle SearchStart(const TPuzzle& puzzle)
+Puzzle searchStart(const Puzzle& puzzle)
 {
-    TPuzzle start = puzzle;
-    for (int c = 1; c <= start.gamesize; ++c)
-        for (int r = 1; r <= start.gamesize; ++r) {
-            TCell& cell = start.game[c][r];
-            if (cell.origin == ogSolver && cell.nr > 1) {
-                const auto a = static_cast<TMask>(cell.nr & start.fullmask);
-                start.colfree[c] |= a;
-                start.rowfree[r] |= a;
-                cell.nr = 1;
+    Puzzle start = puzzle;
+    for (int c = 1; c <= start.size; ++c)
+        for (int r = 1; r <= start.size; ++r) {
+            Cell& cell = start.cells[c][r];
+            if (cell.origin == Origin::Solver && cell.holdsNumber()) {
+                const auto a = static_cast<NumberSet>(cell.number & start.allNumbers);
+                start.colFree[c] |= a;
+                start.rowFree[r] |= a;
+                cell.number = 1;
             }
-            if (cell.nr == 1)
-                cell.origin = ogSolver;
+            if (cell.isEmpty())
+                cell.origin = Origin::Solver;
         }
     return start;
 }
 
-SearchNetwork BuildNetwork(const TPuzzle& start)
+SearchNetwork buildNetwork(const Puzzle& start)
 {
     SearchNetwork net;
-    const int n = start.gamesize;
+    const int n = start.size;
     net.size = n;
-    const auto numbers = static_cast<TMask>(NumberBit(n + 1) - 2);
-    auto searched = [&](int c, int r) { return start.game[c][r].origin == ogSolver; };
+    const auto numbers = static_cast<NumberSet>(numberBit(n + 1) - 2);
+    auto searched = [&](int c, int r) { return start.cells[c][r].origin == Origin::Solver; };
 
     int index[MaxGameSize + 1][MaxGameSize + 1] = {};
     for (int r = 1; r <= n; ++r)
@@ -87,24 +87,24 @@ SearchNetwork BuildNetwork(const TPuzzle& start)
             net.lineCells[rowLine][net.lineSize[rowLine]++] = static_cast<std::uint8_t>(i);
             net.lineCells[colLine][net.lineSize[colLine]++] = static_cast<std::uint8_t>(i);
 
-            const TCell& cell = start.game[c][r];
-            TMask values = start.colfree[c] & start.rowfree[r] & numbers;
+            const Cell& cell = start.cells[c][r];
+            NumberSet values = start.colFree[c] & start.rowFree[r] & numbers;
             if (c > 1 && !searched(c - 1, r))
-                values &=
-                        KeepingSign(n, start.game[c - 1][r].hsign, start.game[c - 1][r].nr, false);
+                values &= keepingSign(n, start.cells[c - 1][r].rightSign,
+                                      start.cells[c - 1][r].number, false);
             if (r > 1 && !searched(c, r - 1))
-                values &=
-                        KeepingSign(n, start.game[c][r - 1].vsign, start.game[c][r - 1].nr, false);
+                values &= keepingSign(n, start.cells[c][r - 1].belowSign,
+                                      start.cells[c][r - 1].number, false);
             if (c < n && !searched(c + 1, r))
-                values &= KeepingSign(n, cell.hsign, start.game[c + 1][r].nr, true);
+                values &= keepingSign(n, cell.rightSign, start.cells[c + 1][r].number, true);
             if (r < n && !searched(c, r + 1))
-                values &= KeepingSign(n, cell.vsign, start.game[c][r + 1].nr, true);
+                values &= keepingSign(n, cell.belowSign, start.cells[c][r + 1].number, true);
             net.values[k] = values;
 
             if (c > 1 && searched(c - 1, r))
-                AddSign(net, start.game[c - 1][r].hsign, index[c - 1][r], i);
+                addSign(net, start.cells[c - 1][r].rightSign, index[c - 1][r], i);
             if (r > 1 && searched(c, r - 1))
-                AddSign(net, start.game[c][r - 1].vsign, index[c][r - 1], i);
+                addSign(net, start.cells[c][r - 1].belowSign, index[c][r - 1], i);
         }
     for (int line = 0; line < 2 * n; ++line) {
         const auto l = static_cast<std::size_t>(line);

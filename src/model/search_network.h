@@ -23,7 +23,7 @@ struct SearchNetwork
 
     std::array<std::uint8_t, MaxSearchCells> col {}; // 1..N
     std::array<std::uint8_t, MaxSearchCells> row {};
-    std::array<TMask, MaxSearchCells> values {};        // the numbers a cell may take at the start
+    std::array<NumberSet, MaxSearchCells> values {};    // the numbers a cell may take at the start
     std::array<std::uint32_t, MaxSearchCells> lines {}; // bits of the cell's row and column
 
     std::array<std::array<std::uint8_t, MaxGameSize>, MaxLines> lineCells {};
@@ -41,8 +41,8 @@ struct SearchNetwork
 
 // The puzzle as a new row-by-row search leaves it before its first step: solver numbers (from
 // a file saved during a computer solution) are taken back into the free sets, and every empty
-// cell becomes a search cell with origin ogSolver.
-TPuzzle SearchStart(const TPuzzle& puzzle);
+// cell becomes a search cell with origin Origin::Solver.
+Puzzle searchStart(const Puzzle& puzzle);
 
-// The network of a puzzle as SearchStart leaves it.
-SearchNetwork BuildNetwork(const TPuzzle& start);
+// The network of a puzzle as searchStart leaves it.
+SearchNetwork buildNetwork(const Puzzle& start);

@@ -4,46 +4,46 @@
 #include <bit>
 #include <limits>
 
-SolutionSearch::SolutionSearch(const TPuzzle& puzzle) : SolutionSearch(SearchStart(puzzle), 0) { }
+SolutionSearch::SolutionSearch(const Puzzle& puzzle) : SolutionSearch(searchStart(puzzle), 0) { }
 
-SolutionSearch::SolutionSearch(const TPuzzle& start, int) : net(BuildNetwork(start))
+SolutionSearch::SolutionSearch(const Puzzle& start, int) : net_(buildNetwork(start))
 {
-    std::copy(std::begin(start.colfree), std::end(start.colfree), startColFree);
-    std::copy(std::begin(start.rowfree), std::end(start.rowfree), startRowFree);
-    levels.reserve(CellCount() + 1);
-    frames.resize((CellCount() + 2) * CellCount());
+    std::copy(std::begin(start.colFree), std::end(start.colFree), startColFree_);
+    std::copy(std::begin(start.rowFree), std::end(start.rowFree), startRowFree_);
+    levels_.reserve(cellCount() + 1);
+    frames_.resize((cellCount() + 2) * cellCount());
 }
 
-SolutionSearch::Outcome SolutionSearch::Run(TPuzzle& puzzle, std::uint64_t budget)
+SolutionSearch::Outcome SolutionSearch::run(Puzzle& puzzle, std::uint64_t budget)
 {
     const std::uint64_t limit =
-            work + std::min(budget, std::numeric_limits<std::uint64_t>::max() - work);
-    switch (phase) {
+            work_ + std::min(budget, std::numeric_limits<std::uint64_t>::max() - work_);
+    switch (phase_) {
     case Phase::Done:
         return Outcome::Exhausted;
     case Phase::AtSolution:
         // Like the row-by-row search, go on from the solution without trying another number in
         // the last cell.
-        if (net.lastCellSearched && !levels.empty() && levels.back().cell == net.cellCount - 1)
-            levels.pop_back();
-        phase = Phase::Searching;
+        if (net_.lastCellSearched && !levels_.empty() && levels_.back().cell == net_.cellCount - 1)
+            levels_.pop_back();
+        phase_ = Phase::Searching;
         break;
     case Phase::Start: {
-        if (work >= limit)
+        if (work_ >= limit)
             return Outcome::Unfinished;
-        ++work;
-        TMask* root = Frame(0);
-        std::copy_n(net.values.begin(), CellCount(), root);
+        ++work_;
+        NumberSet* root = frame(0);
+        std::copy_n(net_.values.begin(), cellCount(), root);
         std::uint8_t cells[MaxSearchCells];
-        for (int i = 0; i < net.cellCount; ++i)
+        for (int i = 0; i < net_.cellCount; ++i)
             cells[i] = static_cast<std::uint8_t>(i);
-        const auto allLines = static_cast<std::uint32_t>((1u << (2 * net.size)) - 1);
-        phase = Phase::Searching;
-        if (!Propagate(net, root, allLines, cells, net.cellCount, PropagationStrength::Matching))
+        const auto allLines = static_cast<std::uint32_t>((1u << (2 * net_.size)) - 1);
+        phase_ = Phase::Searching;
+        if (!propagate(net_, root, allLines, cells, net_.cellCount, PropagationStrength::Matching))
             break; // no solution: the loop below finds no level
-        if (!Branch(0, 0)) {
-            phase = Phase::AtSolution;
-            ShowSolution(puzzle, root);
+        if (!branch(0, 0)) {
+            phase_ = Phase::AtSolution;
+            showSolution(puzzle, root);
             return Outcome::Solution;
         }
         break;
@@ -52,51 +52,51 @@ SolutionSearch::Outcome SolutionSearch::Run(TPuzzle& puzzle, std::uint64_t budge
         break;
     }
 
-    while (!levels.empty()) {
-        const std::size_t depth = levels.size() - 1;
-        Level& level = levels.back();
+    while (!levels_.empty()) {
+        const std::size_t depth = levels_.size() - 1;
+        BranchPoint& level = levels_.back();
         if (level.untried == 0) {
-            levels.pop_back();
+            levels_.pop_back();
             continue;
         }
-        if (work >= limit)
+        if (work_ >= limit)
             return Outcome::Unfinished;
-        ++work;
-        const auto number = static_cast<TMask>(level.untried & -level.untried);
-        level.untried &= static_cast<TMask>(~number);
+        ++work_;
+        const auto number = static_cast<NumberSet>(level.untried & -level.untried);
+        level.untried &= static_cast<NumberSet>(~number);
         const std::uint8_t cell = level.cell;
-        TMask* child = Frame(depth + 1);
-        std::copy_n(Frame(depth), CellCount(), child);
+        NumberSet* child = frame(depth + 1);
+        std::copy_n(frame(depth), cellCount(), child);
         child[cell] = number;
-        if (!Propagate(net, child, net.lines[cell], &cell, 1, StrengthBelow(level.open)))
+        if (!propagate(net_, child, net_.lines[cell], &cell, 1, strengthBelow(level.open)))
             continue;
-        if (!Branch(depth + 1, cell + 1)) {
-            phase = Phase::AtSolution;
-            ShowSolution(puzzle, child);
+        if (!branch(depth + 1, cell + 1)) {
+            phase_ = Phase::AtSolution;
+            showSolution(puzzle, child);
             return Outcome::Solution;
         }
     }
-    phase = Phase::Done;
-    ShowEnd(puzzle);
+    phase_ = Phase::Done;
+    showEnd(puzzle);
     return Outcome::Exhausted;
 }
 
 // Matching a line costs a few times what the cheap rules cost. It pays where much of the grid
 // is open and a number taken away cuts a large subtree, and not near the leaves, where most of
 // the nodes are: enumerating a nearly empty grid stays as cheap as the row-by-row search.
-PropagationStrength SolutionSearch::StrengthBelow(int openCells)
+PropagationStrength SolutionSearch::strengthBelow(int openCells)
 {
     return openCells > 40 ? PropagationStrength::Matching : PropagationStrength::Basic;
 }
 
 // Opens the level of the first cell from `from` on that still has a choice; false when every
 // cell has its number, which makes the frame a solution. Cells before `from` have theirs.
-bool SolutionSearch::Branch(std::size_t depth, int from)
+bool SolutionSearch::branch(std::size_t depth, int from)
 {
-    const TMask* values = Frame(depth);
+    const NumberSet* values = frame(depth);
     int first = -1;
     int open = 0;
-    for (int i = from; i < net.cellCount; ++i)
+    for (int i = from; i < net_.cellCount; ++i)
         if (values[i] & (values[i] - 1)) {
             first = first < 0 ? i : first;
             ++open;
@@ -104,59 +104,59 @@ bool SolutionSearch::Branch(std::size_t depth, int from)
     if (first < 0)
         return false;
     const auto i = static_cast<std::size_t>(first);
-    levels.push_back({static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(open), values[i],
-                      values[i]});
+    levels_.push_back({static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(open), values[i],
+                       values[i]});
     return true;
 }
 
-void SolutionSearch::ShowSolution(TPuzzle& puzzle, const TMask* values) const
+void SolutionSearch::showSolution(Puzzle& puzzle, const NumberSet* values) const
 {
-    TMask colPlaced[MaxGameSize + 1] = {};
-    TMask rowPlaced[MaxGameSize + 1] = {};
-    for (std::size_t i = 0; i < CellCount(); ++i) {
-        const int c = net.col[i];
-        const int r = net.row[i];
-        TCell& cell = puzzle.game[c][r];
-        cell.nr = values[i];
-        cell.origin = ogSolver;
+    NumberSet colPlaced[MaxGameSize + 1] = {};
+    NumberSet rowPlaced[MaxGameSize + 1] = {};
+    for (std::size_t i = 0; i < cellCount(); ++i) {
+        const int c = net_.col[i];
+        const int r = net_.row[i];
+        Cell& cell = puzzle.cells[c][r];
+        cell.number = values[i];
+        cell.origin = Origin::Solver;
         colPlaced[c] |= values[i];
         rowPlaced[r] |= values[i];
     }
-    for (int i = 1; i <= net.size; ++i) {
-        puzzle.colfree[i] = static_cast<TMask>(startColFree[i] & ~colPlaced[i]);
-        puzzle.rowfree[i] = static_cast<TMask>(startRowFree[i] & ~rowPlaced[i]);
+    for (int i = 1; i <= net_.size; ++i) {
+        puzzle.colFree[i] = static_cast<NumberSet>(startColFree_[i] & ~colPlaced[i]);
+        puzzle.rowFree[i] = static_cast<NumberSet>(startRowFree_[i] & ~rowPlaced[i]);
     }
 }
 
-void SolutionSearch::ShowStartFreeSets(TPuzzle& puzzle) const
+void SolutionSearch::showStartFreeSets(Puzzle& puzzle) const
 {
-    for (int i = 1; i <= net.size; ++i) {
-        puzzle.colfree[i] = startColFree[i];
-        puzzle.rowfree[i] = startRowFree[i];
+    for (int i = 1; i <= net_.size; ++i) {
+        puzzle.colFree[i] = startColFree_[i];
+        puzzle.rowFree[i] = startRowFree_[i];
     }
 }
 
-void SolutionSearch::ShowEnd(TPuzzle& puzzle) const
+void SolutionSearch::showEnd(Puzzle& puzzle) const
 {
-    ShowStartFreeSets(puzzle);
-    for (std::size_t i = 0; i < CellCount(); ++i) {
-        TCell& cell = puzzle.game[net.col[i]][net.row[i]];
-        cell.nr = 1;
-        cell.origin = ogPlayer;
+    showStartFreeSets(puzzle);
+    for (std::size_t i = 0; i < cellCount(); ++i) {
+        Cell& cell = puzzle.cells[net_.col[i]][net_.row[i]];
+        cell.number = 1;
+        cell.origin = Origin::Player;
     }
 }
 
-double SolutionSearch::Progress() const
+double SolutionSearch::progress() const
 {
-    if (phase == Phase::Done)
+    if (phase_ == Phase::Done)
         return 1.0;
     double behind = 0.0;
     double share = 1.0; // of the whole tree, taken by one subtree of the current level
-    for (std::size_t d = 0; d < levels.size(); ++d) {
-        const Level& level = levels[d];
+    for (std::size_t d = 0; d < levels_.size(); ++d) {
+        const BranchPoint& level = levels_[d];
         const int size = std::popcount(level.values);
-        int done = std::popcount(static_cast<TMask>(level.values & ~level.untried));
-        if (d + 1 < levels.size())
+        int done = std::popcount(static_cast<NumberSet>(level.values & ~level.untried));
+        if (d + 1 < levels_.size())
             --done; // the subtree the search is in
         share /= size;
         behind += share * done;

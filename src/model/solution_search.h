@@ -16,47 +16,49 @@ public:
 
     // A new search of `puzzle`, started as the row-by-row search starts one; nothing is changed
     // until the first Run that finds something.
-    explicit SolutionSearch(const TPuzzle& puzzle);
+    explicit SolutionSearch(const Puzzle& puzzle);
 
     // Works on for at most `budget` steps (a step tries one number in one cell).
     //   Solution:   `puzzle` holds the next solution as the row-by-row search leaves it: the
-    //               search cells hold their numbers with origin ogSolver, the free sets exact.
-    //   Exhausted:  no further solution; the search cells are empty again with origin ogPlayer
+    //               search cells hold their numbers with origin Origin::Solver, the free sets
+    //               exact.
+    //   Exhausted:  no further solution; the search cells are empty again with origin
+    //   Origin::Player
     //               and the free sets as at the start. Every later call says so again and
     //               changes nothing.
     //   Unfinished: the budget ran out first; `puzzle` is not touched.
-    Outcome Run(TPuzzle& puzzle, std::uint64_t budget);
+    Outcome run(Puzzle& puzzle, std::uint64_t budget);
 
-    std::uint64_t Work() const { return work; } // steps so far
-    double Progress() const;                    // rough share of the search tree behind, 0..1
+    std::uint64_t work() const { return work_; } // steps so far
+    double progress() const;                     // rough share of the search tree behind, 0..1
 
 private:
     // One branching cell on the path from the root and the numbers left to try there.
-    struct Level
+    struct BranchPoint
     {
         std::uint8_t cell = 0;
         std::uint8_t open = 0; // cells without their number yet, this one included
-        TMask values = 0;      // the numbers the cell could take when the search got here
-        TMask untried = 0;
+        NumberSet values = 0;  // the numbers the cell could take when the search got here
+        NumberSet untried = 0;
     };
     enum class Phase : std::uint8_t { Start, Searching, AtSolution, Done };
 
-    SolutionSearch(const TPuzzle& start, int); // `start` as SearchStart leaves the puzzle
+    SolutionSearch(const Puzzle& start, int); // `start` as searchStart leaves the puzzle
 
-    TMask* Frame(std::size_t depth) { return frames.data() + depth * CellCount(); }
-    std::size_t CellCount() const { return static_cast<std::size_t>(net.cellCount); }
-    static PropagationStrength StrengthBelow(int openCells);
-    bool Branch(std::size_t depth, int from);
-    void ShowStartFreeSets(TPuzzle& puzzle) const;
-    void ShowSolution(TPuzzle& puzzle, const TMask* values) const;
-    void ShowEnd(TPuzzle& puzzle) const;
+    NumberSet* frame(std::size_t depth) { return frames_.data() + depth * cellCount(); }
+    std::size_t cellCount() const { return static_cast<std::size_t>(net_.cellCount); }
+    static PropagationStrength strengthBelow(int openCells);
+    bool branch(std::size_t depth, int from);
+    void showStartFreeSets(Puzzle& puzzle) const;
+    void showSolution(Puzzle& puzzle, const NumberSet* values) const;
+    void showEnd(Puzzle& puzzle) const;
 
-    SearchNetwork net;
-    TMask startColFree[MaxGameSize + 1] = {};
-    TMask startRowFree[MaxGameSize + 1] = {};
+    SearchNetwork net_;
+    NumberSet startColFree_[MaxGameSize + 1] = {};
+    NumberSet startRowFree_[MaxGameSize + 1] = {};
 
-    Phase phase = Phase::Start;
-    std::vector<Level> levels;
-    std::vector<TMask> frames; // frame d: the numbers of every search cell on entering level d
-    std::uint64_t work = 0;
+    Phase phase_ = Phase::Start;
+    std::vector<BranchPoint> levels_;
+    std::vector<NumberSet> frames_; // frame d: the numbers of every search cell on entering level d
+    std::uint64_t work_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "model/solver.h"
 
-#include "model/game_view.h"
 #include "model/numbers.h"
 
 #include <string>
@@ -16,140 +15,141 @@ constexpr std::string_view StopHint = "  (press ESC or CLEAR to stop)";
 // than a recursion.
 enum class Step { Try, Next, Back };
 
-bool IsSearchCell(const TPuzzle& p, int c, int r) { return p.game[c][r].origin == ogSolver; }
+bool isSearchCell(const Puzzle& p, int c, int r) { return p.cells[c][r].origin == Origin::Solver; }
 
-void Place(TPuzzle& p, int c, int r, TMask a)
+void place(Puzzle& p, int c, int r, NumberSet a)
 {
-    p.rowfree[r] &= static_cast<TMask>(~a);
-    p.colfree[c] &= static_cast<TMask>(~a);
-    p.game[c][r].nr = a;
+    p.rowFree[r] &= static_cast<NumberSet>(~a);
+    p.colFree[c] &= static_cast<NumberSet>(~a);
+    p.cells[c][r].number = a;
 }
 
-TMask TakeBack(TPuzzle& p, int c, int r)
+NumberSet takeBack(Puzzle& p, int c, int r)
 {
-    const auto a = static_cast<TMask>(p.game[c][r].nr & p.fullmask);
-    p.colfree[c] |= a;
-    p.rowfree[r] |= a;
-    p.game[c][r].nr = 1;
+    const auto a = static_cast<NumberSet>(p.cells[c][r].number & p.allNumbers);
+    p.colFree[c] |= a;
+    p.rowFree[r] |= a;
+    p.cells[c][r].number = NoNumber;
     return a;
 }
 
 // True when `sign` (this side's view of the pair) is broken by `mine` against `theirs`.
 // Masks of single numbers compare as the numbers do.
-bool Breaks(std::uint8_t sign, TMask mine, TMask theirs)
+bool breaks(Sign sign, NumberSet mine, NumberSet theirs)
 {
-    return (sign == sgLess && mine > theirs) || (sign == sgGreater && mine < theirs);
+    return (sign == Sign::Less && mine > theirs) || (sign == Sign::Greater && mine < theirs);
 }
 
 // Signs towards cells already holding a number: the left and upper neighbours always do
 // (cells are visited in order); the right and lower ones only when they are fixed. A sign
 // towards a later search cell is tested from that cell's side.
-bool BreaksSigns(const TPuzzle& p, int c, int r, TMask a)
+bool breaksSigns(const Puzzle& p, int c, int r, NumberSet a)
 {
-    const auto& game = p.game;
-    const TCell& cell = game[c][r];
-    if (c > 1 && Breaks(game[c - 1][r].hsign, game[c - 1][r].nr, a))
+    const auto& cells = p.cells;
+    const Cell& cell = cells[c][r];
+    if (c > 1 && breaks(cells[c - 1][r].rightSign, cells[c - 1][r].number, a))
         return true;
-    if (r > 1 && Breaks(game[c][r - 1].vsign, game[c][r - 1].nr, a))
+    if (r > 1 && breaks(cells[c][r - 1].belowSign, cells[c][r - 1].number, a))
         return true;
-    if (c < p.gamesize && cell.hsign != sgNone && !IsSearchCell(p, c + 1, r)
-        && Breaks(cell.hsign, a, game[c + 1][r].nr))
+    if (c < p.size && cell.rightSign != Sign::None && !isSearchCell(p, c + 1, r)
+        && breaks(cell.rightSign, a, cells[c + 1][r].number))
         return true;
-    if (r < p.gamesize && cell.vsign != sgNone && !IsSearchCell(p, c, r + 1)
-        && Breaks(cell.vsign, a, game[c][r + 1].nr))
+    if (r < p.size && cell.belowSign != Sign::None && !isSearchCell(p, c, r + 1)
+        && breaks(cell.belowSign, a, cells[c][r + 1].number))
         return true;
     return false;
 }
 
-void StartSearch(TGame& g)
+void startSearch(Game& g)
 {
-    for (int c = 1; c <= g.gamesize; ++c)
-        for (int r = 1; r <= g.gamesize; ++r) {
-            TCell& cell = g.game[c][r];
+    for (int c = 1; c <= g.puzzle.size; ++c)
+        for (int r = 1; r <= g.puzzle.size; ++r) {
+            Cell& cell = g.puzzle.cells[c][r];
             // A solver number left over (a file saved during a computer solution) would be
             // overwritten without going back into the free sets; it is searched again instead.
-            if (cell.origin == ogSolver && cell.nr > 1)
-                TakeBack(g, c, r);
-            if (cell.nr == 1)
-                cell.origin = ogSolver;
+            if (cell.origin == Origin::Solver && cell.holdsNumber())
+                takeBack(g.puzzle, c, r);
+            if (cell.isEmpty())
+                cell.origin = Origin::Solver;
         }
-    g.solvecol = 1;
-    g.solverow = 1;
+    g.solver.col = 1;
+    g.solver.row = 1;
 }
 
-void EndSearch(TGame& g)
+void endSearch(Game& g)
 {
-    g.solvestate = 2;
-    for (int c = 1; c <= g.gamesize; ++c)
-        for (int r = 1; r <= g.gamesize; ++r)
-            if (g.game[c][r].origin == ogSolver) {
-                g.game[c][r].origin = ogPlayer;
-                g.game[c][r].nr = 1;
+    g.solver.status = SolveStatus::Exhausted;
+    for (int c = 1; c <= g.puzzle.size; ++c)
+        for (int r = 1; r <= g.puzzle.size; ++r)
+            if (g.puzzle.cells[c][r].origin == Origin::Solver) {
+                g.puzzle.cells[c][r].origin = Origin::Player;
+                g.puzzle.cells[c][r].number = NoNumber;
             }
 }
 
 } // namespace
 
-void SolveGame(TGame& g)
+void solveGame(Game& g)
 {
-    TMask a = 1; // the number tried at the current cell; 1 = none yet
+    NumberSet a = 1; // the number tried at the current cell; 1 = none yet
     Step step = Step::Try;
-    switch (g.solvestate) {
-    case 2:
+    switch (g.solver.status) {
+    case SolveStatus::Exhausted:
         return;
-    case 1:
+    case SolveStatus::SolutionShown:
         // On from the solution shown: the last cell gets no other number, the search backs up.
-        if (IsSearchCell(g, g.solvecol, g.solverow))
-            TakeBack(g, g.solvecol, g.solverow);
+        if (isSearchCell(g.puzzle, g.solver.col, g.solver.row))
+            takeBack(g.puzzle, g.solver.col, g.solver.row);
         step = Step::Back;
         break;
     default:
-        StartSearch(g);
+        startSearch(g);
         break;
     }
 
-    const std::uint8_t n = g.gamesize;
-    const auto allTried = NumberBit(n);
+    const std::uint8_t n = g.puzzle.size;
+    const auto allTried = numberBit(n);
     for (;;) {
-        const int c = g.solvecol;
-        const int r = g.solverow;
+        const int c = g.solver.col;
+        const int r = g.solver.row;
         switch (step) {
         case Step::Try:
             if (a == allTried) {
                 step = Step::Back;
-            } else if (!IsSearchCell(g, c, r)) {
+            } else if (!isSearchCell(g.puzzle, c, r)) {
                 step = Step::Next;
             } else {
-                a = static_cast<TMask>(a << 1);
-                if ((a & g.colfree[c] & g.rowfree[r]) && !BreaksSigns(g, c, r, a)) {
-                    Place(g, c, r, a);
+                a = static_cast<NumberSet>(a << 1);
+                if ((a & g.puzzle.colFree[c] & g.puzzle.rowFree[r])
+                    && !breaksSigns(g.puzzle, c, r, a)) {
+                    place(g.puzzle, c, r, a);
                     step = Step::Next;
                 }
             }
             break;
         case Step::Next:
             if (c == n && r == n) {
-                g.solvestate = 1;
+                g.solver.status = SolveStatus::SolutionShown;
                 return;
             }
-            if (++g.solvecol > n) {
-                g.solvecol = 1;
-                ++g.solverow;
+            if (++g.solver.col > n) {
+                g.solver.col = 1;
+                ++g.solver.row;
             }
             a = 1;
             step = Step::Try;
             break;
         case Step::Back:
             if (c == 1 && r == 1) {
-                EndSearch(g);
+                endSearch(g);
                 return;
             }
-            if (--g.solvecol == 0) {
-                g.solvecol = n;
-                --g.solverow;
+            if (--g.solver.col == 0) {
+                g.solver.col = n;
+                --g.solver.row;
             }
-            if (IsSearchCell(g, g.solvecol, g.solverow)) {
-                a = TakeBack(g, g.solvecol, g.solverow);
+            if (isSearchCell(g.puzzle, g.solver.col, g.solver.row)) {
+                a = takeBack(g.puzzle, g.solver.col, g.solver.row);
                 step = Step::Try;
             }
             break;
@@ -157,60 +157,59 @@ void SolveGame(TGame& g)
     }
 }
 
-void BeginSolverRun(TGame& g)
+void beginSolverRun(Game& g)
 {
-    g.View().ShowMessage("solving puzzle....");
-    g.View().ProcessMessages();
-    if (g.solvestate != 2 && !g.search)
-        g.search.emplace(g);
+    g.changes.say("solving puzzle....");
+    if (g.solver.status != SolveStatus::Exhausted && !g.solver.search)
+        g.solver.search.emplace(g.puzzle);
 }
 
-bool SolverSlice(TGame& g, std::uint64_t steps)
+bool solverSlice(Game& g, std::uint64_t steps)
 {
-    if (g.solvestate != 2) {
-        switch (g.search->Run(g, steps)) {
+    if (g.solver.status != SolveStatus::Exhausted) {
+        switch (g.solver.search->run(g.puzzle, steps)) {
         case SolutionSearch::Outcome::Unfinished:
             return false;
         case SolutionSearch::Outcome::Solution:
-            g.solvestate = 1;
-            g.solvecol = g.gamesize;
-            g.solverow = g.gamesize;
+            g.solver.status = SolveStatus::SolutionShown;
+            g.solver.col = g.puzzle.size;
+            g.solver.row = g.puzzle.size;
             break;
         case SolutionSearch::Outcome::Exhausted:
-            g.solvestate = 2;
+            g.solver.status = SolveStatus::Exhausted;
             break;
         }
     }
     std::string text;
-    if (g.solvestate == 1) {
-        if (g.solutioncount < MaxSolutionCount)
-            ++g.solutioncount;
-        text = "solved (" + std::to_string(g.solutioncount) + ")";
+    if (g.solver.status == SolveStatus::SolutionShown) {
+        if (g.solver.solutionCount < MaxSolutionCount)
+            ++g.solver.solutionCount;
+        text = "solved (" + std::to_string(g.solver.solutionCount) + ")";
     } else {
-        text = "no solutíon";
+        text = "no solution";
     }
-    g.View().ShowMessage(text + std::string(EndHint));
-    g.View().PaintCells();
+    g.changes.say(text + std::string(EndHint));
+    g.changes.changed(BoardPart::AllCells);
     return true;
 }
 
-void ShowSolverProgress(TGame& g)
+void showSolverProgress(Game& g)
 {
-    const int percent = g.search ? int(g.search->Progress() * 100) : 0;
-    g.View().ShowMessage("still solving...." + std::to_string(percent) + "% of the search done"
-                         + std::string(StopHint));
+    const int percent = g.solver.search ? int(g.solver.search->progress() * 100) : 0;
+    g.changes.say("still solving...." + std::to_string(percent) + "% of the search done"
+                  + std::string(StopHint));
 }
 
-void StopSolverRun(TGame& g)
+void stopSolverRun(Game& g)
 {
-    g.View().ShowMessage(std::string("solving stopped, the grid is as before")
-                         + "  (press GO to go on, CLEAR to end computer solving)");
+    g.changes.say(std::string("solving stopped, the grid is as before")
+                  + "  (press GO to go on, CLEAR to end computer solving)");
 }
 
-void RunSolver(TGame& g)
+void runSolver(Game& g)
 {
-    BeginSolverRun(g);
-    while (!SolverSlice(g, SolverSliceSteps)) { }
+    beginSolverRun(g);
+    while (!solverSlice(g, SolverSliceSteps)) { }
 }
 
-void DropSearch(TGame& g) { g.search.reset(); }
+void dropSearch(Game& g) { g.solver.search.reset(); }

@@ -3,60 +3,52 @@
 
 #include <cstdint>
 
-// A set of numbers: bit n stands for number n (1..9); bit 0 alone marks an empty cell's nr.
-using TMask = std::uint16_t;
+// A set of numbers: bit n stands for number n (1..9). Bit 0 is never a number.
+using NumberSet = std::uint16_t;
+
+// The `number` of a cell that holds none: bit 0 alone.
+inline constexpr NumberSet NoNumber = 1;
 
 inline constexpr int MaxGameSize = 9;
 inline constexpr int MinGameSize = 4;
 
-enum TOrigin : std::uint8_t { ogGiven = 0, ogPlayer = 1, ogSolver = 2 };
-enum TSign : std::uint8_t { sgNone = 0, sgLess = 1, sgGreater = 2 };
-enum TGameMode : std::uint8_t { gmNew = 0, gmPlay = 1, gmComp = 2 };
+// The values are those of the puzzle file's fields.
+enum class Origin : std::uint8_t { Given = 0, Player = 1, Solver = 2 };
+enum class Sign : std::uint8_t { None = 0, Less = 1, Greater = 2 };
+enum class GameMode : std::uint8_t { New = 0, Play = 1, Comp = 2 };
 
-// One grid cell. hsign relates it to its right neighbour, vsign to the cell below;
-// sgLess means this cell holds the smaller number.
-struct TCell
+// One grid cell. rightSign relates it to its right neighbour, belowSign to the cell below;
+// Sign::Less means this cell holds the smaller number.
+struct Cell
 {
-    TMask nr = 0;            // 1 = empty, {n} = number n
-    std::uint8_t origin = 0; // TOrigin
-    TMask options = 0;       // candidates of an empty cell; empty for a filled one
-    std::uint8_t hsign = 0;  // TSign
-    std::uint8_t vsign = 0;  // TSign
+    NumberSet number = 0; // {n} for number n, NoNumber when empty
+    Origin origin = Origin::Given;
+    NumberSet options = 0; // candidates of an empty cell; empty for a filled one
+    Sign rightSign = Sign::None;
+    Sign belowSign = Sign::None;
+
+    bool isEmpty() const { return number == NoNumber; }
+    bool holdsNumber() const { return number > NoNumber; }
 };
 
 // One finding of a deduction rule for one cell; row and col are 0 when the entry is unused.
-struct THint
+struct HintEntry
 {
     std::uint8_t row = 0;
     std::uint8_t col = 0;
-    TMask setmask = 0; // options that make up the found set (shown lime)
-    TMask delmask = 0; // options to delete (shown red)
+    NumberSet found = 0;   // options that make up the found set (shown lime)
+    NumberSet removed = 0; // options to delete (shown red)
 };
 
-inline constexpr int MaxBackups = 10;
-
-// One saved play state: the player's numbers and the options of the player's empty cells.
-struct TBackup
-{
-    std::uint16_t firstmove = 0;  // col << 12 | row << 8 | number of the first move after saving
-    std::uint16_t cells[82] = {}; // index (row - 1) * gamesize + col; kind in bits 12..15
-};
-
-enum THitKind : std::uint8_t {
-    hkNone = 0,
-    hkOption = 1,
-    hkSign = 2,
-    hkNumberCell = 3,
-    hkEmptyCell = 4
-};
+enum class HitKind : std::uint8_t { None, Option, RightSign, BelowSign, NumberCell, EmptyCell };
 
 // The board element under a board point.
-struct TBoardHit
+struct BoardHit
 {
-    std::uint8_t kind = hkNone;
+    HitKind kind = HitKind::None;
     std::uint8_t col = 0;
     std::uint8_t row = 0;
-    std::uint8_t nr = 0; // the option for hkOption; 1 right / 2 below for hkSign
+    std::uint8_t option = 0; // the option under the point, for HitKind::Option
 
-    friend bool operator==(const TBoardHit&, const TBoardHit&) = default;
+    friend bool operator==(const BoardHit&, const BoardHit&) = default;
 };

@@ -1,60 +1,59 @@
 #include "model/undo_history.h"
 
-#include "model/moves.h"
+#include "model/cell_name.h"
 #include "model/numbers.h"
 
 #include <utility>
 
-void TUndoHistory::Clear()
+void UndoHistory::clear()
 {
     steps_.clear();
     done_ = 0;
 }
 
-void TUndoHistory::Record(const TPuzzle& before, const TPuzzle& after, std::string what)
+void UndoHistory::record(const Puzzle& before, const Puzzle& after, std::string what)
 {
     steps_.resize(done_);
     steps_.push_back({before, after, std::move(what)});
     done_ = steps_.size();
 }
 
-const TUndoStep& TUndoHistory::Undo() { return steps_[--done_]; }
+const UndoStep& UndoHistory::undo() { return steps_[--done_]; }
 
-const TUndoStep& TUndoHistory::Redo() { return steps_[done_++]; }
+const UndoStep& UndoHistory::redo() { return steps_[done_++]; }
 
 namespace {
 
-bool SameCell(const TCell& a, const TCell& b)
+bool sameCell(const Cell& a, const Cell& b)
 {
-    return a.nr == b.nr && a.origin == b.origin && a.options == b.options && a.hsign == b.hsign
-            && a.vsign == b.vsign;
+    return a.number == b.number && a.origin == b.origin && a.options == b.options
+            && a.rightSign == b.rightSign && a.belowSign == b.belowSign;
 }
 
-std::string SignText(std::uint8_t sign)
+std::string signText(Sign sign)
 {
-    return sign == sgLess ? "<" : sign == sgGreater ? ">" : "none";
+    return sign == Sign::Less ? "<" : sign == Sign::Greater ? ">" : "none";
 }
 
 } // namespace
 
-bool SameGrid(const TPuzzle& a, const TPuzzle& b)
+bool sameGrid(const Puzzle& a, const Puzzle& b)
 {
-    if (a.gamesize != b.gamesize || a.fullmask != b.fullmask)
+    if (a.size != b.size || a.allNumbers != b.allNumbers)
         return false;
-    for (int i = 1; i <= a.gamesize; ++i) {
-        if (a.colfree[i] != b.colfree[i] || a.rowfree[i] != b.rowfree[i])
+    for (int i = 1; i <= a.size; ++i) {
+        if (a.colFree[i] != b.colFree[i] || a.rowFree[i] != b.rowFree[i])
             return false;
-        for (int j = 1; j <= a.gamesize; ++j)
-            if (!SameCell(a.game[i][j], b.game[i][j]))
+        for (int j = 1; j <= a.size; ++j)
+            if (!sameCell(a.cells[i][j], b.cells[i][j]))
                 return false;
     }
     return true;
 }
 
-std::string DescribeChange(const TPuzzle& before, const TPuzzle& after,
-                           const std::string& otherwise)
+std::string describeChange(const Puzzle& before, const Puzzle& after, const std::string& otherwise)
 {
-    if (before.gamesize != after.gamesize)
+    if (before.size != after.size)
         return otherwise;
     int numbers = 0;
     int optionCells = 0;
@@ -62,30 +61,31 @@ std::string DescribeChange(const TPuzzle& before, const TPuzzle& after,
     std::string number;
     std::string options;
     std::string sign;
-    for (std::uint8_t r = 1; r <= after.gamesize; ++r)
-        for (std::uint8_t c = 1; c <= after.gamesize; ++c) {
-            const TCell& was = before.game[c][r];
-            const TCell& is = after.game[c][r];
-            const std::string name = CellName(c, r);
-            if (was.nr != is.nr) {
+    for (std::uint8_t r = 1; r <= after.size; ++r)
+        for (std::uint8_t c = 1; c <= after.size; ++c) {
+            const Cell& was = before.cells[c][r];
+            const Cell& is = after.cells[c][r];
+            const std::string name = cellName(c, r);
+            if (was.number != is.number) {
                 ++numbers;
-                number = is.nr > 1 ? name + ": added nr." + std::to_string(MaskNumber(is.nr))
-                                   : name + ": removed nr." + std::to_string(MaskNumber(was.nr));
-            } else if (was.options != is.options && is.nr == 1) {
+                number = is.holdsNumber()
+                        ? name + ": added nr." + std::to_string(highestNumber(is.number))
+                        : name + ": removed nr." + std::to_string(highestNumber(was.number));
+            } else if (was.options != is.options && is.isEmpty()) {
                 ++optionCells;
-                const TMask gone = static_cast<TMask>(was.options & ~is.options);
+                const NumberSet gone = static_cast<NumberSet>(was.options & ~is.options);
                 options = name
-                        + (CountBits(after, gone) == 1 && (is.options & ~was.options) == 0
-                                   ? ": deleted option " + std::to_string(MaskNumber(gone))
+                        + (countNumbers(after, gone) == 1 && (is.options & ~was.options) == 0
+                                   ? ": deleted option " + std::to_string(highestNumber(gone))
                                    : ": options");
             }
-            if (was.hsign != is.hsign) {
+            if (was.rightSign != is.rightSign) {
                 ++signs;
-                sign = "sign right of " + name + ": " + SignText(is.hsign);
+                sign = "sign right of " + name + ": " + signText(is.rightSign);
             }
-            if (was.vsign != is.vsign) {
+            if (was.belowSign != is.belowSign) {
                 ++signs;
-                sign = "sign below " + name + ": " + SignText(is.vsign);
+                sign = "sign below " + name + ": " + signText(is.belowSign);
             }
         }
     if (numbers == 1 && signs == 0)

@@ -5,26 +5,26 @@
 
 #include <QImage>
 
-enum TPixelFormat { pf15bit, pf32bit };
+enum class PixelFormat { Rgb15, Rgb32 };
 
 class Bitmap
 {
 public:
-    explicit Bitmap(TPixelFormat format = pf32bit, int width = 0, int height = 0);
+    explicit Bitmap(PixelFormat format = PixelFormat::Rgb32, int width = 0, int height = 0);
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
-    TPixelFormat PixelFormat() const { return format_; }
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    PixelFormat pixelFormat() const { return format_; }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
     // Keeps the pixels that stay inside, new ones are white; the canvas keeps its settings.
-    void SetSize(int width, int height);
+    void setSize(int width, int height);
 
     ::Canvas& canvas() { return canvas_; }
-    const QImage& Image() const { return image_; }
+    const QImage& image() const { return image_; }
 
 private:
-    TPixelFormat format_;
+    PixelFormat format_;
     QImage image_;
     ::Canvas canvas_;
 };

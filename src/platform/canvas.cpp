@@ -27,7 +27,7 @@ struct Canvas::CachedFont
     std::uint64_t serial; // never reused, unlike an address
     std::string name;
     int height;
-    TFontStyles style;
+    FontStyles style;
     QFont font;
     QFontMetrics metrics;
     int cell;
@@ -52,14 +52,14 @@ public:
                     canvas.batchPainter_ = std::make_unique<QPainter>();
                 painter_ = canvas.batchPainter_.get();
                 if (!painter_->isActive()) {
-                    Begin(*painter_, canvas.image_);
+                    openOn(*painter_, canvas.image_);
                     canvas.painterFont_ = 0;
                 }
                 batched_ = true;
                 kept_ = true;
             } else {
                 painter_ = &own_.emplace();
-                Begin(*painter_, canvas.image_);
+                openOn(*painter_, canvas.image_);
             }
         }
     }
@@ -70,22 +70,22 @@ public:
         if (batched_)
             canvas_.drawnInBatch_ = true;
         else if (painter_)
-            canvas_.Changed();
+            canvas_.changed();
     }
     explicit operator bool() const { return painter_ && painter_->isActive(); }
     // A painter that outlives the call keeps its font; setting a QFont costs a font lookup.
-    void SetFont(const CachedFont& font)
+    void setFont(const CachedFont& cached)
     {
-        if (kept_ && canvas_.painterFont_ == font.serial)
+        if (kept_ && canvas_.painterFont_ == cached.serial)
             return;
-        painter_->setFont(font.font);
-        canvas_.painterFont_ = kept_ ? font.serial : 0;
+        painter_->setFont(cached.font);
+        canvas_.painterFont_ = kept_ ? cached.serial : 0;
     }
     QPainter* operator->() const { return painter_; }
     QPainter& operator*() const { return *painter_; }
 
 private:
-    static void Begin(QPainter& painter, QImage* image)
+    static void openOn(QPainter& painter, QImage* image)
     {
         painter.begin(image);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -105,7 +105,7 @@ constexpr qsizetype ShapedTextsPerFont = 64;
 
 // The glyphs that drawText would draw for the text, laid out once: shaping a text costs more
 // than drawing it. Positions are relative to the left end of the baseline.
-QList<QGlyphRun> Shape(const QString& text, const QFont& font, QPaintDevice* device)
+QList<QGlyphRun> shape(const QString& text, const QFont& font, QPaintDevice* device)
 {
     QTextLayout layout(text, font, device);
     layout.beginLayout();
@@ -129,20 +129,20 @@ QList<QGlyphRun> Shape(const QString& text, const QFont& font, QPaintDevice* dev
 class Runs
 {
 public:
-    void Add(int x, int y)
+    void add(int x, int y)
     {
-        if (!referenceDrawing && !rects_.empty() && Extend(rects_.back(), x, y))
+        if (!referenceDrawing && !rects_.empty() && extend(rects_.back(), x, y))
             return;
         rects_.emplace_back(x, y, 1, 1);
     }
-    void Paint(QPainter& painter, const QColor& colour) const
+    void paint(QPainter& painter, const QColor& colour) const
     {
         for (const QRect& r : rects_)
             painter.fillRect(r, colour);
     }
 
 private:
-    static bool Extend(QRect& run, int x, int y)
+    static bool extend(QRect& run, int x, int y)
     {
         if (run.height() == 1 && y == run.top()) {
             if (x == run.right() + 1)
@@ -171,7 +171,7 @@ private:
 // The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the last one left out. Along
 // the major axis every step paints one pixel; the minor coordinate is rounded, halves away from
 // the start.
-Runs LineRuns(int x0, int y0, int x1, int y1)
+Runs lineRuns(int x0, int y0, int x1, int y1)
 {
     Runs runs;
     const int dx = std::abs(x1 - x0);
@@ -180,10 +180,10 @@ Runs LineRuns(int x0, int y0, int x1, int y1)
     const int sy = y1 < y0 ? -1 : 1;
     if (dx >= dy) {
         for (int i = 0; i < dx; ++i)
-            runs.Add(x0 + sx * i, y0 + sy * int((2LL * i * dy + dx) / (2LL * dx)));
+            runs.add(x0 + sx * i, y0 + sy * int((2LL * i * dy + dx) / (2LL * dx)));
     } else {
         for (int i = 0; i < dy; ++i)
-            runs.Add(x0 + sx * int((2LL * i * dx + dy) / (2LL * dy)), y0 + sy * i);
+            runs.add(x0 + sx * int((2LL * i * dx + dy) / (2LL * dy)), y0 + sy * i);
     }
     return runs;
 }
@@ -198,7 +198,7 @@ struct Span
     friend bool operator==(const Span&, const Span&) = default;
 };
 
-std::vector<Span> FigureRows(int left, int top, int right, int bottom, int ew, int eh)
+std::vector<Span> figureRows(int left, int top, int right, int bottom, int ew, int eh)
 {
     const int height = bottom - top;
     std::vector<Span> rows(std::size_t(std::max(height, 0)), Span {left, right});
@@ -241,7 +241,7 @@ struct RowPaint
 // Paints a figure given by its rows: the pen's band along the inside of its edge (pixels
 // within penWidth 4-neighbour steps of the outside) in the pen colour, the rest with the brush.
 // Equal rows in a row are painted together.
-void PaintFigure(QPainter& painter, int top, const std::vector<Span>& rows, int penWidth,
+void paintFigure(QPainter& painter, int top, const std::vector<Span>& rows, int penWidth,
                  const QColor& pen, const QColor* brush)
 {
     std::vector<Span> inner = rows;
@@ -286,10 +286,10 @@ void PaintFigure(QPainter& painter, int top, const std::vector<Span>& rows, int 
     }
 }
 
-QPen GeometricPen(const TPen& pen)
+QPen geometricPen(const Pen& pen)
 {
-    QPen qpen(ToQColor(pen.Color));
-    qpen.setWidth(std::max(pen.Width, 1));
+    QPen qpen(toQColor(pen.colour));
+    qpen.setWidth(std::max(pen.width, 1));
     qpen.setCapStyle(Qt::RoundCap);
     qpen.setJoinStyle(Qt::RoundJoin);
     return qpen;
@@ -297,10 +297,10 @@ QPen GeometricPen(const TPen& pen)
 
 // The picture with the transparent colour's pixels made see-through; the colour is compared as
 // the picture's own format stores it.
-QImage WithTransparency(const QImage& picture, TColor transparent)
+QImage withTransparency(const QImage& picture, Colour transparent)
 {
     QImage probe(1, 1, picture.format());
-    probe.fill(ToQColor(transparent));
+    probe.fill(toQColor(transparent));
     const QRgb key = probe.pixel(0, 0) | 0xFF000000;
     QImage result = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
@@ -323,29 +323,29 @@ Canvas::Canvas(QPaintDevice& device) : device_(&device)
 
 Canvas::~Canvas()
 {
-    Flush();
-    End();
+    flush();
+    finish();
 }
 
-bool Canvas::Active() const { return image_ ? true : openPainter_ && openPainter_->isActive(); }
+bool Canvas::active() const { return image_ ? true : openPainter_ && openPainter_->isActive(); }
 
-std::unique_ptr<Canvas> Canvas::Begin(QPaintDevice& device)
+std::unique_ptr<Canvas> Canvas::openOn(QPaintDevice& device)
 {
     auto canvas = std::make_unique<Canvas>(device);
-    if (!canvas->Active())
+    if (!canvas->active())
         canvas.reset();
     return canvas;
 }
 
-void Canvas::End()
+void Canvas::finish()
 {
     if (openPainter_ && openPainter_->isActive())
         openPainter_->end();
 }
 
-void Canvas::SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+void Canvas::setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 
-void Canvas::Changed()
+void Canvas::changed()
 {
     if (changed_)
         changed_();
@@ -357,134 +357,134 @@ Canvas::Batch::~Batch()
 {
     if (--canvas_.batches_ > 0)
         return;
-    canvas_.Flush();
+    canvas_.flush();
     if (canvas_.drawnInBatch_) {
         canvas_.drawnInBatch_ = false;
-        canvas_.Changed();
+        canvas_.changed();
     }
 }
 
-void Canvas::Flush()
+void Canvas::flush()
 {
     if (batchPainter_ && batchPainter_->isActive())
         batchPainter_->end();
 }
 
-void Canvas::SetReferenceDrawing(bool on) { referenceDrawing = on; }
+void Canvas::setReferenceDrawing(bool on) { referenceDrawing = on; }
 
-Canvas::CachedFont& Canvas::CurrentFont()
+Canvas::CachedFont& Canvas::currentFont()
 {
     if (referenceDrawing)
         fonts_.clear();
     const auto found = std::find_if(fonts_.begin(), fonts_.end(), [this](const auto& cached) {
-        return cached->height == Font.Height && cached->style == Font.Style
-                && cached->name == Font.Name;
+        return cached->height == font.height && cached->style == font.style
+                && cached->name == font.name;
     });
     if (found != fonts_.end())
         return **found;
     if (fonts_.size() >= FontCacheSize)
         fonts_.pop_back();
-    const QFont font = MakeFont(Font);
+    const QFont qfont = makeFont(font);
     fonts_.insert(fonts_.begin(),
                   std::make_unique<CachedFont>(CachedFont {++fontSerial_,
-                                                           Font.Name,
-                                                           Font.Height,
-                                                           Font.Style,
-                                                           font,
-                                                           QFontMetrics(font, device_),
-                                                           CellHeight(Font.Name, Font.Height),
-                                                           CellAscent(Font.Name, Font.Height),
+                                                           font.name,
+                                                           font.height,
+                                                           font.style,
+                                                           qfont,
+                                                           QFontMetrics(qfont, device_),
+                                                           cellHeight(font.name, font.height),
+                                                           cellAscent(font.name, font.height),
                                                            {}}));
     return *fonts_.front();
 }
 
-int Canvas::Width() const { return image_ ? image_->width() : device_->width(); }
+int Canvas::width() const { return image_ ? image_->width() : device_->width(); }
 
-int Canvas::Height() const { return image_ ? image_->height() : device_->height(); }
+int Canvas::height() const { return image_ ? image_->height() : device_->height(); }
 
-void Canvas::MoveTo(int x, int y) { PenPos = {x, y}; }
+void Canvas::moveTo(int x, int y) { penPos = {x, y}; }
 
-void Canvas::LineTo(int x, int y)
+void Canvas::lineTo(int x, int y)
 {
-    const TPoint from = PenPos;
-    PenPos = {x, y};
+    const Point from = penPos;
+    penPos = {x, y};
     Session painter(*this);
     if (!painter)
         return;
-    if (Pen.Width <= 1) {
-        LineRuns(from.x, from.y, x, y).Paint(*painter, ToQColor(Pen.Color));
+    if (pen.width <= 1) {
+        lineRuns(from.x, from.y, x, y).paint(*painter, toQColor(pen.colour));
         return;
     }
-    painter->setPen(GeometricPen(Pen));
+    painter->setPen(geometricPen(pen));
     painter->drawLine(QPoint(from.x, from.y), QPoint(x, y));
 }
 
-void Canvas::Polyline(std::span<const TPoint> points)
+void Canvas::polyline(std::span<const Point> points)
 {
     if (points.empty())
         return;
-    MoveTo(points[0].x, points[0].y);
-    for (const TPoint& p : points.subspan(1))
-        LineTo(p.x, p.y);
+    moveTo(points[0].x, points[0].y);
+    for (const Point& p : points.subspan(1))
+        lineTo(p.x, p.y);
 }
 
-void Canvas::Polyline(std::initializer_list<TPoint> points)
+void Canvas::polyline(std::initializer_list<Point> points)
 {
-    Polyline(std::span<const TPoint>(points.begin(), points.size()));
+    polyline(std::span<const Point>(points.begin(), points.size()));
 }
 
-void Canvas::FillRect(const TRect& rect)
+void Canvas::fillRect(const Rect& rect)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
     Session painter(*this);
     if (painter)
-        painter->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()),
-                          ToQColor(Brush.Color));
+        painter->fillRect(QRect(rect.left, rect.top, rect.width(), rect.height()),
+                          toQColor(brush.colour));
 }
 
-void Canvas::FrameRect(const TRect& rect)
+void Canvas::frameRect(const Rect& rect)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
     Session painter(*this);
     if (!painter)
         return;
-    PaintFigure(*painter, rect.top, FigureRows(rect.left, rect.top, rect.right, rect.bottom, 0, 0),
-                1, ToQColor(Brush.Color), nullptr);
+    paintFigure(*painter, rect.top, figureRows(rect.left, rect.top, rect.right, rect.bottom, 0, 0),
+                1, toQColor(brush.colour), nullptr);
 }
 
-void Canvas::Rectangle(int left, int top, int right, int bottom)
+void Canvas::rectangle(int left, int top, int right, int bottom)
 {
-    RoundRect(left, top, right, bottom, 0, 0);
+    roundRect(left, top, right, bottom, 0, 0);
 }
 
-void Canvas::Ellipse(int left, int top, int right, int bottom)
+void Canvas::ellipse(int left, int top, int right, int bottom)
 {
-    RoundRect(left, top, right, bottom, right - left, bottom - top);
+    roundRect(left, top, right, bottom, right - left, bottom - top);
 }
 
-void Canvas::RoundRect(int left, int top, int right, int bottom, int width, int height)
+void Canvas::roundRect(int left, int top, int right, int bottom, int width, int height)
 {
     if (right <= left || bottom <= top)
         return;
     Session painter(*this);
     if (!painter)
         return;
-    const int penWidth = std::max(Pen.Width, 1);
+    const int penWidth = std::max(pen.width, 1);
     if (image_) {
-        const QColor brush = ToQColor(Brush.Color);
-        PaintFigure(*painter, top, FigureRows(left, top, right, bottom, width, height), penWidth,
-                    ToQColor(Pen.Color), Brush.Style == bsSolid ? &brush : nullptr);
+        const QColor fill = toQColor(brush.colour);
+        paintFigure(*painter, top, figureRows(left, top, right, bottom, width, height), penWidth,
+                    toQColor(pen.colour), brush.style == BrushStyle::Solid ? &fill : nullptr);
         return;
     }
     // On a printer Qt's own curves are fine once the outline runs half a pen inside the box.
     const double inset = penWidth / 2.0;
     const QRectF box(left + inset, top + inset, right - left - penWidth, bottom - top - penWidth);
-    QPen pen(ToQColor(Pen.Color));
-    pen.setWidth(penWidth);
-    painter->setPen(pen);
-    painter->setBrush(Brush.Style == bsSolid ? QBrush(ToQColor(Brush.Color)) : QBrush());
+    QPen outline(toQColor(pen.colour));
+    outline.setWidth(penWidth);
+    painter->setPen(outline);
+    painter->setBrush(brush.style == BrushStyle::Solid ? QBrush(toQColor(brush.colour)) : QBrush());
     const double w = std::clamp(width, 0, right - left) / 2.0;
     const double h = std::clamp(height, 0, bottom - top) / 2.0;
     if (w > 0 && h > 0)
@@ -493,45 +493,46 @@ void Canvas::RoundRect(int left, int top, int right, int bottom, int width, int 
         painter->drawRect(box);
 }
 
-void Canvas::TextOut(int x, int y, const std::string& text)
+void Canvas::textOut(int x, int y, const std::string& text)
 {
     Session painter(*this);
     if (!painter)
         return;
-    CachedFont& font = CurrentFont();
+    CachedFont& cached = currentFont();
     const QString qtext = QString::fromStdString(text);
-    if (Brush.Style == bsSolid)
-        painter->fillRect(QRect(x, y, font.metrics.horizontalAdvance(qtext), font.cell),
-                          ToQColor(Brush.Color));
-    painter->setPen(ToQColor(Font.Color));
-    const QPoint baseline(x, y + font.ascent);
+    if (brush.style == BrushStyle::Solid)
+        painter->fillRect(QRect(x, y, cached.metrics.horizontalAdvance(qtext), cached.cell),
+                          toQColor(brush.colour));
+    painter->setPen(toQColor(font.colour));
+    const QPoint baseline(x, y + cached.ascent);
     // Glyph runs carry no text: a PDF would lose what can be searched, and they draw lines
     // under and through text their own way.
-    if (!image_ || referenceDrawing || (Font.Style & (fsUnderline | fsStrikeOut))) {
-        painter.SetFont(font);
+    if (!image_ || referenceDrawing
+        || (font.style & (FontStyle::Underline | FontStyle::StrikeOut))) {
+        painter.setFont(cached);
         painter->drawText(baseline, qtext);
         return;
     }
-    auto shaped = font.shaped.find(qtext);
-    if (shaped == font.shaped.end()) {
-        if (font.shaped.size() >= ShapedTextsPerFont)
-            font.shaped.clear();
-        shaped = font.shaped.insert(qtext, Shape(qtext, font.font, device_));
+    auto shaped = cached.shaped.find(qtext);
+    if (shaped == cached.shaped.end()) {
+        if (cached.shaped.size() >= ShapedTextsPerFont)
+            cached.shaped.clear();
+        shaped = cached.shaped.insert(qtext, shape(qtext, cached.font, device_));
     }
     for (const QGlyphRun& run : *shaped)
         painter->drawGlyphRun(baseline, run);
 }
 
-int Canvas::TextWidth(const std::string& text)
+int Canvas::textWidth(const std::string& text)
 {
-    return CurrentFont().metrics.horizontalAdvance(QString::fromStdString(text));
+    return currentFont().metrics.horizontalAdvance(QString::fromStdString(text));
 }
 
 // Qt rounds its ascent and descent each on its own, which can make the cell a pixel taller
 // than asked; the cell is what the drawing code places text by.
-int Canvas::TextHeight(const std::string&) { return CurrentFont().cell; }
+int Canvas::textHeight(const std::string&) { return currentFont().cell; }
 
-void Canvas::Draw(int x, int y, const QImage& picture)
+void Canvas::draw(int x, int y, const QImage& picture)
 {
     Session painter(*this);
     if (!painter || picture.isNull())
@@ -541,24 +542,24 @@ void Canvas::Draw(int x, int y, const QImage& picture)
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void Canvas::Draw(int x, int y, const QImage& picture, TColor transparent)
+void Canvas::draw(int x, int y, const QImage& picture, Colour transparent)
 {
     Session painter(*this);
     if (!painter || picture.isNull())
         return;
-    painter->drawImage(x, y, WithTransparency(picture, transparent));
+    painter->drawImage(x, y, withTransparency(picture, transparent));
 }
 
-void Canvas::Draw(int x, int y, const Bitmap& picture) { Draw(x, y, picture.Image()); }
+void Canvas::draw(int x, int y, const Bitmap& picture) { draw(x, y, picture.image()); }
 
-void Canvas::Draw(int x, int y, const Bitmap& picture, TColor transparent)
+void Canvas::draw(int x, int y, const Bitmap& picture, Colour transparent)
 {
-    Draw(x, y, picture.Image(), transparent);
+    draw(x, y, picture.image(), transparent);
 }
 
-TColor Canvas::Pixel(int x, int y) const
+Colour Canvas::pixel(int x, int y) const
 {
     if (!image_ || !image_->valid(x, y))
-        return clBlack;
-    return FromQColor(QColor(image_->pixel(x, y)));
+        return Colours::Black;
+    return fromQColor(QColor(image_->pixel(x, y)));
 }

@@ -24,18 +24,18 @@ class QPaintDevice;
 class QPainter;
 class Bitmap;
 
-struct TPen
+struct Pen
 {
-    TColor Color = clBlack;
-    int Width = 1; // 1: exact one-pixel lines; 2 or more: round caps and joins
+    Colour colour = Colours::Black;
+    int width = 1; // 1: exact one-pixel lines; 2 or more: round caps and joins
 };
 
-enum TBrushStyle { bsSolid, bsClear };
+enum class BrushStyle { Solid, Clear };
 
-struct TBrush
+struct Brush
 {
-    TColor Color = clWhite;
-    TBrushStyle Style = bsSolid;
+    Colour colour = Colours::White;
+    BrushStyle style = BrushStyle::Solid;
 };
 
 class Canvas
@@ -48,59 +48,59 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     // Read at every call; change them freely between calls.
-    TPen Pen;
-    TBrush Brush;
-    TFont Font;
-    TPoint PenPos; // the current position
+    Pen pen;
+    Brush brush;
+    Font font;
+    Point penPos; // the current position
 
-    int Width() const;
-    int Height() const;
+    int width() const;
+    int height() const;
 
-    void MoveTo(int x, int y);
-    // Pen line from PenPos to (x, y); with a one-pixel pen the last point is not painted (a
-    // zero-length line paints nothing). PenPos becomes (x, y).
-    void LineTo(int x, int y);
-    // MoveTo the first point, LineTo every further one; each joint is painted once.
-    void Polyline(std::span<const TPoint> points);
-    void Polyline(std::initializer_list<TPoint> points);
+    void moveTo(int x, int y);
+    // Pen line from penPos to (x, y); with a one-pixel pen the last point is not painted (a
+    // zero-length line paints nothing). penPos becomes (x, y).
+    void lineTo(int x, int y);
+    // moveTo the first point, lineTo every further one; each joint is painted once.
+    void polyline(std::span<const Point> points);
+    void polyline(std::initializer_list<Point> points);
 
     // Brush colour over [left, right) x [top, bottom), whatever the brush style.
-    void FillRect(const TRect& rect);
+    void fillRect(const Rect& rect);
     // One-pixel frame in the brush colour along the inside of [left, right) x [top, bottom).
-    void FrameRect(const TRect& rect);
+    void frameRect(const Rect& rect);
     // Outlined with the pen (inside the box), filled with the brush unless it is clear.
-    void Rectangle(int left, int top, int right, int bottom);
+    void rectangle(int left, int top, int right, int bottom);
     // Corners are quarters of a width x height ellipse; both are limited to the box.
-    void RoundRect(int left, int top, int right, int bottom, int width, int height);
-    void Ellipse(int left, int top, int right, int bottom);
+    void roundRect(int left, int top, int right, int bottom, int width, int height);
+    void ellipse(int left, int top, int right, int bottom);
 
     // The top left of the character cell goes to (x, y). A solid brush fills the cell behind
     // the text first; a clear one leaves it alone. Text is UTF-8.
-    void TextOut(int x, int y, const std::string& text);
-    int TextWidth(const std::string& text);
-    int TextHeight(const std::string& text);
+    void textOut(int x, int y, const std::string& text);
+    int textWidth(const std::string& text);
+    int textHeight(const std::string& text);
 
     // Copies the picture with its top left at (x, y); with a transparent colour, the picture's
     // pixels of that colour leave the target alone.
-    void Draw(int x, int y, const QImage& picture);
-    void Draw(int x, int y, const QImage& picture, TColor transparent);
-    void Draw(int x, int y, const Bitmap& picture);
-    void Draw(int x, int y, const Bitmap& picture, TColor transparent);
+    void draw(int x, int y, const QImage& picture);
+    void draw(int x, int y, const QImage& picture, Colour transparent);
+    void draw(int x, int y, const Bitmap& picture);
+    void draw(int x, int y, const Bitmap& picture, Colour transparent);
 
     // Image canvases only; (x, y) inside the image.
-    TColor Pixel(int x, int y) const;
+    Colour pixel(int x, int y) const;
 
     // Whether a device canvas could begin painting; always true on an image.
-    bool Active() const;
+    bool active() const;
     // A canvas painting on `device` (a print document), or nothing when painting cannot begin.
-    static std::unique_ptr<Canvas> Begin(QPaintDevice& device);
+    static std::unique_ptr<Canvas> openOn(QPaintDevice& device);
     // Ends the open QPainter of a device canvas (the print document); no-op on an image.
     // No drawing may follow.
-    void End();
+    void finish();
 
     // Called after each drawing call, or once at the end of a batch that drew; a control uses
     // it to show direct drawing.
-    void SetChangeHandler(std::function<void()> handler);
+    void setChangeHandler(std::function<void()> handler);
 
     // Every call on the canvas while a batch lives draws with one painter; the painter ends,
     // and the change is reported, when the outermost batch ends. Pixel() sees what a batch has
@@ -118,19 +118,19 @@ public:
         Canvas& canvas_;
     };
     // Ends a batch's painter now; the batch's next call begins another.
-    void Flush();
+    void flush();
 
     // For tests: every call draws the plain way, with a painter of its own, a font and its
     // metrics made afresh, text through drawText, one fillRect per pixel of a line and per row
     // of a figure; batches then change nothing. The pixels must be the same either way.
-    static void SetReferenceDrawing(bool on);
+    static void setReferenceDrawing(bool on);
 
 private:
     class Session;
     friend class Session;
     struct CachedFont;
-    void Changed();
-    CachedFont& CurrentFont();
+    void changed();
+    CachedFont& currentFont();
 
     QImage* image_ = nullptr;
     QPaintDevice* device_ = nullptr;

@@ -2,12 +2,12 @@
 
 #include <QColor>
 
-QColor ToQColor(TColor colour)
+QColor toQColor(Colour colour)
 {
     return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
 }
 
-TColor FromQColor(const QColor& colour)
+Colour fromQColor(const QColor& colour)
 {
-    return RGBColor(colour.red(), colour.green(), colour.blue());
+    return rgbColour(colour.red(), colour.green(), colour.blue());
 }

@@ -5,32 +5,34 @@
 
 class QColor;
 
-using TColor = std::uint32_t;
+using Colour = std::uint32_t;
 
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clMaroon = 0x000080;
-inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clOlive = 0x008080;
-inline constexpr TColor clNavy = 0x800000;
-inline constexpr TColor clPurple = 0x800080;
-inline constexpr TColor clTeal = 0x808000;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clSilver = 0xC0C0C0;
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clLime = 0x00FF00;
-inline constexpr TColor clYellow = 0x00FFFF;
-inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clFuchsia = 0xFF00FF;
-inline constexpr TColor clAqua = 0xFFFF00;
-inline constexpr TColor clWhite = 0xFFFFFF;
+namespace Colours {
+inline constexpr Colour Black = 0x000000;
+inline constexpr Colour Maroon = 0x000080;
+inline constexpr Colour Green = 0x008000;
+inline constexpr Colour Olive = 0x008080;
+inline constexpr Colour Navy = 0x800000;
+inline constexpr Colour Purple = 0x800080;
+inline constexpr Colour Teal = 0x808000;
+inline constexpr Colour Grey = 0x808080;
+inline constexpr Colour Silver = 0xC0C0C0;
+inline constexpr Colour Red = 0x0000FF;
+inline constexpr Colour Lime = 0x00FF00;
+inline constexpr Colour Yellow = 0x00FFFF;
+inline constexpr Colour Blue = 0xFF0000;
+inline constexpr Colour Fuchsia = 0xFF00FF;
+inline constexpr Colour Aqua = 0xFFFF00;
+inline constexpr Colour White = 0xFFFFFF;
 // A fixed light grey, so that pictures do not depend on the desktop theme.
-inline constexpr TColor clBtnFace = 0xF0F0F0;
+inline constexpr Colour ButtonFace = 0xF0F0F0;
+} // namespace Colours
 
-constexpr TColor RGBColor(int red, int green, int blue)
+constexpr Colour rgbColour(int red, int green, int blue)
 {
-    return TColor(red & 0xFF) | TColor(green & 0xFF) << 8 | TColor(blue & 0xFF) << 16;
+    return Colour(red & 0xFF) | Colour(green & 0xFF) << 8 | Colour(blue & 0xFF) << 16;
 }
 
 // Only the low 24 bits count; the high byte is ignored.
-QColor ToQColor(TColor colour);
-TColor FromQColor(const QColor& colour);
+QColor toQColor(Colour colour);
+Colour fromQColor(const QColor& colour);

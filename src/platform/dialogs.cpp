@@ -11,33 +11,33 @@
 
 namespace {
 
-DialogAnswer& TestAnswer()
+DialogAnswer& testAnswer()
 {
     static DialogAnswer answer;
     return answer;
 }
 
 // As the user would get it from the dialog: a name without an extension takes the default one.
-std::string WithDefaultExt(const std::string& path, const std::string& defaultExt)
+std::string withDefaultExt(const std::string& path, const std::string& defaultExtension)
 {
-    if (defaultExt.empty() || !QFileInfo(QString::fromStdString(path)).suffix().isEmpty())
+    if (defaultExtension.empty() || !QFileInfo(QString::fromStdString(path)).suffix().isEmpty())
         return path;
-    return path + "." + defaultExt;
+    return path + "." + defaultExtension;
 }
 
-std::optional<std::string> RunFileDialog(FileDialogRequest request, QWidget* parent,
+std::optional<std::string> runFileDialog(FileDialogRequest request, QWidget* parent,
                                          bool overwritePrompt)
 {
-    if (TestAnswer()) {
-        std::optional<std::string> path = TestAnswer()(request);
+    if (testAnswer()) {
+        std::optional<std::string> path = testAnswer()(request);
         if (path)
-            *path = WithDefaultExt(*path, request.defaultExt);
+            *path = withDefaultExt(*path, request.defaultExtension);
         return path;
     }
     QFileDialog dialog(parent, QString::fromStdString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(QString::fromStdString(request.filter));
-    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     if (!request.fileName.empty()) {
         const QFileInfo start(QString::fromStdString(request.fileName));
         if (!start.isRelative())
@@ -59,51 +59,51 @@ std::optional<std::string> RunFileDialog(FileDialogRequest request, QWidget* par
 
 } // namespace
 
-void SetDialogTestAnswer(DialogAnswer answer) { TestAnswer() = std::move(answer); }
+void setDialogTestAnswer(DialogAnswer answer) { testAnswer() = std::move(answer); }
 
-bool OpenDialog::Execute(QWidget* parent)
+bool OpenDialog::execute(QWidget* parent)
 {
-    auto path = RunFileDialog({FileDialogRequest::Open, Title, Filter, DefaultExt, FileName},
+    auto path = runFileDialog({FileDialogRequest::Open, title, filter, defaultExtension, fileName},
                               parent, false);
     if (!path)
         return false;
-    FileName = *path;
+    fileName = *path;
     return true;
 }
 
-bool SaveDialog::Execute(QWidget* parent)
+bool SaveDialog::execute(QWidget* parent)
 {
-    auto path = RunFileDialog({FileDialogRequest::Save, Title, Filter, DefaultExt, FileName},
-                              parent, OverwritePrompt);
+    auto path = runFileDialog({FileDialogRequest::Save, title, filter, defaultExtension, fileName},
+                              parent, overwritePrompt);
     if (!path)
         return false;
-    FileName = *path;
+    fileName = *path;
     return true;
 }
 
-bool PrintDialog::Execute(Printer& printer, QWidget* parent)
+bool PrintDialog::execute(Printer& printer, QWidget* parent)
 {
-    if (TestAnswer()) {
+    if (testAnswer()) {
         std::optional<std::string> name =
-                TestAnswer()({FileDialogRequest::Print, "", "", "", printer.PdfPath()});
+                testAnswer()({FileDialogRequest::Print, "", "", "", printer.pdfPath()});
         if (!name)
             return false;
-        const auto& names = printer.Printers();
+        const auto& names = printer.printers();
         const auto named = std::find(names.begin(), names.end(), *name);
         if (named != names.end())
-            printer.SetPrinterIndex(int(named - names.begin()));
+            printer.setPrinterIndex(int(named - names.begin()));
         else
-            printer.SetPdfPath(*name);
+            printer.setPdfPath(*name);
         return true;
     }
-    QPrinter& qprinter = printer.QtPrinter();
-    if (printer.PrintsToPdf() && !printer.PdfPath().empty())
-        qprinter.setOutputFileName(QString::fromStdString(printer.PdfPath()));
+    QPrinter& qprinter = printer.qtPrinter();
+    if (printer.printsToPdf() && !printer.pdfPath().empty())
+        qprinter.setOutputFileName(QString::fromStdString(printer.pdfPath()));
     QPrintDialog dialog(&qprinter, parent);
     // One page: no ranges, no copies to collate; the page size and a PDF file are the choices.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    printer.TakeDialogChoice();
+    printer.takeDialogChoice();
     return true;
 }

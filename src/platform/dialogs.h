@@ -15,7 +15,7 @@ struct FileDialogRequest
     Kind kind = Open;
     std::string title;
     std::string filter;
-    std::string defaultExt;
+    std::string defaultExtension;
     std::string fileName; // the file the dialog starts at; empty for none
 };
 
@@ -23,29 +23,29 @@ struct FileDialogRequest
 // names (PdfPrinterName too), or else the path of a PDF file to print to; nullopt for cancel.
 // An empty function shows the real dialogs again.
 using DialogAnswer = std::function<std::optional<std::string>(const FileDialogRequest&)>;
-void SetDialogTestAnswer(DialogAnswer answer);
+void setDialogTestAnswer(DialogAnswer answer);
 
 class OpenDialog
 {
 public:
-    std::string Title;
-    std::string Filter;     // as Qt writes it: "futoshiki puzzle (*.futo)"
-    std::string DefaultExt; // without the dot; added to a name that has no extension
-    std::string FileName;   // where the dialog starts; the chosen path after a confirmed Execute
+    std::string title;
+    std::string filter;           // as Qt writes it: "futoshiki puzzle (*.futo)"
+    std::string defaultExtension; // without the dot; added to a name that has no extension
+    std::string fileName; // where the dialog starts; the chosen path after a confirmed Execute
 
-    bool Execute(QWidget* parent = nullptr); // false when cancelled
+    bool execute(QWidget* parent = nullptr); // false when cancelled
 };
 
 class SaveDialog
 {
 public:
-    std::string Title;
-    std::string Filter;
-    std::string DefaultExt;
-    bool OverwritePrompt = true;
-    std::string FileName; // before Execute: the name offered; after: the chosen path
+    std::string title;
+    std::string filter;
+    std::string defaultExtension;
+    bool overwritePrompt = true;
+    std::string fileName; // before Execute: the name offered; after: the chosen path
 
-    bool Execute(QWidget* parent = nullptr);
+    bool execute(QWidget* parent = nullptr);
 };
 
 // Lets the user choose the printer and its settings, or a PDF file to print to; on confirm the
@@ -53,5 +53,5 @@ public:
 class PrintDialog
 {
 public:
-    bool Execute(Printer& printer, QWidget* parent = nullptr);
+    bool execute(Printer& printer, QWidget* parent = nullptr);
 };

@@ -16,7 +16,7 @@ struct FaceMetrics
     double descent = 434.0 / 2048.0;
 };
 
-const FaceMetrics& MetricsOf(const std::string& face)
+const FaceMetrics& metricsOf(const std::string& face)
 {
     static std::map<std::string, FaceMetrics> cache;
     auto found = cache.find(face);
@@ -36,41 +36,41 @@ const FaceMetrics& MetricsOf(const std::string& face)
 
 } // namespace
 
-int EmPixels(const std::string& face, int height)
+int emPixels(const std::string& face, int height)
 {
     if (height < 0)
         return -height;
-    const FaceMetrics& m = MetricsOf(face);
+    const FaceMetrics& m = metricsOf(face);
     return int(std::lround(height / (m.ascent + m.descent)));
 }
 
-int CellHeight(const std::string& face, int height)
+int cellHeight(const std::string& face, int height)
 {
     if (height >= 0)
         return height;
-    const FaceMetrics& m = MetricsOf(face);
+    const FaceMetrics& m = metricsOf(face);
     return int(std::lround(-height * m.ascent) + std::lround(-height * m.descent));
 }
 
-int CellAscent(const std::string& face, int height)
+int cellAscent(const std::string& face, int height)
 {
-    const FaceMetrics& m = MetricsOf(face);
+    const FaceMetrics& m = metricsOf(face);
     if (height >= 0)
         return int(std::lround(height * m.ascent / (m.ascent + m.descent)));
     return int(std::lround(-height * m.ascent));
 }
 
-QFont MakeFont(const std::string& face, int height, TFontStyles style)
+QFont makeFont(const std::string& face, int height, FontStyles style)
 {
     QFont font(QString::fromStdString(face));
-    font.setPixelSize(std::max(1, EmPixels(face, height)));
+    font.setPixelSize(std::max(1, emPixels(face, height)));
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
-    font.setBold(style & fsBold);
-    font.setItalic(style & fsItalic);
-    font.setUnderline(style & fsUnderline);
-    font.setStrikeOut(style & fsStrikeOut);
+    font.setBold(style & FontStyle::Bold);
+    font.setItalic(style & FontStyle::Italic);
+    font.setUnderline(style & FontStyle::Underline);
+    font.setStrikeOut(style & FontStyle::StrikeOut);
     return font;
 }
 
-QFont MakeFont(const TFont& font) { return MakeFont(font.Name, font.Height, font.Style); }
+QFont makeFont(const Font& font) { return makeFont(font.name, font.height, font.style); }

@@ -10,31 +10,33 @@
 
 class QFont;
 
-using TFontStyles = unsigned;
-inline constexpr TFontStyles fsBold = 1;
-inline constexpr TFontStyles fsItalic = 2;
-inline constexpr TFontStyles fsUnderline = 4;
-inline constexpr TFontStyles fsStrikeOut = 8;
+using FontStyles = unsigned;
+namespace FontStyle {
+inline constexpr FontStyles Bold = 1;
+inline constexpr FontStyles Italic = 2;
+inline constexpr FontStyles Underline = 4;
+inline constexpr FontStyles StrikeOut = 8;
+} // namespace FontStyle
 
-struct TFont
+struct Font
 {
-    std::string Name = "arial";
-    int Height = -16; // see above; 0 is not a size
-    TFontStyles Style = 0;
-    TColor Color = clBlack;
+    std::string name = "arial";
+    int height = -16; // see above; 0 is not a size
+    FontStyles style = 0;
+    Colour colour = Colours::Black;
 
-    friend bool operator==(const TFont&, const TFont&) = default;
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 // The em size in whole pixels for a height as above (Qt rounds font sizes to pixels).
-int EmPixels(const std::string& face, int height);
+int emPixels(const std::string& face, int height);
 // The character cell from the face's own ascent and descent: a positive height is the cell
 // itself, a negative one gives the em's rounded ascent plus descent. Text is drawn with its
-// baseline CellAscent below the top of the cell.
-int CellHeight(const std::string& face, int height);
-int CellAscent(const std::string& face, int height);
+// baseline cellAscent below the top of the cell.
+int cellHeight(const std::string& face, int height);
+int cellAscent(const std::string& face, int height);
 
 // Full hinting and no kerning, so that a string's width is the sum of what is drawn.
 // The colour is not part of a QFont.
-QFont MakeFont(const std::string& face, int height, TFontStyles style);
-QFont MakeFont(const TFont& font);
+QFont makeFont(const std::string& face, int height, FontStyles style);
+QFont makeFont(const Font& font);

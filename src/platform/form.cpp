@@ -32,7 +32,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { form_->PaintClient(); }
+    void paintEvent(QPaintEvent*) override { form_->paintClient(); }
 
 private:
     Form* form_;
@@ -44,10 +44,10 @@ Form::Form(QWidget* parent)
       canvas_(surface_),
       client_(new FormClient(this))
 {
-    surface_.fill(ToQColor(color_));
+    surface_.fill(toQColor(colour_));
     setFocusPolicy(Qt::StrongFocus);
-    PlaceClient();
-    canvas_.SetChangeHandler([this] {
+    placeClient();
+    canvas_.setChangeHandler([this] {
         if (!painting_)
             client_->update();
     });
@@ -57,27 +57,27 @@ Form::Form(QWidget* parent)
 
 Form::~Form() { qApp->removeEventFilter(this); }
 
-void Form::SetClientSize(int width, int height)
+void Form::setClientSize(int width, int height)
 {
     if (surface_.size() != QSize(width, height)) {
-        canvas_.Flush();
+        canvas_.flush();
         surface_ = QImage(width, height, QImage::Format_RGB32);
-        surface_.fill(ToQColor(color_));
+        surface_.fill(toQColor(colour_));
         pending_ = true;
         client_->update();
     }
-    PlaceClient();
+    placeClient();
 }
 
-void Form::SetMenuBar(QMenuBar* bar)
+void Form::setMenuBar(QMenuBar* bar)
 {
     menuBar_ = bar;
     bar->setParent(this);
     bar->show();
-    PlaceClient();
+    placeClient();
 }
 
-void Form::PlaceClient()
+void Form::placeClient()
 {
     const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
     if (menuBar_)
@@ -86,32 +86,32 @@ void Form::PlaceClient()
     setFixedSize(surface_.width(), top + surface_.height());
 }
 
-void Form::SetCaption(const std::string& caption)
+void Form::setCaption(const std::string& caption)
 {
     setWindowTitle(QString::fromStdString(caption));
 }
 
-std::string Form::Caption() const { return windowTitle().toStdString(); }
+std::string Form::caption() const { return windowTitle().toStdString(); }
 
-void Form::SetColor(TColor colour)
+void Form::setColour(Colour colour)
 {
-    color_ = colour;
-    Invalidate();
+    colour_ = colour;
+    invalidate();
 }
 
-void Form::SetWindowFont(const TFont& font)
+void Form::setWindowFont(const Font& font)
 {
-    setFont(MakeFont(font));
+    setFont(makeFont(font));
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, ToQColor(font.Color));
-    colours.setColor(QPalette::ButtonText, ToQColor(font.Color));
-    colours.setColor(QPalette::Text, ToQColor(font.Color));
+    colours.setColor(QPalette::WindowText, toQColor(font.colour));
+    colours.setColor(QPalette::ButtonText, toQColor(font.colour));
+    colours.setColor(QPalette::Text, toQColor(font.colour));
     setPalette(colours);
 }
 
-void Form::SetMinimizeButton(bool shown) { setWindowFlag(Qt::WindowMinimizeButtonHint, shown); }
+void Form::setMinimizeButton(bool shown) { setWindowFlag(Qt::WindowMinimizeButtonHint, shown); }
 
-void Form::CenterOnScreen()
+void Form::centerOnScreen()
 {
     const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!target)
@@ -120,7 +120,7 @@ void Form::CenterOnScreen()
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void Form::SetPosition(int left, int top)
+void Form::setPosition(int left, int top)
 {
     // A place chosen on a large screen may lie partly off a smaller one; keep the window on it,
     // its top left corner first when it is larger than the screen.
@@ -133,38 +133,38 @@ void Form::SetPosition(int left, int top)
     move(at);
 }
 
-void Form::Invalidate()
+void Form::invalidate()
 {
     pending_ = true;
     client_->update();
     for (GraphicControl* control : findChildren<GraphicControl*>())
-        control->Invalidate();
+        control->invalidate();
 }
 
-void Form::Update()
+void Form::repaintNow()
 {
     if (pending_)
-        RunPaint();
+        runPaint();
     client_->update();
     for (GraphicControl* control : findChildren<GraphicControl*>())
-        control->Update();
+        control->repaintNow();
 }
 
-void Form::RunPaint()
+void Form::runPaint()
 {
     pending_ = false;
     painting_ = true;
-    surface_.fill(ToQColor(color_));
+    surface_.fill(toQColor(colour_));
     {
         ::Canvas::Batch batch(canvas_);
-        FormPaint();
+        paintForm();
     }
     painting_ = false;
 }
 
-int Form::ShowModal()
+ModalResult Form::showModal()
 {
-    modalResult_ = mrNone;
+    modalResult_ = ModalResult::None;
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
@@ -178,29 +178,27 @@ int Form::ShowModal()
     return modalResult_;
 }
 
-void Form::SetModalResult(int result)
+void Form::setModalResult(ModalResult result)
 {
     modalResult_ = result;
-    if (result != mrNone && modalLoop_)
-        Close();
+    if (result != ModalResult::None && modalLoop_)
+        close();
 }
-
-void Form::Close() { close(); }
 
 void Form::closeEvent(QCloseEvent* event)
 {
     if (modalLoop_) {
-        if (modalResult_ == mrNone)
-            modalResult_ = mrCancel;
+        if (modalResult_ == ModalResult::None)
+            modalResult_ = ModalResult::Cancel;
         modalLoop_->quit();
     }
     event->accept();
 }
 
-void Form::PaintClient()
+void Form::paintClient()
 {
     if (pending_)
-        RunPaint();
+        runPaint();
     QPainter painter(client_);
     painter.drawImage(0, 0, surface_);
 }
@@ -220,13 +218,13 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (type == QEvent::ShortcutOverride) {
         // No shortcut takes a key from the form, but those of its own menus.
-        if (IsActionShortcut(static_cast<const QKeyEvent&>(*event)))
+        if (isActionShortcut(static_cast<const QKeyEvent&>(*event)))
             return false;
         event->accept();
         return true;
     }
     const QPointer<QWidget> target = widget; // a handler may take the widget away
-    if (isEnabled() && PreviewKey(static_cast<const QKeyEvent&>(*event)) && target) {
+    if (isEnabled() && previewKey(static_cast<const QKeyEvent&>(*event)) && target) {
         // On to the widget, and from there to its parents while they ignore it, as Qt would
         // have done; without this detour the form would see the key again at every parent.
         passing_ = event;
@@ -237,7 +235,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-bool Form::IsActionShortcut(const QKeyEvent& event) const
+bool Form::isActionShortcut(const QKeyEvent& event) const
 {
     const QKeySequence pressed(event.keyCombination());
     for (const QAction* action : findChildren<QAction*>())
@@ -247,12 +245,12 @@ bool Form::IsActionShortcut(const QKeyEvent& event) const
     return false;
 }
 
-bool Form::PreviewKey(const QKeyEvent& event)
+bool Form::previewKey(const QKeyEvent& event)
 {
     bool passOn = true;
-    int key = KeyCodeFromQt(event.key(), event.modifiers());
+    int key = keyCodeFromQt(event.key(), event.modifiers());
     if (key != 0) {
-        KeyDown(key, ShiftStateFromQt(event.modifiers(), Qt::NoButton));
+        keyDown(key, shiftStateFromQt(event.modifiers(), Qt::NoButton));
         passOn = key != 0;
     }
     const QString text = event.text();
@@ -260,7 +258,7 @@ bool Form::PreviewKey(const QKeyEvent& event)
         const char16_t typed = text.front().unicode();
         if (typed < 256 && typed != 127) { // Delete types nothing
             char ch = char(typed);
-            KeyPress(ch);
+            keyPress(ch);
             passOn = passOn && ch != 0;
         }
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-QPoint PixelOf(const QPointF& position)
+QPoint pixelOf(const QPointF& position)
 {
     return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
 }
@@ -17,128 +17,128 @@ QPoint PixelOf(const QPointF& position)
 GraphicControl::GraphicControl(QWidget* parent)
     : QWidget(parent), surface_(size(), QImage::Format_RGB32), canvas_(surface_)
 {
-    surface_.fill(ToQColor(color_));
+    surface_.fill(toQColor(colour_));
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.SetChangeHandler([this] {
+    canvas_.setChangeHandler([this] {
         if (!painting_)
             update();
     });
 }
 
-void GraphicControl::SetColor(TColor colour)
+void GraphicControl::setColour(Colour colour)
 {
-    color_ = colour;
-    Invalidate();
+    colour_ = colour;
+    invalidate();
 }
 
-void GraphicControl::SetBounds(int left, int top, int width, int height)
+void GraphicControl::setBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
-    FitSurface();
+    fitSurface();
 }
 
 // A hidden widget gets its resize event only when shown; the surface follows the size at once.
-void GraphicControl::FitSurface()
+void GraphicControl::fitSurface()
 {
     if (surface_.size() == size())
         return;
-    canvas_.Flush();
+    canvas_.flush();
     surface_ = QImage(size(), QImage::Format_RGB32);
-    surface_.fill(ToQColor(color_));
-    Invalidate();
+    surface_.fill(toQColor(colour_));
+    invalidate();
 }
 
 ::Canvas& GraphicControl::canvas()
 {
-    FitSurface();
+    fitSurface();
     return canvas_;
 }
 
-const QImage& GraphicControl::Surface()
+const QImage& GraphicControl::surface()
 {
-    FitSurface();
+    fitSurface();
     return surface_;
 }
 
-void GraphicControl::Invalidate()
+void GraphicControl::invalidate()
 {
     pending_ = true;
     update();
 }
 
-void GraphicControl::Update()
+void GraphicControl::repaintNow()
 {
-    FitSurface();
+    fitSurface();
     if (pending_)
-        RunPaint();
+        runPaint();
     update();
 }
 
-void GraphicControl::SetCursor(TCursor cursor)
+void GraphicControl::setPointer(PointerShape cursor)
 {
     cursor_ = cursor;
-    if (cursor == crDefault)
+    if (cursor == PointerShape::Default)
         unsetCursor();
     else
-        setCursor(CursorShapeOf(cursor));
+        setCursor(cursorShapeOf(cursor));
 }
 
-void GraphicControl::Paint()
+void GraphicControl::paint()
 {
-    canvas_.Brush = {color_, bsSolid};
-    canvas_.FillRect({0, 0, width(), height()});
+    canvas_.brush = {colour_, BrushStyle::Solid};
+    canvas_.fillRect({0, 0, width(), height()});
 }
 
-void GraphicControl::RunPaint()
+void GraphicControl::runPaint()
 {
     pending_ = false;
     painting_ = true;
     {
         ::Canvas::Batch batch(canvas_);
-        Paint();
+        paint();
     }
     painting_ = false;
 }
 
-void GraphicControl::MouseDown(TMouseButton, TShiftState, int, int) { }
-void GraphicControl::MouseMove(TShiftState, int, int) { }
-void GraphicControl::MouseUp(TMouseButton, TShiftState, int, int) { }
-void GraphicControl::MouseEnter() { }
-void GraphicControl::MouseLeave() { }
+void GraphicControl::mouseDown(MouseButton, ShiftState, int, int) { }
+void GraphicControl::mouseMove(ShiftState, int, int) { }
+void GraphicControl::mouseUp(MouseButton, ShiftState, int, int) { }
+void GraphicControl::mouseEnter() { }
+void GraphicControl::mouseLeave() { }
 
 void GraphicControl::paintEvent(QPaintEvent*)
 {
-    FitSurface();
+    fitSurface();
     if (pending_)
-        RunPaint();
+        runPaint();
     QPainter painter(this);
     painter.drawImage(0, 0, surface_);
 }
 
-void GraphicControl::resizeEvent(QResizeEvent*) { FitSurface(); }
+void GraphicControl::resizeEvent(QResizeEvent*) { fitSurface(); }
 
 void GraphicControl::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = PixelOf(event->position());
-    MouseDown(MouseButtonFromQt(event->button()),
-              ShiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
+    const QPoint p = pixelOf(event->position());
+    mouseDown(mouseButtonFromQt(event->button()),
+              shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
 void GraphicControl::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = PixelOf(event->position());
-    MouseMove(ShiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
+    const QPoint p = pixelOf(event->position());
+    mouseMove(shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
 void GraphicControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = PixelOf(event->position());
-    MouseUp(MouseButtonFromQt(event->button()),
-            ShiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
+    const QPoint p = pixelOf(event->position());
+    mouseUp(mouseButtonFromQt(event->button()),
+            shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
-void GraphicControl::enterEvent(QEnterEvent*) { MouseEnter(); }
+void GraphicControl::enterEvent(QEnterEvent*) { mouseEnter(); }
 
-void GraphicControl::leaveEvent(QEvent*) { MouseLeave(); }
+void GraphicControl::leaveEvent(QEvent*) { mouseLeave(); }

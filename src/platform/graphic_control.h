@@ -20,34 +20,34 @@ public:
     explicit GraphicControl(QWidget* parent);
 
     ::Canvas& canvas();
-    const QImage& Surface();
+    const QImage& surface();
 
     // The background: the colour of the window it sits on.
-    TColor Color() const { return color_; }
-    void SetColor(TColor colour);
+    Colour colour() const { return colour_; }
+    void setColour(Colour colour);
 
     // Left, top in the parent's client coordinates; the surface takes the new size.
-    void SetBounds(int left, int top, int width, int height);
+    void setBounds(int left, int top, int width, int height);
 
-    void Invalidate();
-    void Update();
-    bool PaintPending() const { return pending_; }
+    void invalidate();
+    void repaintNow();
+    bool paintPending() const { return pending_; }
 
-    void SetCursor(TCursor cursor);
-    TCursor Cursor() const { return cursor_; }
+    void setPointer(PointerShape cursor);
+    PointerShape pointer() const { return cursor_; }
 
 protected:
     // Draws the whole control on canvas(); the default fills it with Color().
-    virtual void Paint();
+    virtual void paint();
 
     // x, y in control coordinates. While a button is held, moves keep coming also outside the
     // control (x, y may then be negative or beyond the size); the release comes to this control
     // too. A disabled control gets none of these.
-    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    virtual void MouseMove(TShiftState shift, int x, int y);
-    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-    virtual void MouseEnter();
-    virtual void MouseLeave();
+    virtual void mouseDown(MouseButton button, ShiftState shift, int x, int y);
+    virtual void mouseMove(ShiftState shift, int x, int y);
+    virtual void mouseUp(MouseButton button, ShiftState shift, int x, int y);
+    virtual void mouseEnter();
+    virtual void mouseLeave();
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -58,13 +58,13 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void RunPaint();
-    void FitSurface();
+    void runPaint();
+    void fitSurface();
 
     QImage surface_;
     ::Canvas canvas_;
-    TColor color_ = clBtnFace;
-    TCursor cursor_ = crDefault;
+    Colour colour_ = Colours::ButtonFace;
+    PointerShape cursor_ = PointerShape::Default;
     bool pending_ = true;
     bool painting_ = false;
 };

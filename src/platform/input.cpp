@@ -3,42 +3,42 @@
 #include <array>
 #include <utility>
 
-TMouseButton MouseButtonFromQt(Qt::MouseButton button)
+MouseButton mouseButtonFromQt(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::RightButton:
-        return mbRight;
+        return MouseButton::Right;
     case Qt::MiddleButton:
-        return mbMiddle;
+        return MouseButton::Middle;
     default:
-        return mbLeft;
+        return MouseButton::Left;
     }
 }
 
-TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+ShiftState shiftStateFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
-    TShiftState shift = 0;
+    ShiftState shift = 0;
     if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
+        shift |= Shift::ShiftKey;
     if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
+        shift |= Shift::AltKey;
     if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
+        shift |= Shift::CtrlKey;
     if (buttons & Qt::LeftButton)
-        shift |= ssLeft;
+        shift |= Shift::LeftButton;
     if (buttons & Qt::RightButton)
-        shift |= ssRight;
+        shift |= Shift::RightButton;
     if (buttons & Qt::MiddleButton)
-        shift |= ssMiddle;
+        shift |= Shift::MiddleButton;
     return shift;
 }
 
-Qt::CursorShape CursorShapeOf(TCursor cursor)
+Qt::CursorShape cursorShapeOf(PointerShape cursor)
 {
-    return cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    return cursor == PointerShape::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
-int KeyCodeFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
+int keyCodeFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     // Digits and letters share their codes with Qt; keypad digits have their own.
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
@@ -48,13 +48,25 @@ int KeyCodeFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return 112 + (qtKey - Qt::Key_F1);
     static constexpr std::array<std::pair<int, int>, 19> table {{
-            {Qt::Key_Backspace, vkBack}, {Qt::Key_Tab, vkTab},      {Qt::Key_Backtab, vkTab},
-            {Qt::Key_Return, vkReturn},  {Qt::Key_Enter, vkReturn}, {Qt::Key_Shift, 16},
-            {Qt::Key_Control, 17},       {Qt::Key_Alt, 18},         {Qt::Key_Escape, vkEscape},
-            {Qt::Key_Space, vkSpace},    {Qt::Key_PageUp, 33},      {Qt::Key_PageDown, 34},
-            {Qt::Key_End, 35},           {Qt::Key_Home, 36},        {Qt::Key_Left, vkLeft},
-            {Qt::Key_Up, vkUp},          {Qt::Key_Right, vkRight},  {Qt::Key_Down, vkDown},
-            {Qt::Key_Delete, vkDelete},
+            {Qt::Key_Backspace, KeyCode::Backspace},
+            {Qt::Key_Tab, KeyCode::Tab},
+            {Qt::Key_Backtab, KeyCode::Tab},
+            {Qt::Key_Return, KeyCode::Return},
+            {Qt::Key_Enter, KeyCode::Return},
+            {Qt::Key_Shift, 16},
+            {Qt::Key_Control, 17},
+            {Qt::Key_Alt, 18},
+            {Qt::Key_Escape, KeyCode::Escape},
+            {Qt::Key_Space, KeyCode::Space},
+            {Qt::Key_PageUp, 33},
+            {Qt::Key_PageDown, 34},
+            {Qt::Key_End, 35},
+            {Qt::Key_Home, 36},
+            {Qt::Key_Left, KeyCode::Left},
+            {Qt::Key_Up, KeyCode::Up},
+            {Qt::Key_Right, KeyCode::Right},
+            {Qt::Key_Down, KeyCode::Down},
+            {Qt::Key_Delete, KeyCode::Delete},
     }};
     for (const auto& [qt, code] : table)
         if (qt == qtKey)

@@ -3,32 +3,36 @@
 
 #include <Qt>
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class MouseButton { Left, Right, Middle };
 
-using TShiftState = unsigned;
-inline constexpr TShiftState ssShift = 1;
-inline constexpr TShiftState ssAlt = 2;
-inline constexpr TShiftState ssCtrl = 4;
-inline constexpr TShiftState ssLeft = 8; // mouse buttons held
-inline constexpr TShiftState ssRight = 16;
-inline constexpr TShiftState ssMiddle = 32;
+using ShiftState = unsigned;
+namespace Shift {
+inline constexpr ShiftState ShiftKey = 1;
+inline constexpr ShiftState AltKey = 2;
+inline constexpr ShiftState CtrlKey = 4;
+inline constexpr ShiftState LeftButton = 8; // mouse buttons held
+inline constexpr ShiftState RightButton = 16;
+inline constexpr ShiftState MiddleButton = 32;
+} // namespace Shift
 
-enum TCursor { crDefault, crArrow, crHandPoint };
+enum class PointerShape { Default, Arrow, HandPoint };
 
 // Key codes as key handlers receive them; digits are 48..57 and letters 65..90.
-inline constexpr int vkBack = 8;
-inline constexpr int vkTab = 9;
-inline constexpr int vkReturn = 13;
-inline constexpr int vkEscape = 27;
-inline constexpr int vkSpace = 32;
-inline constexpr int vkLeft = 37;
-inline constexpr int vkUp = 38;
-inline constexpr int vkRight = 39;
-inline constexpr int vkDown = 40;
-inline constexpr int vkDelete = 46;
+namespace KeyCode {
+inline constexpr int Backspace = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Return = 13;
+inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Delete = 46;
+} // namespace KeyCode
 
-TMouseButton MouseButtonFromQt(Qt::MouseButton button);
-TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-Qt::CursorShape CursorShapeOf(TCursor cursor);
+MouseButton mouseButtonFromQt(Qt::MouseButton button);
+ShiftState shiftStateFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+Qt::CursorShape cursorShapeOf(PointerShape cursor);
 // 0 for a key that has no classic code.
-int KeyCodeFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
+int keyCodeFromQt(int qtKey, Qt::KeyboardModifiers modifiers);

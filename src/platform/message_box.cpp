@@ -5,7 +5,7 @@
 
 namespace {
 
-std::function<void(const std::string&)>& TestHook()
+std::function<void(const std::string&)>& testHook()
 {
     static std::function<void(const std::string&)> hook;
     return hook;
@@ -13,17 +13,17 @@ std::function<void(const std::string&)>& TestHook()
 
 } // namespace
 
-void ShowErrorBox(const std::string& text, QWidget* parent)
+void showErrorBox(const std::string& text, QWidget* parent)
 {
-    if (TestHook()) {
-        TestHook()(text);
+    if (testHook()) {
+        testHook()(text);
         return;
     }
     QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(),
                           QString::fromStdString(text));
 }
 
-void SetErrorBoxTestHook(std::function<void(const std::string& text)> hook)
+void setErrorBoxTestHook(std::function<void(const std::string& text)> hook)
 {
-    TestHook() = std::move(hook);
+    testHook() = std::move(hook);
 }

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-void ShowErrorBox(const std::string& text, QWidget* parent = nullptr);
+void showErrorBox(const std::string& text, QWidget* parent = nullptr);
 
 // Tests receive the text instead of a box; an empty function shows boxes again.
-void SetErrorBoxTestHook(std::function<void(const std::string& text)> hook);
+void setErrorBoxTestHook(std::function<void(const std::string& text)> hook);

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-void ProcessMessages(TPumpMode mode)
+void processMessages(PumpMode mode)
 {
-    QCoreApplication::processEvents(mode == TPumpMode::PaintsOnly
+    QCoreApplication::processEvents(mode == PumpMode::PaintsOnly
                                             ? QEventLoop::ExcludeUserInputEvents
                                             : QEventLoop::AllEvents);
 }

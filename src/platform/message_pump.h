@@ -1,9 +1,9 @@
 #pragma once
 
-enum class TPumpMode {
+enum class PumpMode {
     All,        // every pending event, input included
     PaintsOnly, // paints and other system events; mouse and keys wait for later
 };
 
 // Lets the pending events through and returns.
-void ProcessMessages(TPumpMode mode = TPumpMode::All);
+void processMessages(PumpMode mode = PumpMode::All);

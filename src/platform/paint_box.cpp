@@ -1,25 +1,25 @@
 #include "platform/paint_box.h"
 
-void PaintBox::Paint()
+void PaintBox::paint()
 {
-    if (OnPaint)
-        OnPaint();
+    if (onPaint)
+        onPaint();
 }
 
-void PaintBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+void PaintBox::mouseDown(MouseButton button, ShiftState shift, int x, int y)
 {
-    if (OnMouseDown)
-        OnMouseDown(button, shift, x, y);
+    if (onMouseDown)
+        onMouseDown(button, shift, x, y);
 }
 
-void PaintBox::MouseMove(TShiftState shift, int x, int y)
+void PaintBox::mouseMove(ShiftState shift, int x, int y)
 {
-    if (OnMouseMove)
-        OnMouseMove(shift, x, y);
+    if (onMouseMove)
+        onMouseMove(shift, x, y);
 }
 
-void PaintBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+void PaintBox::mouseUp(MouseButton button, ShiftState shift, int x, int y)
 {
-    if (OnMouseUp)
-        OnMouseUp(button, shift, x, y);
+    if (onMouseUp)
+        onMouseUp(button, shift, x, y);
 }

@@ -12,14 +12,14 @@ class PaintBox : public GraphicControl
 public:
     using GraphicControl::GraphicControl;
 
-    std::function<void()> OnPaint; // draws the whole box on canvas(); nothing erases first
-    std::function<void(TMouseButton, TShiftState, int x, int y)> OnMouseDown;
-    std::function<void(TShiftState, int x, int y)> OnMouseMove;
-    std::function<void(TMouseButton, TShiftState, int x, int y)> OnMouseUp;
+    std::function<void()> onPaint; // draws the whole box on canvas(); nothing erases first
+    std::function<void(MouseButton, ShiftState, int x, int y)> onMouseDown;
+    std::function<void(ShiftState, int x, int y)> onMouseMove;
+    std::function<void(MouseButton, ShiftState, int x, int y)> onMouseUp;
 
 protected:
-    void Paint() override;
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void MouseMove(TShiftState shift, int x, int y) override;
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void paint() override;
+    void mouseDown(MouseButton button, ShiftState shift, int x, int y) override;
+    void mouseMove(ShiftState shift, int x, int y) override;
+    void mouseUp(MouseButton button, ShiftState shift, int x, int y) override;
 };

@@ -4,50 +4,51 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-QPageSize PaperPageSize(TPaperSize paper)
+QPageSize paperPageSize(PaperSize paper)
 {
     static constexpr QPageSize::PageSizeId ids[] = {QPageSize::A4, QPageSize::Letter};
-    return QPageSize(ids[paper]);
+    return QPageSize(ids[static_cast<int>(paper)]);
 }
 
-TPaperSize LocalePaper()
+PaperSize localePaper()
 {
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? psLetter : psA4;
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? PaperSize::Letter
+                                                                      : PaperSize::A4;
 }
 
-PdfDocument::PdfDocument(const std::string& path, TPaperSize paper)
+PdfDocument::PdfDocument(const std::string& path, PaperSize paper)
     : writer_(std::make_unique<QPdfWriter>(QString::fromStdString(path)))
 {
     writer_->setCreator("Kelvaro");
-    writer_->setPageSize(PaperPageSize(paper));
+    writer_->setPageSize(paperPageSize(paper));
     writer_->setResolution(PdfResolution);
 }
 
-PdfDocument::~PdfDocument() { EndDoc(); }
+PdfDocument::~PdfDocument() { endDocument(); }
 
-int PdfDocument::PageWidth() const { return writer_->width(); }
+int PdfDocument::pageWidth() const { return writer_->width(); }
 
-int PdfDocument::PageHeight() const { return writer_->height(); }
+int PdfDocument::pageHeight() const { return writer_->height(); }
 
-bool PdfDocument::BeginDoc()
+bool PdfDocument::beginDocument()
 {
     if (canvas_)
         return false;
-    canvas_ = ::Canvas::Begin(*writer_);
+    canvas_ = ::Canvas::openOn(*writer_);
     return canvas_ != nullptr;
 }
 
-void PdfDocument::NewPage()
+void PdfDocument::newPage()
 {
     if (canvas_)
         writer_->newPage();
 }
 
-void PdfDocument::EndDoc()
+void PdfDocument::endDocument()
 {
     if (!canvas_)
         return;
-    canvas_->End();
+    canvas_->finish();
     canvas_.reset();
 }
 

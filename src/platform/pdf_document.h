@@ -11,32 +11,32 @@
 class QPageSize;
 class QPdfWriter;
 
-enum TPaperSize { psA4, psLetter };
+enum class PaperSize { A4, Letter };
 
 inline constexpr int PdfResolution = 600; // dots an inch
 
-QPageSize PaperPageSize(TPaperSize paper);
+QPageSize paperPageSize(PaperSize paper);
 
 // The paper of the user's locale: Letter where it measures in US units, A4 elsewhere.
-TPaperSize LocalePaper();
+PaperSize localePaper();
 
 class PdfDocument
 {
 public:
-    PdfDocument(const std::string& path, TPaperSize paper);
+    PdfDocument(const std::string& path, PaperSize paper);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 
     // Printable area of a page in device pixels.
-    int PageWidth() const;
-    int PageHeight() const;
+    int pageWidth() const;
+    int pageHeight() const;
 
-    // Drawing on canvas() is valid between BeginDoc and EndDoc, (0, 0) at the top left of the
-    // printable area. BeginDoc is false when the file cannot be written.
-    bool BeginDoc();
-    void NewPage();
-    void EndDoc();
+    // Drawing on canvas() is valid between beginDocument and endDocument, (0, 0) at the top left of
+    // the printable area. beginDocument is false when the file cannot be written.
+    bool beginDocument();
+    void newPage();
+    void endDocument();
     ::Canvas& canvas();
 
 private:

@@ -9,13 +9,13 @@ namespace {
 
 // A label never shown, made like the one to draw: a widget paints at one pixel per pixel only
 // when rendered onto such an image from outside its own paint.
-QLabel& Twin()
+QLabel& twin()
 {
     static QLabel* twin = new QLabel;
     return *twin;
 }
 
-void MakeLike(QLabel& twin, const QLabel& label)
+void makeLike(QLabel& twin, const QLabel& label)
 {
     twin.setAttribute(Qt::WA_DontShowOnScreen);
     twin.setFont(label.font());
@@ -36,14 +36,14 @@ void MakeLike(QLabel& twin, const QLabel& label)
 
 // What lies behind the label on its form's surface, so that its text is smoothed against the
 // same colours as when it is drawn at its written size.
-QImage Background(const QLabel& label)
+QImage background(const QLabel& label)
 {
     QImage picture(label.size(), QImage::Format_RGB32);
     picture.fill(label.palette().color(QPalette::Window));
     if (const auto* form = qobject_cast<const Form*>(label.window())) {
-        const QPoint at = label.mapTo(form, QPoint()) - form->Client()->pos();
+        const QPoint at = label.mapTo(form, QPoint()) - form->client()->pos();
         QPainter painter(&picture);
-        painter.drawImage(QPoint(), form->Surface(), QRect(at, label.size()));
+        painter.drawImage(QPoint(), form->surface(), QRect(at, label.size()));
     }
     return picture;
 }
@@ -60,13 +60,13 @@ void PixelLabel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    QImage picture = Background(*this);
+    QImage picture = background(*this);
     if (!pixmap().isNull()) {
         // The pictures are sized to their label.
         QPainter(&picture).drawPixmap(0, 0, pixmap());
     } else {
-        MakeLike(Twin(), *this);
-        Twin().render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+        makeLike(twin(), *this);
+        twin().render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
     }
     QPainter painter(this);
     painter.drawImage(rect(), picture); // no smoothing: every pixel a square

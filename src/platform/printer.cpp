@@ -12,30 +12,30 @@ Printer::Printer()
     names_.push_back(PdfPrinterName);
     const std::string preferred = QPrinterInfo::defaultPrinterName().toStdString();
     int index = 0;
-    for (int i = 0; i < PdfIndex(); ++i)
+    for (int i = 0; i < pdfIndex(); ++i)
         if (names_[std::size_t(i)] == preferred)
             index = i;
-    Select(index);
+    select(index);
 }
 
 Printer::~Printer()
 {
-    if (Printing())
-        EndDoc();
+    if (printing())
+        endDocument();
 }
 
-bool Printer::PrintsToPdf() const { return index_ == PdfIndex(); }
+bool Printer::printsToPdf() const { return index_ == pdfIndex(); }
 
-void Printer::Select(int index)
+void Printer::select(int index)
 {
     const QPageLayout::Orientation orientation =
             printer_ ? printer_->pageLayout().orientation() : QPageLayout::Portrait;
     index_ = index;
-    if (PrintsToPdf()) {
+    if (printsToPdf()) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
         // A PDF's paper does not follow the locale by itself.
-        printer_->setPageSize(PaperPageSize(LocalePaper()));
+        printer_->setPageSize(paperPageSize(localePaper()));
         printer_->setResolution(PdfResolution);
     } else {
         printer_ = std::make_unique<QPrinter>(
@@ -45,71 +45,72 @@ void Printer::Select(int index)
     printer_->setPageOrientation(orientation);
 }
 
-void Printer::SetPrinterIndex(int index)
+void Printer::setPrinterIndex(int index)
 {
     if (index != index_ && index >= 0 && index < int(names_.size()))
-        Select(index);
+        select(index);
 }
 
-void Printer::SetPdfPath(const std::string& path)
+void Printer::setPdfPath(const std::string& path)
 {
-    SetPrinterIndex(PdfIndex());
+    setPrinterIndex(pdfIndex());
     pdfPath_ = path;
     pdfFileChosen_ = true;
 }
 
-void Printer::TakeDialogChoice()
+void Printer::takeDialogChoice()
 {
     if (printer_->outputFormat() == QPrinter::PdfFormat) {
-        index_ = PdfIndex();
+        index_ = pdfIndex();
         pdfPath_ = printer_->outputFileName().toStdString();
         pdfFileChosen_ = !pdfPath_.empty();
         return;
     }
     const std::string chosen = printer_->printerName().toStdString();
-    for (int i = 0; i < PdfIndex(); ++i)
+    for (int i = 0; i < pdfIndex(); ++i)
         if (names_[std::size_t(i)] == chosen)
             index_ = i;
 }
 
-int Printer::PageWidth() const { return printer_->width(); }
+int Printer::pageWidth() const { return printer_->width(); }
 
-int Printer::PageHeight() const { return printer_->height(); }
+int Printer::pageHeight() const { return printer_->height(); }
 
-TPrinterOrientation Printer::Orientation() const
+PageOrientation Printer::orientation() const
 {
-    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape
-                                                                          : poPortrait;
+    return printer_->pageLayout().orientation() == QPageLayout::Landscape
+            ? PageOrientation::Landscape
+            : PageOrientation::Portrait;
 }
 
-void Printer::SetOrientation(TPrinterOrientation orientation)
+void Printer::setOrientation(PageOrientation orientation)
 {
-    printer_->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape
-                                                            : QPageLayout::Portrait);
+    printer_->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait);
 }
 
-void Printer::SetPaper(TPaperSize paper) { printer_->setPageSize(PaperPageSize(paper)); }
+void Printer::setPaper(PaperSize paper) { printer_->setPageSize(paperPageSize(paper)); }
 
-bool Printer::BeginDoc()
+bool Printer::beginDocument()
 {
-    if (Printing())
+    if (printing())
         return false;
-    if (PrintsToPdf()) {
+    if (printsToPdf()) {
         if (!pdfFileChosen_)
             return false;
         pdfFileChosen_ = false;
         printer_->setOutputFormat(QPrinter::PdfFormat); // whatever the name ends in
         printer_->setOutputFileName(QString::fromStdString(pdfPath_));
     }
-    canvas_ = ::Canvas::Begin(*printer_);
+    canvas_ = ::Canvas::openOn(*printer_);
     return canvas_ != nullptr;
 }
 
-void Printer::EndDoc()
+void Printer::endDocument()
 {
     if (!canvas_)
         return;
-    canvas_->End();
+    canvas_->finish();
     canvas_.reset();
 }
 

@@ -13,7 +13,7 @@
 
 class QPrinter;
 
-enum TPrinterOrientation { poPortrait, poLandscape };
+enum class PageOrientation { Portrait, Landscape };
 
 inline constexpr char PdfPrinterName[] = "PDF";
 
@@ -26,39 +26,39 @@ public:
     Printer& operator=(const Printer&) = delete;
 
     // Names of the installed printers, then PdfPrinterName.
-    const std::vector<std::string>& Printers() const { return names_; }
-    int PrinterIndex() const { return index_; }
-    void SetPrinterIndex(int index); // 0 <= index < Printers().size()
-    bool PrintsToPdf() const;
+    const std::vector<std::string>& printers() const { return names_; }
+    int printerIndex() const { return index_; }
+    void setPrinterIndex(int index); // 0 <= index < Printers().size()
+    bool printsToPdf() const;
 
     // The PDF file last chosen; empty before the first. A file set here or chosen in the print
     // dialog takes the next document; after that the choice must be made again (the window
     // asks), so that nothing is overwritten without a dialog's confirmation.
-    const std::string& PdfPath() const { return pdfPath_; }
-    bool PdfFileChosen() const { return pdfFileChosen_; }
-    void SetPdfPath(const std::string& path); // also chooses the PDF file as the printer
+    const std::string& pdfPath() const { return pdfPath_; }
+    bool pdfFileChosen() const { return pdfFileChosen_; }
+    void setPdfPath(const std::string& path); // also chooses the PDF file as the printer
 
     // Printable area in printer pixels, for the current orientation. Not while printing.
-    int PageWidth() const;
-    int PageHeight() const;
-    TPrinterOrientation Orientation() const;
-    void SetOrientation(TPrinterOrientation orientation); // not while printing
-    void SetPaper(TPaperSize paper);                      // not while printing
+    int pageWidth() const;
+    int pageHeight() const;
+    PageOrientation orientation() const;
+    void setOrientation(PageOrientation orientation); // not while printing
+    void setPaper(PaperSize paper);                   // not while printing
 
-    // Drawing on canvas() is valid between BeginDoc and EndDoc; (0, 0) is the top left of the
-    // printable area. EndDoc sends the page out. Returns false when the document cannot begin,
-    // also when it would go to a PDF file that was not chosen.
-    bool BeginDoc();
-    void EndDoc();
-    bool Printing() const { return canvas_ != nullptr; }
+    // Drawing on canvas() is valid between beginDocument and endDocument; (0, 0) is the top left of
+    // the printable area. endDocument sends the page out. Returns false when the document cannot
+    // begin, also when it would go to a PDF file that was not chosen.
+    bool beginDocument();
+    void endDocument();
+    bool printing() const { return canvas_ != nullptr; }
     ::Canvas& canvas(); // while printing
 
-    QPrinter& QtPrinter() { return *printer_; } // for the print dialog
-    void TakeDialogChoice();                    // after the print dialog changed QtPrinter()
+    QPrinter& qtPrinter() { return *printer_; } // for the print dialog
+    void takeDialogChoice();                    // after the print dialog changed qtPrinter()
 
 private:
-    void Select(int index);
-    int PdfIndex() const { return int(names_.size()) - 1; }
+    void select(int index);
+    int pdfIndex() const { return int(names_.size()) - 1; }
 
     std::vector<std::string> names_;
     int index_ = 0;

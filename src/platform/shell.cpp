@@ -5,7 +5,7 @@
 
 namespace {
 
-std::function<void(const std::string&)>& TestHook()
+std::function<void(const std::string&)>& testHook()
 {
     static std::function<void(const std::string&)> hook;
     return hook;
@@ -13,16 +13,16 @@ std::function<void(const std::string&)>& TestHook()
 
 } // namespace
 
-bool ShellOpen(const std::string& url)
+bool shellOpen(const std::string& url)
 {
-    if (TestHook()) {
-        TestHook()(url);
+    if (testHook()) {
+        testHook()(url);
         return true;
     }
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
-void SetShellOpenTestHook(std::function<void(const std::string& url)> hook)
+void setShellOpenTestHook(std::function<void(const std::string& url)> hook)
 {
-    TestHook() = std::move(hook);
+    testHook() = std::move(hook);
 }

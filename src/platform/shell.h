@@ -5,7 +5,7 @@
 #include <string>
 
 // Returns whether the desktop accepted the address.
-bool ShellOpen(const std::string& url);
+bool shellOpen(const std::string& url);
 
 // Tests record the addresses instead of opening them; an empty function opens again.
-void SetShellOpenTestHook(std::function<void(const std::string& url)> hook);
+void setShellOpenTestHook(std::function<void(const std::string& url)> hook);

@@ -13,7 +13,7 @@
 namespace {
 
 template<class W>
-W* Place(W* widget, const QRect& bounds, Qt::FocusPolicy focus = Qt::NoFocus)
+W* place(W* widget, const QRect& bounds, Qt::FocusPolicy focus = Qt::NoFocus)
 {
     widget->setGeometry(bounds);
     widget->setFocusPolicy(focus);
@@ -22,65 +22,65 @@ W* Place(W* widget, const QRect& bounds, Qt::FocusPolicy focus = Qt::NoFocus)
 
 } // namespace
 
-void SetFont(QWidget* widget, const TFont& font)
+void setWidgetFont(QWidget* widget, const Font& font)
 {
-    widget->setFont(MakeFont(font));
+    widget->setFont(makeFont(font));
     QPalette colours = widget->palette();
-    const QColor colour = ToQColor(font.Color);
+    const QColor colour = toQColor(font.colour);
     colours.setColor(QPalette::WindowText, colour);
     colours.setColor(QPalette::ButtonText, colour);
     colours.setColor(QPalette::Text, colour);
     widget->setPalette(colours);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QRect& bounds, const std::string& caption)
+QLabel* makeLabel(QWidget* parent, const QRect& bounds, const std::string& caption)
 {
-    return Place(new PixelLabel(QString::fromStdString(caption), parent), bounds);
+    return place(new PixelLabel(QString::fromStdString(caption), parent), bounds);
 }
 
-QLabel* MakeStaticText(QWidget* parent, const QRect& bounds, const std::string& caption,
+QLabel* makeStaticText(QWidget* parent, const QRect& bounds, const std::string& caption,
                        bool centred)
 {
-    QLabel* text = MakeLabel(parent, bounds, caption);
+    QLabel* text = makeLabel(parent, bounds, caption);
     text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     text->setLineWidth(1);
     text->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     return text;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const QRect& bounds, const std::string& caption)
+QCheckBox* makeCheckBox(QWidget* parent, const QRect& bounds, const std::string& caption)
 {
-    return Place(new QCheckBox(QString::fromStdString(caption), parent), bounds, Qt::StrongFocus);
+    return place(new QCheckBox(QString::fromStdString(caption), parent), bounds, Qt::StrongFocus);
 }
 
-QPushButton* MakeSpeedButton(QWidget* parent, const QRect& bounds, const std::string& caption)
+QPushButton* makeSpeedButton(QWidget* parent, const QRect& bounds, const std::string& caption)
 {
-    QPushButton* button = Place(new QPushButton(QString::fromStdString(caption), parent), bounds);
+    QPushButton* button = place(new QPushButton(QString::fromStdString(caption), parent), bounds);
     button->setAutoDefault(false);
     return button;
 }
 
-QPushButton* MakeBitButton(QWidget* parent, const QRect& bounds, const std::string& caption)
+QPushButton* makeBitButton(QWidget* parent, const QRect& bounds, const std::string& caption)
 {
-    QPushButton* button = Place(new QPushButton(QString::fromStdString(caption), parent), bounds,
+    QPushButton* button = place(new QPushButton(QString::fromStdString(caption), parent), bounds,
                                 Qt::StrongFocus);
     button->setAutoDefault(true); // Enter clicks the focused button, as Space does
     return button;
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent, const QRect& bounds)
+QPlainTextEdit* makeMemo(QWidget* parent, const QRect& bounds)
 {
-    QPlainTextEdit* memo = Place(new QPlainTextEdit(parent), bounds, Qt::StrongFocus);
+    QPlainTextEdit* memo = place(new QPlainTextEdit(parent), bounds, Qt::StrongFocus);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return memo;
 }
 
-QLabel* MakePicture(QWidget* parent, int left, int top, const QImage& picture, bool transparent)
+QLabel* makePicture(QWidget* parent, int left, int top, const QImage& picture, bool transparent)
 {
     QPixmap pixmap = QPixmap::fromImage(picture);
     if (transparent)
         pixmap.setMask(pixmap.createMaskFromColor(Qt::white));
-    QLabel* label = Place(new PixelLabel(parent), QRect(QPoint(left, top), pixmap.size()));
+    QLabel* label = place(new PixelLabel(parent), QRect(QPoint(left, top), pixmap.size()));
     label->setPixmap(pixmap);
     if (transparent)
         label->setMask(pixmap.mask());

@@ -10,10 +10,8 @@
 
 namespace {
 
-constexpr TColor MarkColour = clRed;
-constexpr TColor UnmarkColour = clWhite;
-
-bool IsEmpty(const TGame& g, int col, int row) { return g.game[col][row].nr == 1; }
+constexpr Colour MarkColour = Colours::Red;
+constexpr Colour UnmarkColour = Colours::White;
 
 struct CellRef
 {
@@ -22,176 +20,156 @@ struct CellRef
 };
 
 // The next cell in reading order; the last cell stays where it is.
-CellRef StepForward(const TGame& g, CellRef c)
+CellRef stepForward(const Game& g, CellRef c)
 {
-    if (c.col < g.gamesize)
+    if (c.col < g.puzzle.size)
         return {c.col + 1, c.row};
-    if (c.row < g.gamesize)
+    if (c.row < g.puzzle.size)
         return {1, c.row + 1};
     return c;
 }
 
 // The previous cell in reading order; the first cell stays where it is.
-CellRef StepBack(const TGame& g, CellRef c)
+CellRef stepBack(const Game& g, CellRef c)
 {
     if (c.col > 1)
         return {c.col - 1, c.row};
     if (c.row > 1)
-        return {g.gamesize, c.row - 1};
+        return {g.puzzle.size, c.row - 1};
     return c;
 }
 
-// sgNone, sgLess, sgGreater, and round again.
-std::uint8_t NextSign(std::uint8_t sign)
+void clickOption(Game& g, const BoardHit& hit, MouseButton button)
 {
-    return sign >= sgGreater ? std::uint8_t {sgNone} : std::uint8_t(sign + 1);
-}
-
-void CycleSign(TGame& g, BoardPainter& board, const TBoardHit& hit)
-{
-    const TCell& cell = g.game[hit.col][hit.row];
-    if (hit.nr == 1)
-        SetHorSign(g, hit.col, hit.row, NextSign(cell.hsign));
-    else
-        SetVerSign(g, hit.col, hit.row, NextSign(cell.vsign));
-    // Filling the sign places wipes their red frames; the options may follow the sign.
-    board.PaintSigns(hit.col, hit.row);
-    if (hit.col < g.gamesize)
-        board.MarkHorSignPlace(hit.col, hit.row);
-    if (hit.row < g.gamesize)
-        board.MarkVerSignPlace(hit.col, hit.row);
-    board.PaintCells();
-}
-
-void ClickOption(TGame& g, BoardPainter& board, const TBoardHit& hit, TMouseButton button)
-{
-    if (g.gamemode == gmNew) {
-        AddNumber(g, hit.col, hit.row, hit.nr);
+    if (g.play.mode == GameMode::New) {
+        addNumber(g, hit.col, hit.row, hit.option);
         return;
     }
-    if (!g.showoptions)
+    if (!g.play.showOptions)
         return;
-    if (button == mbLeft)
-        AddNumber(g, hit.col, hit.row, hit.nr);
+    if (button == MouseButton::Left)
+        addNumber(g, hit.col, hit.row, hit.option);
     else
-        DeleteOption(g);
-    if (g.showoptions)
-        board.PaintCells();
+        deleteOption(g);
+    if (g.play.showOptions)
+        g.changes.changed(BoardPart::AllCells);
 }
 
 } // namespace
 
-void MarkOption(const TGame& g, BoardPainter& board, const TBoardHit& hit)
+void markOption(const Game& g, BoardPainter& board, const BoardHit& hit)
 {
-    if (g.game[hit.col][hit.row].options & NumberBit(hit.nr))
-        board.FrameOption(hit.col, hit.row, hit.nr, MarkColour);
+    if (g.puzzle.cells[hit.col][hit.row].options & numberBit(hit.option))
+        board.frameOption(hit.col, hit.row, hit.option, MarkColour);
 }
 
-void UnmarkOption(const TGame& g, BoardPainter& board, const TBoardHit& hit)
+void unmarkOption(const Game& g, BoardPainter& board, const BoardHit& hit)
 {
-    if (IsEmpty(g, hit.col, hit.row) && hit.nr > 0)
-        board.FrameOption(hit.col, hit.row, hit.nr, UnmarkColour);
+    if (g.puzzle.cells[hit.col][hit.row].isEmpty() && hit.option > 0)
+        board.frameOption(hit.col, hit.row, hit.option, UnmarkColour);
 }
 
-void BoardMouseMove(TGame& g, BoardPainter& board, int x, int y)
+void mouseMoveOnBoard(Game& g, BoardPainter& board, int x, int y)
 {
-    g.hover = HitTest(g, x, y);
-    if ((g.gamemode == gmNew || g.showoptions) && g.hover != g.lasthover) {
-        if (g.lasthover.kind == hkOption)
-            UnmarkOption(g, board, g.lasthover);
-        if (g.hover.kind == hkOption)
-            MarkOption(g, board, g.hover);
+    g.play.hover = hitTest(g, x, y);
+    if ((g.play.mode == GameMode::New || g.play.showOptions) && g.play.hover != g.play.lastHover) {
+        if (g.play.lastHover.kind == HitKind::Option)
+            unmarkOption(g, board, g.play.lastHover);
+        if (g.play.hover.kind == HitKind::Option)
+            markOption(g, board, g.play.hover);
     }
-    g.lasthover = g.hover;
+    g.play.lastHover = g.play.hover;
 }
 
-void BoardMouseDown(TGame& g, BoardPainter& board, TMouseButton button)
+void mouseDownOnBoard(Game& g, MouseButton button)
 {
-    const TBoardHit hit = g.hover;
+    const BoardHit hit = g.play.hover;
     // The last move may have been over a larger board that a new size or a loaded file has
     // replaced since, with the mouse not yet moved onto the new one.
-    if (g.gamemode == gmComp || hit.kind == hkNone || !InGrid(g, hit.col, hit.row))
+    if (g.play.mode == GameMode::Comp || hit.kind == HitKind::None
+        || !inGrid(g.puzzle, hit.col, hit.row))
         return;
     switch (hit.kind) {
-    case hkOption:
-        ClickOption(g, board, hit, button);
+    case HitKind::Option:
+        clickOption(g, hit, button);
         break;
-    case hkSign:
-        if (g.gamemode == gmNew)
-            CycleSign(g, board, hit);
+    case HitKind::RightSign:
+    case HitKind::BelowSign:
+        if (g.play.mode == GameMode::New)
+            cycleSign(g, hit.col, hit.row, hit.kind == HitKind::RightSign);
         break;
-    case hkNumberCell:
-    case hkEmptyCell:
-        MoveCursor(g, hit.col, hit.row);
+    case HitKind::NumberCell:
+    case HitKind::EmptyCell:
+        moveCursor(g, hit.col, hit.row);
         break;
-    default:
+    case HitKind::None:
         break;
     }
 }
 
-void BoardKeyDown(TGame& g, BoardPainter& board, int key)
+void keyDownOnBoard(Game& g, int key)
 {
-    if (g.cursorrow == 0)
+    if (g.play.cursorRow == 0)
         return;
-    CellRef c {g.cursorcol, g.cursorrow};
+    CellRef c {g.play.cursorCol, g.play.cursorRow};
     switch (key) {
-    case vkRight:
-    case vkSpace:
-        c = StepForward(g, c);
+    case KeyCode::Right:
+    case KeyCode::Space:
+        c = stepForward(g, c);
         break;
-    case vkLeft:
-    case vkBack:
-        c = StepBack(g, c);
+    case KeyCode::Left:
+    case KeyCode::Backspace:
+        c = stepBack(g, c);
         break;
-    case vkUp:
+    case KeyCode::Up:
         if (c.row > 1)
             --c.row;
         break;
-    case vkDown:
-        if (c.row < g.gamesize)
+    case KeyCode::Down:
+        if (c.row < g.puzzle.size)
             ++c.row;
         break;
-    case vkDelete:
-        if (!IsEmpty(g, c.col, c.row)) {
-            RemoveNumber(g, std::uint8_t(c.col), std::uint8_t(c.row));
-            board.PaintCells();
+    case KeyCode::Delete:
+        if (g.puzzle.cells[c.col][c.row].holdsNumber()) {
+            removeNumber(g, std::uint8_t(c.col), std::uint8_t(c.row));
+            g.changes.changed(BoardPart::AllCells); // the move leaves the painting to its caller
         }
         break;
-    case vkReturn:
-        if (g.gamemode == gmPlay)
-            ProcessHints(g);
+    case KeyCode::Return:
+        if (g.play.mode == GameMode::Play)
+            processHints(g);
         break;
-    case vkEscape:
-        DropPendingHint(g);
+    case KeyCode::Escape:
+        dropPendingHint(g);
         break;
     default:
         break;
     }
-    if (g.cursorrow > 0)
-        MoveCursor(g, c.col, c.row);
+    if (g.play.cursorRow > 0)
+        moveCursor(g, c.col, c.row);
 }
 
-void BoardKeyPress(TGame& g, char ch)
+void keyPressOnBoard(Game& g, char ch)
 {
-    if (g.hintstate != 0 || g.cursorrow == 0)
+    if (g.hints.pending != HintRule::None || g.play.cursorRow == 0)
         return;
     if (ch < '1' || ch > '9')
         return;
-    if (AddNumber(g, g.cursorcol, g.cursorrow, std::uint8_t(ch - '0')))
-        CursorToNextEmpty(g);
+    if (addNumber(g, g.play.cursorCol, g.play.cursorRow, std::uint8_t(ch - '0')))
+        cursorToNextEmpty(g);
 }
 
-void CursorToNextEmpty(TGame& g)
+void cursorToNextEmpty(Game& g)
 {
-    const int n = g.gamesize;
-    const int start = (g.cursorrow - 1) * n + (g.cursorcol - 1);
+    const int n = g.puzzle.size;
+    const int start = (g.play.cursorRow - 1) * n + (g.play.cursorCol - 1);
     const int cells = n * n;
     for (int step = 1; step <= cells; ++step) {
         const int i = (start + step) % cells;
         const int col = i % n + 1;
         const int row = i / n + 1;
-        if (IsEmpty(g, col, row)) {
-            MoveCursor(g, col, row);
+        if (g.puzzle.cells[col][row].isEmpty()) {
+            moveCursor(g, col, row);
             return;
         }
     }

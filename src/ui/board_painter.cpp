@@ -1,6 +1,7 @@
 #include "ui/board_painter.h"
 
 #include "layout/board_geometry.h"
+#include "model/cell_name.h"
 #include "model/numbers.h"
 #include "ui/panel_layout.h"
 
@@ -17,118 +18,118 @@ constexpr int SignPenWidth = 2;
 constexpr int CursorBand = 5;
 
 // Where the number a cell's origin is drawn in.
-constexpr TColor originColours[] = {GivenColour, PlayerColour, SolverColour};
-
-bool HoldsNumber(const TCell& cell) { return cell.nr > 1; }
+constexpr Colour OriginColours[] = {BoardGivenColour, BoardPlayerColour, BoardSolverColour};
 
 } // namespace
 
-void BoardPainter::ClearBoard()
+void BoardPainter::clearBoard()
 {
-    canvas_.Brush = {clWhite, bsSolid};
-    canvas_.FillRect({0, 0, canvas_.Width(), canvas_.Height()});
+    canvas_.brush = {Colours::White, BrushStyle::Solid};
+    canvas_.fillRect({0, 0, canvas_.width(), canvas_.height()});
 }
 
-void BoardPainter::PaintCellFrame(int col, int row)
+void BoardPainter::paintCellFrame(int col, int row)
 {
     Canvas::Batch batch(canvas_);
-    const TPoint p = CellPos(col, row);
-    canvas_.Pen = {clBlack, FramePenWidth};
-    canvas_.Polyline({{p.x, p.y},
+    const Point p = cellPos(col, row);
+    canvas_.pen = {Colours::Black, FramePenWidth};
+    canvas_.polyline({{p.x, p.y},
                       {p.x, p.y + CellFrame},
                       {p.x + CellFrame, p.y + CellFrame},
                       {p.x + CellFrame, p.y},
                       {p.x, p.y}});
 }
 
-void BoardPainter::MarkHorSignPlace(int col, int row)
+void BoardPainter::markRightSignPlace(int col, int row)
 {
-    canvas_.Brush = {SignPlaceColour, bsSolid};
-    canvas_.FrameRect(HorSignPlace(col, row));
+    canvas_.brush = {SignPlaceColour, BrushStyle::Solid};
+    canvas_.frameRect(rightSignPlace(col, row));
 }
 
-void BoardPainter::MarkVerSignPlace(int col, int row)
+void BoardPainter::markBelowSignPlace(int col, int row)
 {
-    canvas_.Brush = {SignPlaceColour, bsSolid};
-    canvas_.FrameRect(VerSignPlace(col, row));
+    canvas_.brush = {SignPlaceColour, BrushStyle::Solid};
+    canvas_.frameRect(belowSignPlace(col, row));
 }
 
-void BoardPainter::ClearCellInner(int col, int row)
+void BoardPainter::clearCellInner(int col, int row)
 {
-    canvas_.Brush = {clWhite, bsSolid};
-    canvas_.FillRect(NumberAreaRect(col, row));
+    canvas_.brush = {Colours::White, BrushStyle::Solid};
+    canvas_.fillRect(numberAreaRect(col, row));
 }
 
-void BoardPainter::PaintOptions(int col, int row)
+void BoardPainter::paintOptions(int col, int row)
 {
     Canvas::Batch batch(canvas_);
-    const TMask options = game_.game[col][row].options;
+    const NumberSet options = game_.puzzle.cells[col][row].options;
     if (options == 0)
         return;
-    canvas_.Brush.Style = bsClear;
-    canvas_.Font = {BoardFace, OptionFontHeight, 0, OptionColour};
-    for (int n = 1; n <= game_.gamesize; ++n)
-        if (options & NumberBit(n)) {
-            const TPoint p = OptionPos(col, row, n);
-            canvas_.TextOut(p.x + 2, p.y, std::to_string(n));
+    canvas_.brush.style = BrushStyle::Clear;
+    canvas_.font = {BoardFace, OptionFontHeight, 0, BoardOptionColour};
+    for (int n = 1; n <= game_.puzzle.size; ++n)
+        if (options & numberBit(n)) {
+            const Point p = optionPos(col, row, n);
+            canvas_.textOut(p.x + 2, p.y, std::to_string(n));
         }
 }
 
-void BoardPainter::PaintSigns(int col, int row)
+void BoardPainter::paintSigns(int col, int row)
 {
     Canvas::Batch batch(canvas_);
-    const TCell& cell = game_.game[col][row];
-    canvas_.Brush = {clWhite, bsSolid};
-    canvas_.Pen = {clBlack, SignPenWidth};
+    const Cell& cell = game_.puzzle.cells[col][row];
+    canvas_.brush = {Colours::White, BrushStyle::Solid};
+    canvas_.pen = {Colours::Black, SignPenWidth};
 
-    TRect r = HorSignPlace(col, row);
-    canvas_.FillRect(r);
+    Rect r = rightSignPlace(col, row);
+    canvas_.fillRect(r);
     int m = (r.top + r.bottom) / 2;
-    if (cell.hsign == sgLess)
-        canvas_.Polyline({{r.right - 1, r.top + 1}, {r.left + 1, m}, {r.right - 1, r.bottom - 1}});
-    else if (cell.hsign == sgGreater)
-        canvas_.Polyline({{r.left + 1, r.top + 1}, {r.right - 1, m}, {r.left + 1, r.bottom - 1}});
+    if (cell.rightSign == Sign::Less)
+        canvas_.polyline({{r.right - 1, r.top + 1}, {r.left + 1, m}, {r.right - 1, r.bottom - 1}});
+    else if (cell.rightSign == Sign::Greater)
+        canvas_.polyline({{r.left + 1, r.top + 1}, {r.right - 1, m}, {r.left + 1, r.bottom - 1}});
 
-    r = VerSignPlace(col, row);
-    canvas_.FillRect(r);
+    r = belowSignPlace(col, row);
+    canvas_.fillRect(r);
     m = (r.left + r.right) / 2;
-    if (cell.vsign == sgLess)
-        canvas_.Polyline({{r.left + 1, r.bottom - 1}, {m, r.top + 1}, {r.right - 1, r.bottom - 1}});
-    else if (cell.vsign == sgGreater)
-        canvas_.Polyline({{r.left + 1, r.top + 1}, {m, r.bottom - 1}, {r.right - 1, r.top + 1}});
+    if (cell.belowSign == Sign::Less)
+        canvas_.polyline({{r.left + 1, r.bottom - 1}, {m, r.top + 1}, {r.right - 1, r.bottom - 1}});
+    else if (cell.belowSign == Sign::Greater)
+        canvas_.polyline({{r.left + 1, r.top + 1}, {m, r.bottom - 1}, {r.right - 1, r.top + 1}});
 }
 
-void BoardPainter::PaintNumber(int col, int row)
+void BoardPainter::paintNumber(int col, int row)
 {
     Canvas::Batch batch(canvas_);
-    const TCell& cell = game_.game[col][row];
-    const int d = MaskNumber(cell.nr);
+    const Cell& cell = game_.puzzle.cells[col][row];
+    const int d = highestNumber(cell.number);
     if (d == 0)
         return;
-    canvas_.Brush.Style = bsClear;
-    const TColor colour = cell.origin <= ogSolver ? originColours[cell.origin] : PlayerColour;
-    canvas_.Font = {BoardFace, NumberFontHeight, 0, colour};
+    canvas_.brush.style = BrushStyle::Clear;
+    const Colour colour = cell.origin <= Origin::Solver
+            ? OriginColours[static_cast<int>(cell.origin)]
+            : BoardPlayerColour;
+    canvas_.font = {BoardFace, NumberFontHeight, 0, colour};
     const std::string digit = std::to_string(d);
-    const int dx = (NumberArea - canvas_.TextWidth(digit)) / 2;
-    const int dy = (NumberArea - canvas_.TextHeight(digit)) / 2;
-    const TPoint p = CellInnerPos(col, row);
-    canvas_.TextOut(p.x + dx, p.y + dy, digit);
+    const int dx = (NumberArea - canvas_.textWidth(digit)) / 2;
+    const int dy = (NumberArea - canvas_.textHeight(digit)) / 2;
+    const Point p = cellInnerPos(col, row);
+    canvas_.textOut(p.x + dx, p.y + dy, digit);
 }
 
-void BoardPainter::FrameOption(int col, int row, int n, TColor colour)
+void BoardPainter::frameOption(int col, int row, int n, Colour colour)
 {
-    canvas_.Brush = {colour, bsSolid};
-    canvas_.FrameRect(OptionBox(col, row, n));
+    canvas_.brush = {colour, BrushStyle::Solid};
+    canvas_.frameRect(optionBox(col, row, n));
 }
 
-void BoardPainter::DrawCursorFrame(TColor colour)
+void BoardPainter::drawCursorFrame(int col, int row, Colour colour)
 {
     Canvas::Batch batch(canvas_);
-    const TPoint p = CellPos(game_.cursorcol, game_.cursorrow);
-    canvas_.Pen = {colour, FramePenWidth};
+    const Point p = cellPos(col, row);
+    canvas_.pen = {colour, FramePenWidth};
     for (int i = 1; i <= CursorBand; ++i) {
         const int inner = CellFrame - i;
-        canvas_.Polyline({{p.x + i, p.y + i},
+        canvas_.polyline({{p.x + i, p.y + i},
                           {p.x + i, p.y + inner},
                           {p.x + inner, p.y + inner},
                           {p.x + inner, p.y + i},
@@ -136,100 +137,149 @@ void BoardPainter::DrawCursorFrame(TColor colour)
     }
 }
 
-void BoardPainter::PaintGame()
+void BoardPainter::paintGrid()
 {
     Canvas::Batch batch(canvas_);
-    ClearBoard();
-    const int n = game_.gamesize;
+    clearBoard();
+    const int n = game_.puzzle.size;
     for (int row = 1; row <= n; ++row)
         for (int col = 1; col <= n; ++col) {
-            PaintCellFrame(col, row);
-            PaintSigns(col, row);
+            paintCellFrame(col, row);
+            paintSigns(col, row);
         }
-    if (game_.gamemode != gmNew)
+    if (game_.play.mode != GameMode::New)
         return;
     for (int row = 1; row <= n; ++row)
         for (int col = 1; col <= n; ++col) {
             if (col < n)
-                MarkHorSignPlace(col, row);
+                markRightSignPlace(col, row);
             if (row < n)
-                MarkVerSignPlace(col, row);
+                markBelowSignPlace(col, row);
         }
 }
 
-void BoardPainter::PaintCells()
+void BoardPainter::paintCells()
 {
     Canvas::Batch batch(canvas_);
-    for (int row = 1; row <= game_.gamesize; ++row)
-        for (int col = 1; col <= game_.gamesize; ++col) {
-            ClearCellInner(col, row);
-            if (HoldsNumber(game_.game[col][row]))
-                PaintNumber(col, row);
-            else if (game_.showoptions)
-                PaintOptions(col, row);
+    for (int row = 1; row <= game_.puzzle.size; ++row)
+        for (int col = 1; col <= game_.puzzle.size; ++col) {
+            clearCellInner(col, row);
+            if (game_.puzzle.cells[col][row].holdsNumber())
+                paintNumber(col, row);
+            else if (game_.play.showOptions)
+                paintOptions(col, row);
         }
 }
 
-void BoardPainter::PaintHintMarks()
+void BoardPainter::paintHintMarks()
 {
     Canvas::Batch batch(canvas_);
-    canvas_.Font = {BoardFace, OptionFontHeight, 0, clBlack};
-    for (int i = 1; i <= game_.gamesize; ++i) {
-        const THint& hint = game_.hints[i];
+    canvas_.font = {BoardFace, OptionFontHeight, 0, Colours::Black};
+    for (int i = 1; i <= game_.puzzle.size; ++i) {
+        const HintEntry& hint = game_.hints.list.entries[i];
         if (hint.col == 0 || hint.row == 0)
             continue;
-        for (int n = 1; n <= game_.gamesize; ++n) {
-            const TMask bit = NumberBit(n);
+        for (int n = 1; n <= game_.puzzle.size; ++n) {
+            const NumberSet bit = numberBit(n);
             bool filled = false;
-            canvas_.Brush.Style = bsSolid;
-            if (hint.setmask & bit) {
-                canvas_.Brush.Color = HintSetColour;
-                canvas_.FillRect(OptionBox(hint.col, hint.row, n));
+            canvas_.brush.style = BrushStyle::Solid;
+            if (hint.found & bit) {
+                canvas_.brush.colour = HintSetColour;
+                canvas_.fillRect(optionBox(hint.col, hint.row, n));
                 filled = true;
             }
-            if (hint.delmask & bit) {
-                canvas_.Brush.Color = HintDeleteColour;
-                canvas_.FillRect(OptionBox(hint.col, hint.row, n));
+            if (hint.removed & bit) {
+                canvas_.brush.colour = HintDeleteColour;
+                canvas_.fillRect(optionBox(hint.col, hint.row, n));
                 filled = true;
             }
             if (filled) {
-                canvas_.Brush.Style = bsClear;
-                const TPoint p = OptionPos(hint.col, hint.row, n);
-                canvas_.TextOut(p.x + 2, p.y, std::to_string(n));
+                canvas_.brush.style = BrushStyle::Clear;
+                const Point p = optionPos(hint.col, hint.row, n);
+                canvas_.textOut(p.x + 2, p.y, std::to_string(n));
             }
         }
     }
 }
 
-void PaintBoardSurround(Canvas& window, const TRect& box, int gamesize)
+void BoardPainter::paintWhole()
+{
+    paintGrid();
+    paintCells();
+    showCursor(game_.play.cursorCol, game_.play.cursorRow);
+}
+
+void BoardPainter::show(const BoardChange& change)
+{
+    switch (change.part) {
+    case BoardPart::Grid:
+        paintGrid();
+        break;
+    case BoardPart::AllCells:
+        paintCells();
+        break;
+    case BoardPart::Cell:
+        clearCellInner(change.col, change.row);
+        paintOptions(change.col, change.row);
+        break;
+    case BoardPart::Signs:
+        // Filling the sign places wipes their red frames.
+        paintSigns(change.col, change.row);
+        if (game_.play.mode != GameMode::New)
+            break;
+        if (change.col < game_.puzzle.size)
+            markRightSignPlace(change.col, change.row);
+        if (change.row < game_.puzzle.size)
+            markBelowSignPlace(change.col, change.row);
+        break;
+    case BoardPart::HintMarks:
+        paintHintMarks();
+        break;
+    case BoardPart::Cursor:
+        showCursor(change.col, change.row);
+        break;
+    }
+}
+
+void BoardPainter::showCursor(int col, int row)
+{
+    if (cursorRow_ > 0 && (col != cursorCol_ || row != cursorRow_))
+        drawCursorFrame(cursorCol_, cursorRow_, Colours::White);
+    if (row > 0)
+        drawCursorFrame(col, row, CursorColour);
+    cursorCol_ = col;
+    cursorRow_ = row;
+}
+
+void paintBoardSurround(Canvas& window, const Rect& box, int size)
 {
     Canvas::Batch batch(window);
     const int x1 = box.left - 2;
     const int y1 = box.top - 2;
     const int x2 = box.right + 1;
     const int y2 = box.bottom + 1;
-    window.Pen.Width = FramePenWidth;
+    window.pen.width = FramePenWidth;
     for (int i = 0; i <= 1; ++i) {
-        window.Pen.Color = BoardFrameShadow;
-        window.MoveTo(x2 - i, y1 + i);
-        window.LineTo(x1 + i, y1 + i);
-        window.LineTo(x1 + i, y2 - i);
-        window.Pen.Color = BoardFrameColour;
-        window.LineTo(x2 - i, y2 - i);
-        window.LineTo(x2 - i, y1 + i);
+        window.pen.colour = BoardFrameShadow;
+        window.moveTo(x2 - i, y1 + i);
+        window.lineTo(x1 + i, y1 + i);
+        window.lineTo(x1 + i, y2 - i);
+        window.pen.colour = BoardFrameColour;
+        window.lineTo(x2 - i, y2 - i);
+        window.lineTo(x2 - i, y1 + i);
     }
 
-    window.Brush.Style = bsClear;
-    window.Font = {BoardFace, LabelFontHeight, 0, clBlack};
-    for (int a = 1; a <= gamesize; ++a) {
+    window.brush.style = BrushStyle::Clear;
+    window.font = {BoardFace, LabelFontHeight, 0, Colours::Black};
+    for (int a = 1; a <= size; ++a) {
         const int c = CellPitch * a - CellPitch / 2;
-        window.TextOut(box.left + c, box.top - 20, std::to_string(a));
-        window.TextOut(box.left - 15, box.top + c, std::string(1, char(64 + a)));
+        window.textOut(box.left + c, box.top - 20, std::to_string(a));
+        window.textOut(box.left - 15, box.top + c, std::string(1, rowLetter(a)));
     }
 
-    window.Pen = {BoardFrameColour, 2};
-    for (const ConnectorLine& line : panelConnectors) {
-        window.MoveTo(line.from.x, line.from.y);
-        window.LineTo(line.to.x, line.to.y);
+    window.pen = {BoardFrameColour, 2};
+    for (const ConnectorLine& line : PanelConnectors) {
+        window.moveTo(line.from.x, line.from.y);
+        window.lineTo(line.to.x, line.to.y);
     }
 }

@@ -1,53 +1,63 @@
 #pragma once
-// The board as the model describes it, drawn on the board box's canvas, and the decoration
-// the main window draws around the box.
+// The board as the game describes it, drawn on the board box's canvas, and the decoration the
+// main window draws around the box.
 //
-// Nothing here is stored: a full paint rebuilds the picture from the grid, and every other
-// operation draws straight onto the surface the moment the model changes. col, row are
-// 1..gamesize; n is 1..9.
+// A full paint rebuilds the picture from the game; between full paints, each change the model
+// reports draws its part again from the state, straight onto the surface, in the order the
+// changes came. Only where the cursor band stands is kept. col, row are 1..size; n is 1..9.
 
 #include "model/game.h"
 #include "platform/canvas.h"
 
-inline constexpr TColor GivenColour = 0xCF0000;
-inline constexpr TColor PlayerColour = clBlack;
-inline constexpr TColor SolverColour = 0x0080FF;
-inline constexpr TColor OptionColour = 0x606060;
-inline constexpr TColor SignPlaceColour = clRed;
-inline constexpr TColor HintSetColour = clLime;
-inline constexpr TColor HintDeleteColour = clRed;
-inline constexpr TColor BoardFrameColour = clGray;
+inline constexpr Colour BoardGivenColour = 0xCF0000;
+inline constexpr Colour BoardPlayerColour = Colours::Black;
+inline constexpr Colour BoardSolverColour = 0x0080FF;
+inline constexpr Colour BoardOptionColour = 0x606060;
+inline constexpr Colour SignPlaceColour = Colours::Red;
+inline constexpr Colour HintSetColour = Colours::Lime;
+inline constexpr Colour HintDeleteColour = Colours::Red;
+inline constexpr Colour BoardFrameColour = Colours::Grey;
 // The frame's top and left edges; the bottom and right ones are BoardFrameColour.
-inline constexpr TColor BoardFrameShadow = clBlack;
-inline constexpr TColor CursorColour = 0x00A0F0; // amber
+inline constexpr Colour BoardFrameShadow = Colours::Black;
+inline constexpr Colour CursorColour = 0x00A0F0; // amber
 
 class BoardPainter
 {
 public:
     // Draws `game` on `canvas`; both must outlive the painter.
-    BoardPainter(Canvas& canvas, const TGame& game) : canvas_(canvas), game_(game) { }
+    BoardPainter(Canvas& canvas, const Game& game) : canvas_(canvas), game_(game) { }
 
-    void ClearBoard(); // the whole box white
-    void PaintCellFrame(int col, int row);
-    void MarkHorSignPlace(int col, int row);
-    void MarkVerSignPlace(int col, int row);
-    void ClearCellInner(int col, int row);
-    void PaintOptions(int col, int row);
-    void PaintSigns(int col, int row);
-    void PaintNumber(int col, int row);
-    void FrameOption(int col, int row, int n, TColor colour);
-    void DrawCursorFrame(TColor colour); // at cursorcol, cursorrow, which must exist
+    void clearBoard(); // the whole box white
+    void paintCellFrame(int col, int row);
+    void markRightSignPlace(int col, int row);
+    void markBelowSignPlace(int col, int row);
+    void clearCellInner(int col, int row);
+    void paintOptions(int col, int row);
+    void paintSigns(int col, int row);
+    void paintNumber(int col, int row);
+    void frameOption(int col, int row, int n, Colour colour);
+    void drawCursorFrame(int col, int row, Colour colour);
 
-    void PaintGame();      // frames, signs, and in mode new the sign places
-    void PaintCells();     // every number area
-    void PaintHintMarks(); // the pending finding of `hints`
+    void paintGrid();      // frames, signs, and in mode new the sign places
+    void paintCells();     // every number area
+    void paintHintMarks(); // the pending finding of the hint pass
+
+    // The whole board: grid, cells and the cursor band.
+    void paintWhole();
+    // The part of the board that a change names, as the game has it now.
+    void show(const BoardChange& change);
 
 private:
+    // The cursor band moves to (col, row), or goes for row 0.
+    void showCursor(int col, int row);
+
     Canvas& canvas_;
-    const TGame& game_;
+    const Game& game_;
+    int cursorCol_ = 0; // where the cursor band stands; row 0 for none
+    int cursorRow_ = 0;
 };
 
 // The main window's own painting around the board box at `box` (window coordinates): the
 // two-pixel frame, the column digits and row letters, and the grey connector lines of the
 // control panel.
-void PaintBoardSurround(Canvas& window, const TRect& box, int gamesize);
+void paintBoardSurround(Canvas& window, const Rect& box, int size);

@@ -1,40 +1,40 @@
 #include "ui/button_captions.h"
 
-const TArrayBtnProps menuprops[4] = {
-        {"load", clBlue},
-        {"save", clBlue},
+const ButtonCaption MenuCaptions[4] = {
+        {"load", Colours::Blue},
+        {"save", Colours::Blue},
         {"help", 0xC000C0},
-        {"print", clGray},
+        {"print", Colours::Grey},
 };
 
-const TArrayBtnProps backtrackprops[2] = {
+const ButtonCaption BackupCaptions[2] = {
         {"save", 0xFF8000},
         {"reload", 0xFF8000},
 };
 
-const TArrayBtnProps optionprops[3] = {
-        {"show options", clBlue},
-        {"recalc. options.", clRed},
-        {"hint", clBlack},
+const ButtonCaption OptionCaptions[3] = {
+        {"show options", Colours::Blue},
+        {"recalc. options.", Colours::Red},
+        {"hint", Colours::Black},
 };
 
 // Action buttons grow on hover only; the selectors and "GO" are bold whenever down or hovered.
-const CaptionLooks menuLooks = {{20, 0}, {20, 0}, {22, fsBold}};
-const CaptionLooks optionLooks = {{18, 0}, {18, 0}, {20, fsBold}};
-const CaptionLooks clearLooks = {{22, 0}, {22, 0}, {22, fsBold}};
-const CaptionLooks sizeLooks = {{18, 0}, {20, fsBold}, {20, fsBold}};
-const CaptionLooks selectorLooks = {{20, 0}, {20, fsBold}, {20, fsBold}};
+const CaptionLooks MenuLooks = {{20, 0}, {20, 0}, {22, FontStyle::Bold}};
+const CaptionLooks OptionLooks = {{18, 0}, {18, 0}, {20, FontStyle::Bold}};
+const CaptionLooks ClearLooks = {{22, 0}, {22, 0}, {22, FontStyle::Bold}};
+const CaptionLooks SizeLooks = {{18, 0}, {20, FontStyle::Bold}, {20, FontStyle::Bold}};
+const CaptionLooks SelectorLooks = {{20, 0}, {20, FontStyle::Bold}, {20, FontStyle::Bold}};
 
 namespace {
 
 constexpr char CaptionFace[] = "arial";
 
-const CaptionFont& FontOf(const CaptionLooks& looks, TBtnStatus look)
+const CaptionFont& fontOf(const CaptionLooks& looks, ButtonState look)
 {
     switch (look) {
-    case stDown:
+    case ButtonState::Down:
         return looks.down;
-    case stHI:
+    case ButtonState::Hover:
         return looks.hover;
     default:
         return looks.up;
@@ -43,22 +43,22 @@ const CaptionFont& FontOf(const CaptionLooks& looks, TBtnStatus look)
 
 } // namespace
 
-std::string SizeCaption(int BtnNr)
+std::string sizeCaption(int index)
 {
-    const std::string digit(1, char('0' + BtnNr + 4));
+    const std::string digit(1, char('0' + index + 4));
     return digit + " x " + digit;
 }
 
-void PaintCaption(TKorArrayBtn& array, int BtnNr, TBtnStatus look, const std::string& caption,
-                  TColor colour, const CaptionLooks& looks)
+void paintCaption(ButtonArray& array, int index, ButtonState look, const std::string& caption,
+                  Colour colour, const CaptionLooks& looks)
 {
     Canvas& canvas = array.canvas();
-    const CaptionFont& font = FontOf(looks, look);
-    canvas.Font = {CaptionFace, font.height, font.style, colour};
+    const CaptionFont& font = fontOf(looks, look);
+    canvas.font = {CaptionFace, font.height, font.style, colour};
     // The face was just painted: a clear background shows it unchanged around the letters.
-    canvas.Brush.Style = bsClear;
-    const TRect r = array.BtnRect(std::uint8_t(BtnNr));
-    const int left = r.left + (array.BtnWidth() - canvas.TextWidth(caption)) / 2;
-    const int top = r.top + (array.BtnHeight() - canvas.TextHeight(caption)) / 2;
-    canvas.TextOut(left, top, caption);
+    canvas.brush.style = BrushStyle::Clear;
+    const Rect r = array.buttonRect(std::uint8_t(index));
+    const int left = r.left + (array.buttonWidth() - canvas.textWidth(caption)) / 2;
+    const int top = r.top + (array.buttonHeight() - canvas.textHeight(caption)) / 2;
+    canvas.textOut(left, top, caption);
 }

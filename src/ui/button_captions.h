@@ -6,39 +6,39 @@
 
 #include <string>
 
-struct TArrayBtnProps
+struct ButtonCaption
 {
     const char* caption;
-    TColor color;
+    Colour colour;
 };
 
-extern const TArrayBtnProps menuprops[4];      // "load", "save", "help", "print"
-extern const TArrayBtnProps backtrackprops[2]; // "save", "reload"
-extern const TArrayBtnProps optionprops[3];    // "show options", "recalc. options.", "hint"
+extern const ButtonCaption MenuCaptions[4];   // "load", "save", "help", "print"
+extern const ButtonCaption BackupCaptions[2]; // "save", "reload"
+extern const ButtonCaption OptionCaptions[3]; // "show options", "recalc. options.", "hint"
 
 // Character cell height and style of a caption for each look a button is painted with.
 struct CaptionFont
 {
     int height;
-    TFontStyles style;
+    FontStyles style;
 };
 
 struct CaptionLooks
 {
-    CaptionFont up;    // stFlat
-    CaptionFont down;  // stDown
-    CaptionFont hover; // stHI
+    CaptionFont up;    // ButtonState::Up
+    CaptionFont down;  // ButtonState::Down
+    CaptionFont hover; // ButtonState::Hover
 };
 
-extern const CaptionLooks menuLooks; // the menu and the backtracking buttons
-extern const CaptionLooks optionLooks;
-extern const CaptionLooks clearLooks;
-extern const CaptionLooks sizeLooks;
-extern const CaptionLooks selectorLooks; // the mode buttons and "GO"
+extern const CaptionLooks MenuLooks; // the menu and the backtracking buttons
+extern const CaptionLooks OptionLooks;
+extern const CaptionLooks ClearLooks;
+extern const CaptionLooks SizeLooks;
+extern const CaptionLooks SelectorLooks; // the mode buttons and "GO"
 
 // "4 x 4" for button 0 up to "9 x 9" for button 5.
-std::string SizeCaption(int BtnNr);
+std::string sizeCaption(int index);
 
-// Writes the caption centred on button BtnNr, just painted in `look`.
-void PaintCaption(TKorArrayBtn& array, int BtnNr, TBtnStatus look, const std::string& caption,
-                  TColor colour, const CaptionLooks& looks);
+// Writes the caption centred on button index, just painted in `look`.
+void paintCaption(ButtonArray& array, int index, ButtonState look, const std::string& caption,
+                  Colour colour, const CaptionLooks& looks);

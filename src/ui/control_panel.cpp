@@ -27,193 +27,189 @@
 namespace {
 
 // Every array is flat with one-pixel edges; its size follows from its grid.
-TKorArrayBtn* MakeButtonArray(QWidget* parent, const ArrayLayout& layout)
+ButtonArray* makeButtonArray(QWidget* parent, const ArrayLayout& layout)
 {
-    auto* array = new TKorArrayBtn(parent);
-    array->SetBtnShape(bsFlat);
-    array->SetBtnEdge(1);
-    array->SetRows(layout.rows);
-    array->SetColumns(layout.columns);
-    array->SetBtnWidth(layout.btnWidth);
-    array->SetBtnHeight(layout.btnHeight);
-    array->SetBtnSpacing(layout.spacing);
-    array->SetBorder(layout.border);
-    array->SetColor(clBtnFace);
-    array->SetBounds(layout.left, layout.top, array->width(), array->height());
+    auto* array = new ButtonArray(parent);
+    array->setButtonShape(ButtonShape::Flat);
+    array->setButtonEdge(1);
+    array->setRows(layout.rows);
+    array->setColumns(layout.columns);
+    array->setButtonWidth(layout.buttonWidth);
+    array->setButtonHeight(layout.buttonHeight);
+    array->setButtonSpacing(layout.spacing);
+    array->setBorder(layout.border);
+    array->setColour(Colours::ButtonFace);
+    array->setBounds(layout.left, layout.top, array->width(), array->height());
     return array;
 }
 
-QLabel* MakePanelLabel(QWidget* parent, const QRect& bounds, const std::string& caption,
-                       const TFont& font)
+QLabel* makePanelLabel(QWidget* parent, const QRect& bounds, const std::string& caption,
+                       const Font& font)
 {
-    QLabel* label = MakeLabel(parent, bounds, caption);
-    SetFont(label, font);
+    QLabel* label = makeLabel(parent, bounds, caption);
+    setWidgetFont(label, font);
     return label;
 }
 
-const TFont PanelTitleFont = {"Arial", -16, 0, clGray};
-const TFont VersionFont = {"Arial", -13, 0, clBlack};
+const Font PanelTitleFont = {"Arial", -16, 0, Colours::Grey};
+const Font VersionFont = {"Arial", -13, 0, Colours::Black};
 
-constexpr TColor GoColour = 0x60FFFF;
-constexpr TColor ClearColour = clRed;
-constexpr TColor SelectorColour = clBlack;
+constexpr Colour GoColour = 0x60FFFF;
+constexpr Colour ClearColour = Colours::Red;
+constexpr Colour SelectorColour = Colours::Black;
 constexpr int LampTop = 3;
 constexpr int SecondLampLeft = 100;
-constexpr std::uint8_t HintBtn = 2;
 
 } // namespace
 
-void TForm1::CreateControlPanel()
+void MainWindow::createControlPanel()
 {
-    menuBtn = MakeButtonArray(Client(), menuLayout);
-    msglabel = MakeLabel(Client(), QRect(32, 720, 825, 18), "");
-    msglabel->setTextFormat(Qt::PlainText);
-    Image1 = new LinkPicture(Client(), 32, 8, LogoPicture(), "visit website");
-    Label1 = MakePanelLabel(Client(), QRect(768, 40, 28, 18), "size", PanelTitleFont);
-    Label2 = MakePanelLabel(Client(), QRect(120, 12, 79, 16),
-                            "software V" + std::string(KelvaroVersion), VersionFont);
-    Label4 = MakePanelLabel(Client(), QRect(712, 432, 89, 18), "backtracking", PanelTitleFont);
-    backtrackBtn = MakeButtonArray(Client(), backtrackLayout);
-    optionBtn = MakeButtonArray(Client(), optionLayout);
-    sizeBtn = MakeButtonArray(Client(), sizeLayout);
-    lampimage1 = LampPicture();
-    lampimage2 = MirroredLampPicture();
-    modeBtn = MakeButtonArray(Client(), modeLayout);
-    Label5 = MakePanelLabel(Client(), QRect(760, 160, 40, 18), "mode", PanelTitleFont);
-    clearBtn = MakeButtonArray(Client(), clearLayout);
-    goSolveBtn = MakeButtonArray(Client(), goLayout);
+    menuButtons = makeButtonArray(client(), MenuLayout);
+    messageLine = makeLabel(client(), QRect(32, 720, 825, 18), "");
+    messageLine->setTextFormat(Qt::PlainText);
+    logo = new LinkPicture(client(), 32, 8, logoPicture(), "visit website");
+    sizeTitle = makePanelLabel(client(), QRect(768, 40, 28, 18), "size", PanelTitleFont);
+    versionLabel = makePanelLabel(client(), QRect(120, 12, 79, 16),
+                                  "software V" + std::string(KelvaroVersion), VersionFont);
+    backupTitle = makePanelLabel(client(), QRect(712, 432, 89, 18), "backtracking", PanelTitleFont);
+    backupButtons = makeButtonArray(client(), BackupLayout);
+    optionButtons = makeButtonArray(client(), OptionLayout);
+    sizeButtons = makeButtonArray(client(), SizeLayout);
+    leftLamp = lampPicture();
+    rightLamp = mirroredLampPicture();
+    modeButtons = makeButtonArray(client(), ModeLayout);
+    modeTitle = makePanelLabel(client(), QRect(760, 160, 40, 18), "mode", PanelTitleFont);
+    clearButton = makeButtonArray(client(), ClearLayout);
+    goButton = makeButtonArray(client(), GoLayout);
 }
 
-void TForm1::ConnectControlPanel()
+void MainWindow::connectControlPanel()
 {
     using namespace std::placeholders;
-    Image1->OnClick = [this] { Image1Click(); };
-    const auto connect = [this](TKorArrayBtn* array, auto change, auto paint) {
-        array->onBtnChange = std::bind(change, this, _1, _2, _3, _4);
-        array->onBtnPaint = std::bind(paint, this, _1, _2, _3);
+    logo->onClick = [this] { logoClicked(); };
+    const auto connect = [this](ButtonArray* array, auto change, auto paint) {
+        array->onButtonChange = std::bind(change, this, _1, _2, _3, _4);
+        array->onButtonPaint = std::bind(paint, this, _1, _2, _3);
     };
-    connect(menuBtn, &TForm1::menuBtnBtnChange, &TForm1::menuBtnBtnPaint);
-    connect(sizeBtn, &TForm1::sizeBtnBtnChange, &TForm1::sizeBtnBtnPaint);
-    connect(modeBtn, &TForm1::modeBtnBtnChange, &TForm1::modeBtnBtnPaint);
-    connect(optionBtn, &TForm1::optionBtnBtnChange, &TForm1::optionBtnBtnPaint);
-    connect(backtrackBtn, &TForm1::backtrackBtnBtnChange, &TForm1::backtrackBtnBtnPaint);
-    connect(clearBtn, &TForm1::clearBtnBtnChange, &TForm1::clearBtnBtnPaint);
-    connect(goSolveBtn, &TForm1::goSolveBtnBtnChange, &TForm1::goSolveBtnBtnPaint);
+    connect(menuButtons, &MainWindow::menuButtonChanged, &MainWindow::paintMenuButton);
+    connect(sizeButtons, &MainWindow::sizeButtonChanged, &MainWindow::paintSizeButton);
+    connect(modeButtons, &MainWindow::modeButtonChanged, &MainWindow::paintModeButton);
+    connect(optionButtons, &MainWindow::optionButtonChanged, &MainWindow::paintOptionButton);
+    connect(backupButtons, &MainWindow::backupButtonChanged, &MainWindow::paintBackupButton);
+    connect(clearButton, &MainWindow::clearButtonChanged, &MainWindow::paintClearButton);
+    connect(goButton, &MainWindow::goButtonChanged, &MainWindow::paintGoButton);
     // The arrays painted their buttons before anyone wrote the captions.
-    for (TKorArrayBtn* array :
-         {menuBtn, backtrackBtn, optionBtn, sizeBtn, modeBtn, clearBtn, goSolveBtn})
-        array->Invalidate();
+    for (ButtonArray* array : {menuButtons, backupButtons, optionButtons, sizeButtons, modeButtons,
+                               clearButton, goButton})
+        array->invalidate();
 }
 
-void TForm1::Image1Click() { ShellOpen(makerpage); }
+void MainWindow::logoClicked() { shellOpen(MakerPage); }
 
-void TForm1::sizeBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus, TMouseButton)
+void MainWindow::sizeButtonChanged(ButtonArray*, std::uint8_t index, ButtonState, MouseButton)
 {
-    SetGameSize(model, std::uint8_t(BtnNr + MinGameSize));
-    cleargame(model);
-    history.Clear(); // a new puzzle
-    UpdateMenu();
-    MoveCursor(model, 1, 1);
-    Invalidate();
+    setGameSize(game, std::uint8_t(index + MinGameSize));
+    clearGrid(game);
+    game.history.clear(); // a new puzzle
+    moveCursor(game, 1, 1);
+    invalidate();
+    follow();
 }
 
-void TForm1::optionBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status, TMouseButton)
+void MainWindow::optionButtonChanged(ButtonArray*, std::uint8_t index, ButtonState state,
+                                     MouseButton)
 {
-    switch (BtnNr) {
-    case 0: // "show options", a toggle: both ways
-        model.showoptions = status == stDown;
-        if (model.showoptions)
-            CheckOptions(model);
-        board.PaintCells();
+    switch (index) {
+    case ShowOptionsButton: // a toggle: both ways
+        game.play.showOptions = state == ButtonState::Down;
+        if (game.play.showOptions)
+            checkOptions(game);
+        game.changes.changed(BoardPart::AllCells);
+        follow();
         break;
-    case 1: // "recalc. options."
-        if (status != stDown)
-            return;
-        Recorded("options recalculated", [&] {
-            ResetFieldOptions(model);
-            board.PaintCells();
-            CheckOptions(model);
-            if (model.optionsok)
-                ShowMessage("options recalculated");
-        });
+    case RecalcButton:
+        if (state == ButtonState::Down)
+            act("options recalculated", [&] { recalcOptions(game); });
         break;
-    case HintBtn:
-        if (status == stDown)
-            Recorded("hint", [&] { HintButtonDown(model); });
+    case HintButton:
+        if (state == ButtonState::Down)
+            act("hint", [&] { hintButtonDown(game); });
         break;
     default:
         break;
     }
 }
 
-void TForm1::modeBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus, TMouseButton)
+void MainWindow::modeButtonChanged(ButtonArray*, std::uint8_t index, ButtonState, MouseButton)
 {
-    ModeButtonDown(model, BtnNr);
-    UpdateMenu();
+    modeButtonDown(game, static_cast<GameMode>(index));
+    follow();
 }
 
-void TForm1::backtrackBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status,
-                                   TMouseButton)
+void MainWindow::backupButtonChanged(ButtonArray*, std::uint8_t index, ButtonState state,
+                                     MouseButton)
 {
-    if (status != stDown)
+    if (state != ButtonState::Down)
         return;
-    if (BtnNr == 0)
-        SaveBackup(model);
-    else if (BtnNr == 1)
-        Recorded("reload", [&] { RestoreBackup(model); });
+    if (index == 0) {
+        saveBackup(game);
+        follow();
+    } else if (index == 1) {
+        act("reload", [&] { restoreBackup(game); });
+    }
 }
 
-void TForm1::clearBtnBtnChange(TKorArrayBtn*, std::uint8_t, TBtnStatus status, TMouseButton)
+void MainWindow::clearButtonChanged(ButtonArray*, std::uint8_t, ButtonState state, MouseButton)
 {
-    if (status == stDown)
-        Recorded("clear", [&] { ClearButtonDown(model); });
+    if (state == ButtonState::Down)
+        act("clear", [&] { clearButtonDown(game); });
 }
 
-void TForm1::menuBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
+void MainWindow::paintMenuButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
 {
-    if (BtnNr < std::size(menuprops))
-        PaintCaption(*sender, BtnNr, status, menuprops[BtnNr].caption, menuprops[BtnNr].color,
-                     menuLooks);
+    if (index < std::size(MenuCaptions))
+        paintCaption(*sender, index, status, MenuCaptions[index].caption,
+                     MenuCaptions[index].colour, MenuLooks);
 }
 
-void TForm1::sizeBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
+void MainWindow::paintSizeButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
 {
-    PaintCaption(*sender, BtnNr, status, SizeCaption(BtnNr), SelectorColour, sizeLooks);
+    paintCaption(*sender, index, status, sizeCaption(index), SelectorColour, SizeLooks);
 }
 
-void TForm1::modeBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
+void MainWindow::paintModeButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
 {
     static const char* const captions[] = {"new", "play", "comp"};
-    if (BtnNr < std::size(captions))
-        PaintCaption(*sender, BtnNr, status, captions[BtnNr], SelectorColour, selectorLooks);
+    if (index < std::size(captions))
+        paintCaption(*sender, index, status, captions[index], SelectorColour, SelectorLooks);
 }
 
-void TForm1::optionBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
+void MainWindow::paintOptionButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
 {
-    if (BtnNr >= std::size(optionprops))
+    if (index >= std::size(OptionCaptions))
         return;
-    PaintCaption(*sender, BtnNr, status, optionprops[BtnNr].caption, optionprops[BtnNr].color,
-                 optionLooks);
-    if (BtnNr != HintBtn)
+    paintCaption(*sender, index, status, OptionCaptions[index].caption,
+                 OptionCaptions[index].colour, OptionLooks);
+    if (index != HintButton)
         return;
-    const TRect r = sender->BtnRect(BtnNr);
-    sender->canvas().Draw(r.left, r.top + LampTop, lampimage1, clWhite);
-    sender->canvas().Draw(r.left + SecondLampLeft, r.top + LampTop, lampimage2, clWhite);
+    const Rect r = sender->buttonRect(index);
+    sender->canvas().draw(r.left, r.top + LampTop, leftLamp, Colours::White);
+    sender->canvas().draw(r.left + SecondLampLeft, r.top + LampTop, rightLamp, Colours::White);
 }
 
-void TForm1::backtrackBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
+void MainWindow::paintBackupButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
 {
-    if (BtnNr < std::size(backtrackprops))
-        PaintCaption(*sender, BtnNr, status, backtrackprops[BtnNr].caption,
-                     backtrackprops[BtnNr].color, menuLooks);
+    if (index < std::size(BackupCaptions))
+        paintCaption(*sender, index, status, BackupCaptions[index].caption,
+                     BackupCaptions[index].colour, MenuLooks);
 }
 
-void TForm1::clearBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
+void MainWindow::paintClearButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
 {
-    PaintCaption(*sender, BtnNr, status, "clear", ClearColour, clearLooks);
+    paintCaption(*sender, index, status, "clear", ClearColour, ClearLooks);
 }
 
-void TForm1::goSolveBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus status)
+void MainWindow::paintGoButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
 {
-    PaintCaption(*sender, BtnNr, status, "GO", GoColour, selectorLooks);
+    paintCaption(*sender, index, status, "GO", GoColour, SelectorLooks);
 }

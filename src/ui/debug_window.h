@@ -1,32 +1,41 @@
 #pragma once
-// The debug log: the trace operation and the hidden window that can save a log to a text file.
-// Tracing is switched off, so the window's memo only ever holds what is put there by hand.
+// The debug log: the program's trace lines and the window that shows them and saves them to a
+// text file. Trace lines go to the logging category "kelvaro.trace"; a debug window collects
+// them while it exists, and nothing else prints them. The window is created hidden at start-up;
+// Help > Debug log shows it.
 
 #include "platform/dialogs.h"
 #include "platform/form.h"
+
+#include <QLoggingCategory>
 
 #include <string>
 
 class QPlainTextEdit;
 class QPushButton;
 
-// Accepts one trace line and discards it. (From inside a GameView implementation, which has a
-// member of the same name, call it as ::AddDebugLine.)
-void AddDebugLine(const std::string& line);
+Q_DECLARE_LOGGING_CATEGORY(traceLog)
 
-// Created hidden at start-up, after the main window and the print window; never shown by the
-// program itself.
+// One trace line, UTF-8.
+void addDebugLine(const std::string& line);
+
+// Shows the debug window, when there is one.
+void showDebugLog();
+
 class DebugWindow : public Form
 {
 public:
     explicit DebugWindow(QWidget* parent = nullptr);
+    ~DebugWindow() override;
 
-    QPlainTextEdit* Memo1; // the log, one line per entry
-    QPushButton* BitBtn1;  // "save"
-    SaveDialog SaveDialog1;
+    QPlainTextEdit* log;     // one line per entry; the oldest go beyond MaxLogLines
+    QPushButton* saveButton; // "save"
+    SaveDialog saveDialog;
 
-    // Writes every line of Memo1, each followed by a line end, to the file chosen in
-    // SaveDialog1; a cancel writes nothing. A file that cannot be written is reported in an
+    static constexpr int MaxLogLines = 10000;
+
+    // Writes every line of the log, each followed by a line end, to the file chosen in the
+    // save dialog; a cancel writes nothing. A file that cannot be written is reported in an
     // error box, and a file that was there stays as it was.
-    void BitBtn1Click();
+    void saveClicked();
 };

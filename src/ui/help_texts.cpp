@@ -3,7 +3,7 @@
 #include "kelvaro_version.h"
 #include "ui/settings.h"
 
-QString HowToPlayText()
+QString howToPlayText()
 {
     return "<p>Fill the grid so that every row and every column holds each number from 1 to the "
            "size once, and every sign between two cells holds: the point of a sign faces the "
@@ -20,7 +20,7 @@ QString HowToPlayText()
            "<i>clear</i> stops a long search, <i>clear</i> ends computer solving.</p>";
 }
 
-QString KeysText()
+QString keysText()
 {
     return "<table>"
            "<tr><td>Arrows, Space, Backspace</td><td>move the cursor</td></tr>"
@@ -35,11 +35,11 @@ QString KeysText()
            "</table>";
 }
 
-QString AboutText()
+QString aboutText()
 {
     return QString("<p><b>Kelvaro</b> %1</p>"
                    "<p>Enter, play and solve Futoshiki puzzles.</p>"
                    "<p><a href=\"%2\">%2</a></p>")
             .arg(QString::fromUtf8(KelvaroVersion.data(), qsizetype(KelvaroVersion.size())),
-                 makerpage);
+                 MakerPage);
 }

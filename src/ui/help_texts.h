@@ -3,6 +3,6 @@
 
 #include <QString>
 
-QString HowToPlayText();
-QString KeysText();
-QString AboutText();
+QString howToPlayText();
+QString keysText();
+QString aboutText();

@@ -19,7 +19,7 @@ void LinkPicture::mouseReleaseEvent(QMouseEvent* event)
 {
     // A click is a release over the picture; dragging off it first cancels.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-        && OnClick)
-        OnClick();
+        && onClick)
+        onClick();
     PixelLabel::mouseReleaseEvent(event);
 }

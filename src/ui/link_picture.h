@@ -14,7 +14,7 @@ public:
     // At its own size with its top left at (left, top); the picture's alpha shows the window.
     LinkPicture(QWidget* parent, int left, int top, const QImage& picture, const std::string& hint);
 
-    std::function<void()> OnClick;
+    std::function<void()> onClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

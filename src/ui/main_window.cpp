@@ -1,13 +1,16 @@
 #include "ui/main_window.h"
 
+#include "io/file_results.h"
 #include "io/puzzle_file.h"
 #include "layout/board_geometry.h"
+#include "model/game_modes.h"
 #include "model/cursor.h"
 #include "model/grid.h"
-#include "ui/board_input.h"
-#include "ui/pictures.h"
-
 #include "model/solver.h"
+#include "ui/board_input.h"
+#include "ui/debug_window.h"
+#include "ui/panel_layout.h"
+#include "ui/pictures.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -18,127 +21,146 @@ namespace {
 constexpr int ClientWidth = 884;
 constexpr int ClientHeight = 753;
 
-const TFont WindowFont = {"Arial", -16, 0, clBlack};
+const Font WindowFont = {"Arial", -16, 0, Colours::Black};
 
 } // namespace
 
-TForm1::TForm1(const std::vector<std::string>& arguments)
-    : gamebox(new PaintBox(Client())),
-      SaveDialog1(this),
-      OpenDialog1(this),
-      board(gamebox->canvas(), model),
+MainWindow::MainWindow(const std::vector<std::string>& arguments)
+    : boardBox(new PaintBox(client())),
+      saveDialog(this),
+      openDialog(this),
+      board(boardBox->canvas(), game),
       solverSliceSteps(SolverSliceSteps),
       searchTimer_(new QTimer(this))
 {
-    SetClientSize(ClientWidth, ClientHeight);
-    SetCaption("Kelvaro");
-    SetColor(clBtnFace);
-    SetWindowFont(WindowFont);
-    SetMinimizeButton(true);
-    setWindowIcon(QIcon(QPixmap::fromImage(AppIconPicture())));
+    setClientSize(ClientWidth, ClientHeight);
+    setCaption("Kelvaro");
+    setColour(Colours::ButtonFace);
+    setWindowFont(WindowFont);
+    setMinimizeButton(true);
+    setWindowIcon(QIcon(QPixmap::fromImage(appIconPicture())));
 
-    gamebox->SetColor(clWhite);
-    gamebox->SetBounds(32, BoardBoxTop, 640, 640);
-    gamebox->OnPaint = [this] { gameboxPaint(); };
-    gamebox->OnMouseMove = [this](TShiftState, int x, int y) { gameboxMouseMove(x, y); };
-    gamebox->OnMouseDown = [this](TMouseButton button, TShiftState, int x, int y) {
-        gameboxMouseDown(button, x, y);
+    boardBox->setColour(Colours::White);
+    boardBox->setBounds(32, BoardBoxTop, 640, 640);
+    boardBox->onPaint = [this] { boardPaint(); };
+    boardBox->onMouseMove = [this](ShiftState, int x, int y) { boardMouseMove(x, y); };
+    boardBox->onMouseDown = [this](MouseButton button, ShiftState, int x, int y) {
+        boardMouseDown(button, x, y);
     };
 
-    CreateControlPanel();
-    ConnectControlPanel();
-    CreateMenuBar();
-    connect(searchTimer_, &QTimer::timeout, this, [this] { SearchSlice(); });
-    CenterOnScreen();
+    createControlPanel();
+    connectControlPanel();
+    createMenuBar();
+    connect(searchTimer_, &QTimer::timeout, this, [this] { searchSlice(); });
+    centerOnScreen();
 
-    model.view = this;
-    FormCreate(arguments);
+    startUp(arguments);
 }
 
-void TForm1::FormCreate(const std::vector<std::string>& arguments)
+void MainWindow::startUp(const std::vector<std::string>& arguments)
 {
     setFocus(); // no control holds the keyboard: every key comes to the window
-    model.gamemode = gmNew;
-    SetGameSize(model, 5);
-    InitGame(model);
-    clearBtn->SetBtnMode(0, bmPush);
-    modeBtn->BtnDown(0);
-    backtrackBtn->SetBtnGroup(0, 0);
-    backtrackBtn->SetBtnGroup(1, 1);
-    backtrackBtn->SetBtnMode(0, bmPush);
-    backtrackBtn->SetBtnMode(1, bmPush);
+    game.play.mode = GameMode::New;
+    setGameSize(game, 5);
+    initGame(game);
+    clearButton->setButtonMode(0, ButtonMode::Push);
+    backupButtons->setButtonGroup(0, 0);
+    backupButtons->setButtonGroup(1, 1);
+    backupButtons->setButtonMode(0, ButtonMode::Push);
+    backupButtons->setButtonMode(1, ButtonMode::Push);
     for (std::uint8_t i = 0; i < 3; ++i)
-        optionBtn->SetBtnGroup(i, i);
-    optionBtn->SetBtnMode(0, bmToggle);
-    optionBtn->SetBtnMode(1, bmPush);
-    optionBtn->SetBtnMode(2, bmPush);
-    sizeBtn->BtnDown(1);
-    sizeBtnBtnChange(sizeBtn, 1, stDown, mbLeft);
-    goSolveBtn->SetBtnMode(0, bmPush);
-    // As mode new leaves them: "GO" and the backtracking buttons wait for their modes.
-    EnablePanels(true, false, false);
-    ShowMessage("welcome at the Kelvaro / solver");
+        optionButtons->setButtonGroup(i, i);
+    optionButtons->setButtonMode(0, ButtonMode::Toggle);
+    optionButtons->setButtonMode(1, ButtonMode::Push);
+    optionButtons->setButtonMode(2, ButtonMode::Push);
+    goButton->setButtonMode(0, ButtonMode::Push);
+    moveCursor(game, 1, 1);
+    game.changes.say("welcome at the Kelvaro / solver");
     if (arguments.size() == 1) {
-        LoadPuzzleFile(model, arguments.front());
-        FollowLoadedSize();
+        loadPuzzleFile(game, arguments.front());
+        invalidate();
     }
-    UpdateMenu();
+    follow();
 }
 
-void TForm1::FormPaint()
+void MainWindow::follow()
 {
-    PaintBoardSurround(canvas(),
-                       {gamebox->x(), gamebox->y(), gamebox->x() + gamebox->width(),
-                        gamebox->y() + gamebox->height()},
-                       model.gamesize);
+    Changes changes = game.takeChanges();
+    for (const std::string& line : changes.trace)
+        addDebugLine(line);
+
+    const Rect box = boardBoxOf(game.puzzle.size);
+    if (boardBox->geometry() != QRect(box.left, box.top, box.width(), box.height()))
+        boardBox->setBounds(box.left, box.top, box.width(), box.height());
+    for (const BoardChange& change : changes.board)
+        board.show(change);
+
+    const ModeRules& rules = rulesOf(game.play.mode);
+    sizeButtons->setEnabled(rules.sizeButtons);
+    goButton->setEnabled(rules.goButton);
+    backupButtons->setEnabled(rules.backupButtons);
+    const auto mode = static_cast<std::uint8_t>(game.play.mode);
+    if (modeButtons->buttonState(mode) != ButtonState::Down)
+        modeButtons->setButtonDown(mode);
+    const auto size = static_cast<std::uint8_t>(game.puzzle.size - MinGameSize);
+    if (sizeButtons->buttonState(size) != ButtonState::Down)
+        sizeButtons->setButtonDown(size);
+    const bool optionsDown = optionButtons->buttonState(ShowOptionsButton) == ButtonState::Down;
+    if (optionsDown && !game.play.showOptions)
+        optionButtons->setButtonUp(ShowOptionsButton);
+    else if (!optionsDown && game.play.showOptions)
+        optionButtons->setButtonDown(ShowOptionsButton);
+
+    if (changes.message)
+        showMessage(*changes.message);
+    setCaption(game.name ? puzzleCaption(*game.name) : "Kelvaro");
+    updateMenu();
 }
 
-void TForm1::gameboxPaint()
+void MainWindow::paintForm()
 {
-    board.PaintGame();
-    board.PaintCells();
-    ShowCursor(model);
+    paintBoardSurround(canvas(),
+                       {boardBox->x(), boardBox->y(), boardBox->x() + boardBox->width(),
+                        boardBox->y() + boardBox->height()},
+                       game.puzzle.size);
 }
 
-void TForm1::gameboxMouseMove(int x, int y) { BoardMouseMove(model, board, x, y); }
+void MainWindow::boardPaint() { board.paintWhole(); }
 
-void TForm1::gameboxMouseDown(TMouseButton button, int, int)
+void MainWindow::boardMouseMove(int x, int y) { mouseMoveOnBoard(game, board, x, y); }
+
+void MainWindow::boardMouseDown(MouseButton button, int, int)
 {
-    Recorded("", [&] { BoardMouseDown(model, board, button); });
+    act("", [&] { mouseDownOnBoard(game, button); });
 }
 
-void TForm1::FormKeyDown(int key)
+void MainWindow::formKeyDown(int key)
 {
-    Recorded(key == vkReturn ? "hint" : "", [&] { BoardKeyDown(model, board, key); });
+    act(key == KeyCode::Return ? "hint" : "", [&] { keyDownOnBoard(game, key); });
 }
 
-void TForm1::FormKeyPress(char ch)
+void MainWindow::formKeyPress(char ch)
 {
-    Recorded("", [&] { BoardKeyPress(model, ch); });
+    act("", [&] { keyPressOnBoard(game, ch); });
 }
 
-void TForm1::KeyDown(int& key, TShiftState)
+void MainWindow::keyDown(int& key, ShiftState)
 {
-    if (!Searching())
-        FormKeyDown(key);
-    else if (key == vkEscape)
-        StopSearch();
+    if (!searching())
+        formKeyDown(key);
+    else if (key == KeyCode::Escape)
+        stopSearch();
 }
 
-void TForm1::KeyPress(char& ch)
+void MainWindow::keyPress(char& ch)
 {
-    if (!Searching())
-        FormKeyPress(ch);
+    if (!searching())
+        formKeyPress(ch);
 }
 
-void TForm1::FollowLoadedSize()
+std::string MainWindow::message() const { return messageLine->text().toStdString(); }
+
+void MainWindow::showMessage(const std::string& text)
 {
-    sizeBtn->BtnDown(std::uint8_t(model.gamesize - MinGameSize));
-    // A smaller puzzle would leave the cursor off the board, where no key reaches a cell.
-    if (model.cursorcol > model.gamesize || model.cursorrow > model.gamesize) {
-        model.cursorcol = 1;
-        model.cursorrow = 1;
-    }
+    messageLine->setText(QString::fromStdString(text));
 }
-
-std::string TForm1::Message() const { return msglabel->text().toStdString(); }

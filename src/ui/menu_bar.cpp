@@ -10,9 +10,9 @@
 #include "io/puzzle_file.h"
 #include "io/puzzle_formats.h"
 #include "io/replace_file.h"
-#include "model/checks.h"
-#include "model/cursor.h"
+#include "model/game_modes.h"
 #include "platform/dialogs.h"
+#include "ui/debug_window.h"
 #include "ui/help_texts.h"
 #include "ui/new_puzzle_dialog.h"
 #include "ui/pdf_export.h"
@@ -30,63 +30,87 @@
 
 namespace {
 
-// When an item may be used.
-enum class TAllowed {
-    Always,
-    NotComp,  // as "load": modes new and play
-    PlayOnly, // as "save" and "print"
-    Undo,
-    Redo,
-};
+// When an item may be used: always, or as the mode's rules (model/game_modes.h) and the
+// history say.
+enum class MenuAllowed { Always, TakesPuzzles, SavesAndPrints, Undo, Redo };
 
-struct TMenuItem
+struct MenuEntry
 {
     const char* menu;              // a new menu starts where this changes
     const char* text;              // nullptr: a separator
     std::vector<const char*> keys; // shortcuts, as QKeySequence reads them
-    TAllowed allowed;
-    void (TForm1::*command)();
+    MenuAllowed allowed;
+    void (MainWindow::*command)();
 };
 
 // Built on first use: not before the application exists.
-const std::vector<TMenuItem>& MenuItems()
+const std::vector<MenuEntry>& menuItems()
 {
-    static const std::vector<TMenuItem> items = {
-            {"&File", "&New puzzle...", {"Ctrl+N"}, TAllowed::NotComp, &TForm1::NewPuzzleCommand},
-            {"&File", "&Open...", {"Ctrl+O"}, TAllowed::NotComp, &TForm1::LoadCommand},
-            {"&File", "&Save", {"Ctrl+S"}, TAllowed::PlayOnly, nullptr},
-            {"&File", "Save &As...", {"Ctrl+Shift+S"}, TAllowed::PlayOnly, nullptr},
-            {"&File", nullptr, {}, TAllowed::Always, nullptr},
-            {"&File", "&Import text...", {}, TAllowed::NotComp, &TForm1::ImportTextCommand},
-            {"&File", "&Export text...", {}, TAllowed::Always, &TForm1::ExportTextCommand},
-            {"&File", nullptr, {}, TAllowed::Always, nullptr},
-            {"&File", "&Print...", {"Ctrl+P"}, TAllowed::PlayOnly, &TForm1::PrintCommand},
-            {"&File", "Export P&DF...", {}, TAllowed::PlayOnly, &TForm1::ExportPdfCommand},
-            {"&File", nullptr, {}, TAllowed::Always, nullptr},
-            {"&File", "&Quit", {"Ctrl+Q"}, TAllowed::Always, nullptr},
-            {"&Edit", "&Undo", {"Ctrl+Z"}, TAllowed::Undo, &TForm1::UndoCommand},
-            {"&Edit", "&Redo", {"Ctrl+Shift+Z", "Ctrl+Y"}, TAllowed::Redo, &TForm1::RedoCommand},
-            {"&Edit", nullptr, {}, TAllowed::Always, nullptr},
-            {"&Edit", "&Copy puzzle", {"Ctrl+C"}, TAllowed::Always, &TForm1::CopyPuzzleCommand},
-            {"&Edit", "&Paste puzzle", {"Ctrl+V"}, TAllowed::NotComp, &TForm1::PastePuzzleCommand},
-            {"&Help", "&How to play", {"F1"}, TAllowed::Always, nullptr},
-            {"&Help", "&Keys", {}, TAllowed::Always, nullptr},
-            {"&Help", "&About", {}, TAllowed::Always, nullptr},
+    static const std::vector<MenuEntry> items = {
+            {"&File",
+             "&New puzzle...",
+             {"Ctrl+N"},
+             MenuAllowed::TakesPuzzles,
+             &MainWindow::newPuzzleCommand},
+            {"&File", "&Open...", {"Ctrl+O"}, MenuAllowed::TakesPuzzles, &MainWindow::loadCommand},
+            {"&File", "&Save", {"Ctrl+S"}, MenuAllowed::SavesAndPrints, nullptr},
+            {"&File", "Save &As...", {"Ctrl+Shift+S"}, MenuAllowed::SavesAndPrints, nullptr},
+            {"&File", nullptr, {}, MenuAllowed::Always, nullptr},
+            {"&File",
+             "&Import text...",
+             {},
+             MenuAllowed::TakesPuzzles,
+             &MainWindow::importTextCommand},
+            {"&File", "&Export text...", {}, MenuAllowed::Always, &MainWindow::exportTextCommand},
+            {"&File", nullptr, {}, MenuAllowed::Always, nullptr},
+            {"&File",
+             "&Print...",
+             {"Ctrl+P"},
+             MenuAllowed::SavesAndPrints,
+             &MainWindow::printCommand},
+            {"&File",
+             "Export P&DF...",
+             {},
+             MenuAllowed::SavesAndPrints,
+             &MainWindow::exportPdfCommand},
+            {"&File", nullptr, {}, MenuAllowed::Always, nullptr},
+            {"&File", "&Quit", {"Ctrl+Q"}, MenuAllowed::Always, nullptr},
+            {"&Edit", "&Undo", {"Ctrl+Z"}, MenuAllowed::Undo, &MainWindow::undoCommand},
+            {"&Edit",
+             "&Redo",
+             {"Ctrl+Shift+Z", "Ctrl+Y"},
+             MenuAllowed::Redo,
+             &MainWindow::redoCommand},
+            {"&Edit", nullptr, {}, MenuAllowed::Always, nullptr},
+            {"&Edit",
+             "&Copy puzzle",
+             {"Ctrl+C"},
+             MenuAllowed::Always,
+             &MainWindow::copyPuzzleCommand},
+            {"&Edit",
+             "&Paste puzzle",
+             {"Ctrl+V"},
+             MenuAllowed::TakesPuzzles,
+             &MainWindow::pastePuzzleCommand},
+            {"&Help", "&How to play", {"F1"}, MenuAllowed::Always, nullptr},
+            {"&Help", "&Keys", {}, MenuAllowed::Always, nullptr},
+            {"&Help", "&About", {}, MenuAllowed::Always, nullptr},
+            {"&Help", "&Debug log", {}, MenuAllowed::Always, nullptr},
     };
     return items;
 }
 
 // The item's text as a user reads it: "Save As..." for "Save &As...".
-QString PlainText(const char* text) { return QString(text).remove('&'); }
+QString plainText(const char* text) { return QString(text).remove('&'); }
 
 } // namespace
 
-void TForm1::CreateMenuBar()
+void MainWindow::createMenuBar()
 {
     menuBar = new QMenuBar;
     QMenu* menu = nullptr;
     const char* current = nullptr;
-    for (const TMenuItem& item : MenuItems()) {
+    for (const MenuEntry& item : menuItems()) {
         if (!current || std::string_view(current) != item.menu) {
             current = item.menu;
             menu = menuBar->addMenu(item.menu);
@@ -96,7 +120,7 @@ void TForm1::CreateMenuBar()
             continue;
         }
         QAction* action = menu->addAction(item.text);
-        action->setObjectName(PlainText(item.text));
+        action->setObjectName(plainText(item.text));
         QList<QKeySequence> keys;
         for (const char* key : item.keys)
             keys.append(QKeySequence(key));
@@ -105,183 +129,162 @@ void TForm1::CreateMenuBar()
         if (item.command)
             connect(action, &QAction::triggered, this, [this, &item] { (this->*item.command)(); });
     }
-    connect(MenuItem("Save"), &QAction::triggered, this, [this] { SaveCommand(false); });
-    connect(MenuItem("Save As..."), &QAction::triggered, this, [this] { SaveCommand(true); });
-    connect(MenuItem("Quit"), &QAction::triggered, this, [this] { close(); });
-    connect(MenuItem("How to play"), &QAction::triggered, this,
-            [this] { QMessageBox::information(this, "How to play", HowToPlayText()); });
-    connect(MenuItem("Keys"), &QAction::triggered, this,
-            [this] { QMessageBox::information(this, "Keys", KeysText()); });
-    connect(MenuItem("About"), &QAction::triggered, this,
-            [this] { QMessageBox::about(this, "About Kelvaro", AboutText()); });
-    SetMenuBar(menuBar);
+    connect(menuItem("Save"), &QAction::triggered, this, [this] { saveCommand(false); });
+    connect(menuItem("Save As..."), &QAction::triggered, this, [this] { saveCommand(true); });
+    connect(menuItem("Quit"), &QAction::triggered, this, [this] { close(); });
+    connect(menuItem("How to play"), &QAction::triggered, this,
+            [this] { QMessageBox::information(this, "How to play", howToPlayText()); });
+    connect(menuItem("Keys"), &QAction::triggered, this,
+            [this] { QMessageBox::information(this, "Keys", keysText()); });
+    connect(menuItem("About"), &QAction::triggered, this,
+            [this] { QMessageBox::about(this, "About Kelvaro", aboutText()); });
+    connect(menuItem("Debug log"), &QAction::triggered, this, [] { showDebugLog(); });
+    setMenuBar(menuBar);
 }
 
-QAction* TForm1::MenuItem(const std::string& text) const
+QAction* MainWindow::menuItem(const std::string& text) const
 {
     return menuBar->findChild<QAction*>(QString::fromStdString(text));
 }
 
-void TForm1::UpdateMenu()
+void MainWindow::updateMenu()
 {
     if (!menuBar)
         return;
-    const bool searching = Searching();
-    const std::uint8_t mode = model.gamemode;
-    for (const TMenuItem& item : MenuItems()) {
+    const bool busy = searching();
+    const ModeRules& rules = rulesOf(game.play.mode);
+    for (const MenuEntry& item : menuItems()) {
         if (!item.text)
             continue;
         bool allowed = true;
         switch (item.allowed) {
-        case TAllowed::Always:
+        case MenuAllowed::Always:
             break;
-        case TAllowed::NotComp:
-            allowed = mode != gmComp;
+        case MenuAllowed::TakesPuzzles:
+            allowed = rules.takesPuzzles;
             break;
-        case TAllowed::PlayOnly:
-            allowed = mode == gmPlay;
+        case MenuAllowed::SavesAndPrints:
+            allowed = rules.savesAndPrints;
             break;
-        case TAllowed::Undo:
-            allowed = mode != gmComp && history.CanUndo();
+        case MenuAllowed::Undo:
+            allowed = canUndo(game);
             break;
-        case TAllowed::Redo:
-            allowed = mode != gmComp && history.CanRedo();
+        case MenuAllowed::Redo:
+            allowed = canRedo(game);
             break;
         }
         // A press of GO takes no other input, the menu's neither; the window still closes.
         const bool quit = std::string_view(item.text) == "&Quit";
-        MenuItem(PlainText(item.text).toStdString())->setEnabled(allowed && (!searching || quit));
+        menuItem(plainText(item.text).toStdString())->setEnabled(allowed && (!busy || quit));
     }
 }
 
-void TForm1::TakePuzzle(const TPuzzle& puzzle, std::uint8_t hintcount, const std::string& caption)
+void MainWindow::takePuzzle(const Puzzle& puzzle, std::uint8_t hintCount, const std::string& name)
 {
-    UsePuzzle(model, puzzle, hintcount);
-    history.Clear();
+    usePuzzle(game, puzzle, hintCount);
     puzzlePath_.clear();
-    SetCaption(PuzzleCaption(caption));
-    FollowLoadedSize();
-    Invalidate();
-    UpdateMenu();
+    game.name = name;
+    invalidate();
 }
 
-void TForm1::NewPuzzleCommand()
+void MainWindow::newPuzzleCommand()
 {
-    TNewPuzzleChoice last;
+    NewPuzzleChoice last;
     last.size = newSize_;
     last.level = AllLevels[newLevel_];
-    const auto choice = AskNewPuzzle(this, last);
+    const auto choice = askNewPuzzle(this, last);
     if (!choice) {
-        ShowMessage("not executed");
+        showMessage("not executed");
         return;
     }
     newSize_ = choice->size;
     newLevel_ = std::uint8_t(choice->level);
-    const std::uint64_t seed = choice->seed.value_or(ClockSeed());
-    const std::string name = GeneratedPuzzleName(choice->size, choice->level, seed);
-    TakePuzzle(GeneratePuzzle(choice->size, choice->level, seed), 0, name);
-    ShowMessage("new puzzle: " + name);
+    const std::uint64_t seed = choice->seed.value_or(clockSeed());
+    const std::string name = generatedPuzzleName(choice->size, choice->level, seed);
+    takePuzzle(generatePuzzle(choice->size, choice->level, seed), 0, name);
+    game.changes.say("new puzzle: " + name);
+    follow();
 }
 
-void TForm1::ImportTextCommand()
+void MainWindow::importTextCommand()
 {
     OpenDialog dialog;
-    dialog.Title = "Import puzzle text";
-    dialog.Filter = "puzzle text (*.txt);;all files (*)";
-    if (!dialog.Execute(this)) {
-        ShowMessage("not executed");
+    dialog.title = "Import puzzle text";
+    dialog.filter = "puzzle text (*.txt);;all files (*)";
+    if (!dialog.execute(this)) {
+        showMessage("not executed");
         return;
     }
-    TReadPuzzle read;
+    ReadPuzzle read;
     std::string error;
-    if (!ReadPuzzleFile(dialog.FileName, read, error)) {
-        ShowMessage(error);
+    if (!readPuzzleFile(dialog.fileName, read, error)) {
+        showMessage(error);
         return;
     }
-    const std::string name = std::filesystem::path(dialog.FileName).stem().string();
-    TakePuzzle(read.puzzle, read.hintcount, name);
-    ShowMessage("imported: " + name);
+    const std::string name = std::filesystem::path(dialog.fileName).stem().string();
+    takePuzzle(read.puzzle, read.hintCount, name);
+    game.changes.say("imported: " + name);
+    follow();
 }
 
-void TForm1::ExportTextCommand()
+void MainWindow::exportTextCommand()
 {
     SaveDialog dialog;
-    dialog.Title = "Export puzzle text";
-    dialog.Filter = "block text (*.txt);;game ID (*.id)";
-    dialog.DefaultExt = "txt";
-    const std::string name = PuzzleName();
-    dialog.FileName = (name.empty() ? std::string("puzzle") : name) + ".txt";
-    if (!dialog.Execute(this)) {
-        ShowMessage("not executed");
+    dialog.title = "Export puzzle text";
+    dialog.filter = "block text (*.txt);;game ID (*.id)";
+    dialog.defaultExtension = "txt";
+    const std::string name = game.name.value_or("");
+    dialog.fileName = (name.empty() ? std::string("puzzle") : name) + ".txt";
+    if (!dialog.execute(this)) {
+        showMessage("not executed");
         return;
     }
-    const TPuzzleFormat format = dialog.FileName.ends_with(".txt") ? pfBlock : pfGameID;
-    const std::string text = WritePuzzle(model, format);
-    if (!ReplaceFileContents(dialog.FileName, reinterpret_cast<const std::uint8_t*>(text.data()),
+    const PuzzleFormat format =
+            dialog.fileName.ends_with(".txt") ? PuzzleFormat::Block : PuzzleFormat::GameId;
+    const std::string text = writePuzzle(game.puzzle, format);
+    if (!replaceFileContents(dialog.fileName, reinterpret_cast<const std::uint8_t*>(text.data()),
                              text.size())) {
-        ShowMessage("write error");
+        showMessage("write error");
         return;
     }
-    ShowMessage("exported: " + std::filesystem::path(dialog.FileName).filename().string());
+    showMessage("exported: " + std::filesystem::path(dialog.fileName).filename().string());
 }
 
-void TForm1::ExportPdfCommand()
+void MainWindow::exportPdfCommand()
 {
     PdfSaveDialog dialog(this, "Export PDF");
-    ShowMessage(ExportPdf(model, PuzzleName(), dialog));
+    showMessage(exportPdf(game, game.name.value_or(""), dialog));
 }
 
-std::string TForm1::PuzzleName() const
+void MainWindow::copyPuzzleCommand()
 {
-    const std::string caption = Caption();
-    const std::string prefix = PuzzleCaption("");
-    return caption.starts_with(prefix) ? caption.substr(prefix.size()) : std::string();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(writeGameID(game.puzzle)));
+    showMessage("puzzle copied as a game ID");
 }
 
-void TForm1::CopyPuzzleCommand()
-{
-    QGuiApplication::clipboard()->setText(QString::fromStdString(WriteGameID(model)));
-    ShowMessage("puzzle copied as a game ID");
-}
-
-void TForm1::PastePuzzleCommand()
+void MainWindow::pastePuzzleCommand()
 {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
-    TReadPuzzle read;
+    ReadPuzzle read;
     std::string error;
     // Only the texts: a puzzle file's bytes do not travel as text.
-    if (DetectFormat(text) == pfFuto || !ReadPuzzle(text, read, error)) {
-        ShowMessage("paste: " + (error.empty() ? std::string("no puzzle text") : error));
+    if (detectFormat(text) == PuzzleFormat::Futo || !readPuzzle(text, read, error)) {
+        showMessage("paste: " + (error.empty() ? std::string("no puzzle text") : error));
         return;
     }
-    TakePuzzle(read.puzzle, read.hintcount, "pasted");
-    ShowMessage("pasted a puzzle");
+    takePuzzle(read.puzzle, read.hintCount, "pasted");
+    game.changes.say("pasted a puzzle");
+    follow();
 }
 
-void TForm1::UndoCommand()
+void MainWindow::undoCommand()
 {
-    if (model.gamemode == gmComp || !history.CanUndo())
-        return;
-    const TUndoStep& step = history.Undo();
-    RestoreGrid(step.before, "undone: " + step.what);
+    if (undoChange(game))
+        follow();
 }
 
-void TForm1::RedoCommand()
+void MainWindow::redoCommand()
 {
-    if (model.gamemode == gmComp || !history.CanRedo())
-        return;
-    const TUndoStep& step = history.Redo();
-    RestoreGrid(step.after, "redone: " + step.what);
-}
-
-void TForm1::RestoreGrid(const TPuzzle& grid, const std::string& message)
-{
-    static_cast<TPuzzle&>(model) = grid;
-    model.hintstate = 0; // a pending finding was about the grid as it was
-    CheckOptions(model);
-    board.PaintGame();
-    board.PaintCells();
-    ShowCursor(model);
-    ShowMessage(message);
-    UpdateMenu();
+    if (redoChange(game))
+        follow();
 }

@@ -4,6 +4,7 @@
 
 #include "io/file_results.h"
 #include "io/puzzle_file.h"
+#include "model/game_modes.h"
 #include "platform/shell.h"
 #include "ui/menu_commands.h"
 #include "ui/settings.h"
@@ -15,9 +16,9 @@ class NotedPath final : public PathDialog
 {
 public:
     explicit NotedPath(PathDialog& dialog) : dialog_(dialog) { }
-    std::optional<std::string> Execute() override
+    std::optional<std::string> execute() override
     {
-        auto chosen = dialog_.Execute();
+        auto chosen = dialog_.execute();
         path = chosen.value_or("");
         return chosen;
     }
@@ -27,92 +28,87 @@ private:
     PathDialog& dialog_;
 };
 
-enum MenuButton : std::uint8_t { mnLoad = 0, mnSave = 1, mnHelp = 2, mnPrint = 3 };
+enum class MenuButton : std::uint8_t { Load = 0, Save = 1, Help = 2, Print = 3 };
 
-std::function<void(const TPuzzle&)>& ShowPrintForm()
+std::function<void(const Puzzle&)>& showPrintWindow()
 {
-    static std::function<void(const TPuzzle&)> show;
+    static std::function<void(const Puzzle&)> show;
     return show;
 }
 
 } // namespace
 
-void SetShowPrintForm(std::function<void(const TPuzzle&)> show)
+void setShowPrintWindow(std::function<void(const Puzzle&)> show)
 {
-    ShowPrintForm() = std::move(show);
+    showPrintWindow() = std::move(show);
 }
 
-void TForm1::menuBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status, TMouseButton)
+void MainWindow::menuButtonChanged(ButtonArray*, std::uint8_t index, ButtonState state, MouseButton)
 {
-    if (status != stDown)
+    if (state != ButtonState::Down)
         return;
-    switch (BtnNr) {
-    case mnLoad:
-        if (model.gamemode == gmComp)
-            ShowMessage("select NEW or PLAY mode");
+    const ModeRules& rules = rulesOf(game.play.mode);
+    switch (static_cast<MenuButton>(index)) {
+    case MenuButton::Load:
+        if (rules.takesPuzzles)
+            loadCommand();
         else
-            LoadCommand();
+            showMessage("select NEW or PLAY mode");
         break;
-    case mnSave:
-        if (model.gamemode == gmPlay)
-            SaveCommand(true);
+    case MenuButton::Save:
+        if (rules.savesAndPrints)
+            saveCommand(true);
         else
-            ShowMessage("select PLAY mode");
+            showMessage("select PLAY mode");
         break;
-    case mnHelp:
-        ShellOpen(helppage);
+    case MenuButton::Help:
+        shellOpen(HelpPage);
         break;
-    case mnPrint:
-        if (model.gamemode != gmPlay)
-            ShowMessage("select PLAY mode");
+    case MenuButton::Print:
+        if (rules.savesAndPrints)
+            printCommand();
         else
-            PrintCommand();
-        break;
-    default:
+            showMessage("select PLAY mode");
         break;
     }
     // The latching menu buttons stay down only while their action runs.
-    menuBtn->BtnUp(BtnNr);
+    menuButtons->setButtonUp(index);
 }
 
-void TForm1::LoadCommand()
+void MainWindow::loadCommand()
 {
     std::string name;
     std::string textError;
-    NotedPath dialog(OpenDialog1);
-    const std::uint8_t code = OpenPuzzleFile(model, dialog, name, &textError);
-    if (code == ldLoaded) {
-        SetCaption(PuzzleCaption(name));
-        history.Clear();
+    NotedPath dialog(openDialog);
+    const OpenResult code = openPuzzleFile(game, dialog, name, &textError);
+    if (code == OpenResult::Loaded) {
         // A text loads too, but saving it again asks where.
         puzzlePath_ = dialog.path.ends_with(".futo") ? dialog.path : std::string();
+        invalidate();
     }
-    ShowMessage(code == ldBadText ? textError : OpenResultText(code, name));
-    if (code == ldLoaded) {
-        FollowLoadedSize();
-        Invalidate();
-    }
-    UpdateMenu();
+    game.changes.say(code == OpenResult::BadText ? textError : openResultText(code, name));
+    follow();
 }
 
-void TForm1::SaveCommand(bool askForName)
+void MainWindow::saveCommand(bool askForName)
 {
     std::string name;
     FixedPath known(puzzlePath_);
-    NotedPath chosen(SaveDialog1);
+    NotedPath chosen(saveDialog);
     PathDialog& dialog = askForName || puzzlePath_.empty() ? static_cast<PathDialog&>(chosen)
                                                            : static_cast<PathDialog&>(known);
-    const std::uint8_t code = SavePuzzleFile(model, dialog, name);
-    ShowMessage(SaveResultText(code, name));
-    if (code == svSaved) {
-        SetCaption(PuzzleCaption(name));
+    const SaveResult code = savePuzzleFile(game, dialog, name);
+    game.changes.say(saveResultText(code, name));
+    if (code == SaveResult::Saved) {
+        game.name = name;
         if (&dialog == &chosen)
             puzzlePath_ = chosen.path;
     }
+    follow();
 }
 
-void TForm1::PrintCommand()
+void MainWindow::printCommand()
 {
-    if (ShowPrintForm())
-        ShowPrintForm()(model);
+    if (showPrintWindow())
+        showPrintWindow()(game.puzzle);
 }

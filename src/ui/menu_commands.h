@@ -8,4 +8,4 @@
 // `show` puts the puzzle on the print page, shows the print window modally and returns when it
 // closes. Until one is registered (or after an empty function), "print" in mode play does
 // nothing.
-void SetShowPrintForm(std::function<void(const TPuzzle&)> show);
+void setShowPrintWindow(std::function<void(const Puzzle&)> show);

@@ -9,23 +9,23 @@
 
 namespace {
 
-std::function<std::optional<TNewPuzzleChoice>()>& TestAnswer()
+std::function<std::optional<NewPuzzleChoice>()>& testAnswer()
 {
-    static std::function<std::optional<TNewPuzzleChoice>()> answer;
+    static std::function<std::optional<NewPuzzleChoice>()> answer;
     return answer;
 }
 
 } // namespace
 
-void SetNewPuzzleTestAnswer(std::function<std::optional<TNewPuzzleChoice>()> answer)
+void setNewPuzzleTestAnswer(std::function<std::optional<NewPuzzleChoice>()> answer)
 {
-    TestAnswer() = std::move(answer);
+    testAnswer() = std::move(answer);
 }
 
-std::optional<TNewPuzzleChoice> AskNewPuzzle(QWidget* parent, const TNewPuzzleChoice& last)
+std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* parent, const NewPuzzleChoice& last)
 {
-    if (TestAnswer())
-        return TestAnswer()();
+    if (testAnswer())
+        return testAnswer()();
 
     QDialog dialog(parent);
     dialog.setWindowTitle("New puzzle");
@@ -34,9 +34,9 @@ std::optional<TNewPuzzleChoice> AskNewPuzzle(QWidget* parent, const TNewPuzzleCh
         sizes->addItem(QString("%1 x %1").arg(n), n);
     sizes->setCurrentIndex(last.size - MinGameSize);
     auto* levels = new QComboBox(&dialog);
-    for (TLevel level : AllLevels)
+    for (Level level : AllLevels)
         levels->addItem(
-                QString::fromUtf8(LevelName(level).data(), qsizetype(LevelName(level).size())));
+                QString::fromUtf8(levelName(level).data(), qsizetype(levelName(level).size())));
     levels->setCurrentIndex(int(last.level));
     auto* seed = new QLineEdit(&dialog);
     seed->setPlaceholderText("any");
@@ -52,7 +52,7 @@ std::optional<TNewPuzzleChoice> AskNewPuzzle(QWidget* parent, const TNewPuzzleCh
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
 
-    TNewPuzzleChoice choice;
+    NewPuzzleChoice choice;
     choice.size = static_cast<std::uint8_t>(sizes->currentData().toInt());
     choice.level = AllLevels[levels->currentIndex()];
     if (!seed->text().isEmpty())

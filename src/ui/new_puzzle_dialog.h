@@ -10,15 +10,15 @@
 
 class QWidget;
 
-struct TNewPuzzleChoice
+struct NewPuzzleChoice
 {
     std::uint8_t size = 5;
-    TLevel level = TLevel::Easy;
+    Level level = Level::Easy;
     std::optional<std::uint64_t> seed; // nothing: one from the clock
 };
 
 // The choice, or nothing when the player cancelled. `last` is offered.
-std::optional<TNewPuzzleChoice> AskNewPuzzle(QWidget* parent, const TNewPuzzleChoice& last);
+std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* parent, const NewPuzzleChoice& last);
 
 // An answer that stands in for the player; an empty function shows the dialog again.
-void SetNewPuzzleTestAnswer(std::function<std::optional<TNewPuzzleChoice>()> answer);
+void setNewPuzzleTestAnswer(std::function<std::optional<NewPuzzleChoice>()> answer);

@@ -15,36 +15,36 @@ constexpr char UnnamedPuzzle[] = "puzzle";
 
 PdfSaveDialog::PdfSaveDialog(QWidget* parent, const std::string& title) : parent_(parent)
 {
-    dialog_.Title = title;
-    dialog_.Filter = PdfFilter;
-    dialog_.DefaultExt = PdfExtension;
-    dialog_.OverwritePrompt = true;
+    dialog_.title = title;
+    dialog_.filter = PdfFilter;
+    dialog_.defaultExtension = PdfExtension;
+    dialog_.overwritePrompt = true;
 }
 
-std::optional<std::string> PdfSaveDialog::Execute(const std::string& suggested)
+std::optional<std::string> PdfSaveDialog::execute(const std::string& suggested)
 {
     const QString start = QString::fromStdString(suggested);
-    dialog_.FileName =
+    dialog_.fileName =
             QFileInfo(start).isRelative() ? QDir::home().filePath(start).toStdString() : suggested;
-    if (!dialog_.Execute(parent_))
+    if (!dialog_.execute(parent_))
         return std::nullopt;
-    return dialog_.FileName;
+    return dialog_.fileName;
 }
 
-std::string PdfFileName(const std::string& path)
+std::string pdfFileName(const std::string& path)
 {
     return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
 }
 
-std::string ExportPdf(const TGame& g, const std::string& name, PdfPathDialog& dialog)
+std::string exportPdf(const Game& g, const std::string& name, PdfPathDialog& dialog)
 {
     const std::optional<std::string> path =
-            dialog.Execute((name.empty() ? UnnamedPuzzle : name) + "." + PdfExtension);
+            dialog.execute((name.empty() ? UnnamedPuzzle : name) + "." + PdfExtension);
     if (!path)
         return "PDF not exported";
-    TPrintPage page;
-    AddPuzzleToPage(page, g); // at the centre, at scale 1
-    if (!WritePdfPages(*path, {&page, 1}, LocalePaper(), g.showoptions))
-        return "cannot write " + PdfFileName(*path);
-    return "exported: " + PdfFileName(*path);
+    PrintPage page;
+    addPuzzleToPage(page, g.puzzle); // at the centre, at scale 1
+    if (!writePdfPages(*path, {&page, 1}, localePaper(), g.play.showOptions))
+        return "cannot write " + pdfFileName(*path);
+    return "exported: " + pdfFileName(*path);
 }

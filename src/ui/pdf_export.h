@@ -16,7 +16,7 @@ class PdfPathDialog
 public:
     virtual ~PdfPathDialog() = default;
     // The chosen path, or nothing when the user cancelled.
-    virtual std::optional<std::string> Execute(const std::string& suggested) = 0;
+    virtual std::optional<std::string> execute(const std::string& suggested) = 0;
 };
 
 // The windows' own: a save dialog for PDF files that asks before it overwrites one. A bare
@@ -25,7 +25,7 @@ class PdfSaveDialog final : public PdfPathDialog
 {
 public:
     PdfSaveDialog(QWidget* parent, const std::string& title);
-    std::optional<std::string> Execute(const std::string& suggested) override;
+    std::optional<std::string> execute(const std::string& suggested) override;
 
 private:
     QWidget* parent_;
@@ -37,7 +37,7 @@ private:
 // its natural size, with the options when the board shows them, on the locale's paper. Gives
 // the message line: "exported: FILE", "PDF not exported" after a cancel, "cannot write FILE"
 // (FILE without its folder).
-std::string ExportPdf(const TGame& g, const std::string& name, PdfPathDialog& dialog);
+std::string exportPdf(const Game& g, const std::string& name, PdfPathDialog& dialog);
 
 // The file's name without its folder.
-std::string PdfFileName(const std::string& path);
+std::string pdfFileName(const std::string& path);

@@ -4,7 +4,7 @@
 
 // The resources live in a static library: nothing would pull them into the program unless
 // someone asks for them by name.
-static void InitResources()
+static void initResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(resources);
@@ -15,15 +15,15 @@ static void InitResources()
 
 namespace {
 
-QImage Load(const char* path)
+QImage load(const char* path)
 {
-    InitResources();
+    initResources();
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
 
-QImage LogoPicture() { return Load(":/logo.png"); }
-QImage LampPicture() { return Load(":/lamp1.png").convertToFormat(QImage::Format_RGB32); }
-QImage MirroredLampPicture() { return Load(":/lamp2.png").convertToFormat(QImage::Format_RGB32); }
-QImage AppIconPicture() { return Load(":/kelvaro.png"); }
+QImage logoPicture() { return load(":/logo.png"); }
+QImage lampPicture() { return load(":/lamp1.png").convertToFormat(QImage::Format_RGB32); }
+QImage mirroredLampPicture() { return load(":/lamp2.png").convertToFormat(QImage::Format_RGB32); }
+QImage appIconPicture() { return load(":/kelvaro.png"); }

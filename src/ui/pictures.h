@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-QImage LogoPicture();         // 79 x 19, alpha where the window shows through
-QImage LampPicture();         // 38 x 30 bulb, screw base to the right; white is transparent
-QImage MirroredLampPicture(); // the same, base to the left
-QImage AppIconPicture();
+QImage logoPicture();         // 79 x 19, alpha where the window shows through
+QImage lampPicture();         // 38 x 30 bulb, screw base to the right; white is transparent
+QImage mirroredLampPicture(); // the same, base to the left
+QImage appIconPicture();

@@ -6,37 +6,37 @@
 
 namespace {
 
-constexpr TColor CreditColour = clGray;
+constexpr Colour CreditColour = Colours::Grey;
 constexpr int CreditHeight = 16; // page units
 
 } // namespace
 
-std::string CreditLine() { return std::string("Korvane Software---") + makerpage; }
+std::string creditLine() { return std::string("Korvane Software---") + MakerPage; }
 
-void DrawPrintedPage(Canvas& canvas, const TPrintPage& page, float f, bool withOptions)
+void drawPrintedPage(Canvas& canvas, const PrintPage& page, float f, bool withOptions)
 {
-    for (int k = 1; k <= page.entrycount; ++k)
-        DrawPuzzle(canvas, page, std::uint8_t(k), f, withOptions);
+    for (int k = 1; k <= page.entryCount; ++k)
+        drawPuzzle(canvas, page, std::uint8_t(k), f, withOptions);
 
-    const int h = RoundHalfEven(double(CreditHeight) * double(f));
+    const int h = roundHalfEven(double(CreditHeight) * double(f));
     // Face and style as the puzzles leave them, also when there are none.
-    canvas.Font = {"arial", h, 0, CreditColour};
-    canvas.Brush.Style = bsClear;
-    canvas.TextOut(0, canvas.Height() - h, CreditLine());
+    canvas.font = {"arial", h, 0, CreditColour};
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.textOut(0, canvas.height() - h, creditLine());
 }
 
-bool WritePdfPages(const std::string& path, std::span<const TPrintPage> pages, TPaperSize paper,
+bool writePdfPages(const std::string& path, std::span<const PrintPage> pages, PaperSize paper,
                    bool withOptions)
 {
     PdfDocument document(path, paper);
-    if (!document.BeginDoc())
+    if (!document.beginDocument())
         return false;
-    const float f = PrintFactor(document.PageWidth(), document.PageHeight(), false);
+    const float f = printFactor(document.pageWidth(), document.pageHeight(), false);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
-            document.NewPage();
-        DrawPrintedPage(document.canvas(), pages[i], f, withOptions);
+            document.newPage();
+        drawPrintedPage(document.canvas(), pages[i], f, withOptions);
     }
-    document.EndDoc();
+    document.endDocument();
     return true;
 }

@@ -10,12 +10,12 @@
 class Canvas;
 
 // "Korvane Software---" and the maker's page address.
-std::string CreditLine();
+std::string creditLine();
 
-// The page at `f` device pixels per page unit (PrintFactor of the printable area) with the
+// The page at `f` device pixels per page unit (printFactor of the printable area) with the
 // credit line at the canvas's bottom left, under the sheet.
-void DrawPrintedPage(Canvas& canvas, const TPrintPage& page, float f, bool withOptions);
+void drawPrintedPage(Canvas& canvas, const PrintPage& page, float f, bool withOptions);
 
 // Portrait pages, one PDF page each, on `paper`. False when the file cannot be written.
-bool WritePdfPages(const std::string& path, std::span<const TPrintPage> pages, TPaperSize paper,
+bool writePdfPages(const std::string& path, std::span<const PrintPage> pages, PaperSize paper,
                    bool withOptions);

@@ -18,7 +18,7 @@
 
 // The pictures live in a static library: nothing pulls them into the program unless someone
 // asks for them by name. Registering twice is harmless.
-static QImage PrinterPicture()
+static QImage loadPrinterPicture()
 {
     Q_INIT_RESOURCE(resources);
     return QImage(":/printer.png").convertToFormat(QImage::Format_ARGB32);
@@ -28,16 +28,16 @@ namespace {
 
 constexpr int ClientWidth = 803;
 constexpr int ClientHeight = 825;
-constexpr TColor FrameColour = 0x000001;
-constexpr TColor SheetIconColour = 0xE0FFFF;
-constexpr std::uint8_t PortraitBtn = 0;
-constexpr std::uint8_t LandscapeBtn = 1;
+constexpr Colour FrameColour = 0x000001;
+constexpr Colour SheetIconColour = 0xE0FFFF;
+constexpr std::uint8_t PortraitButton = 0;
+constexpr std::uint8_t LandscapeButton = 1;
 constexpr int PreviewLeft = 16;
 constexpr int PreviewTop = 96;
 constexpr char DefaultPagePdf[] = "puzzles.pdf"; // in the home folder
 
 // Heights are those of the characters, without internal leading.
-TFont Arial(int height, TFontStyles style = 0, TColor colour = clBlack)
+Font arial(int height, FontStyles style = 0, Colour colour = Colours::Black)
 {
     return {"arial", -height, style, colour};
 }
@@ -52,21 +52,21 @@ constexpr SheetIcon PageIcons[2] = {
         {10, 15, 40, 35}, // landscape: lying
 };
 
-QLabel* Text(QLabel* label, const TFont& font)
+QLabel* styledLabel(QLabel* label, const Font& font)
 {
     label->setTextFormat(Qt::PlainText); // "<ESC>" is not a tag
-    SetFont(label, font);
+    setWidgetFont(label, font);
     return label;
 }
 
-QPushButton* Button(QPushButton* button, const TFont& font)
+QPushButton* styledButton(QPushButton* button, const Font& font)
 {
-    SetFont(button, font);
+    setWidgetFont(button, font);
     return button;
 }
 
 // "0.0#": one decimal at least, two at most, in the locale's manner.
-std::string ScaleText(float scale)
+std::string scaleText(float scale)
 {
     const long hundredths = std::lround(double(scale) * 100);
     const long whole = hundredths / 100;
@@ -80,346 +80,352 @@ std::string ScaleText(float scale)
 
 } // namespace
 
-PrintWindow::PrintWindow(QWidget* parent) : Form(parent), PdfDialog(this, "print to PDF file")
+PrintWindow::PrintWindow(QWidget* parent) : Form(parent), pdfDialog(this, "print to PDF file")
 {
-    SetClientSize(ClientWidth, ClientHeight);
-    SetCaption("printform");
-    SetColor(clBtnFace);
-    SetWindowFont({"sans-serif", -11, 0, clBlack});
-    SetPosition(871, 108);
-    CreateParts();
-    ConnectParts();
-    SetShowPrintForm([this](const TPuzzle& puzzle) { ShowPrintForm(puzzle); });
+    setClientSize(ClientWidth, ClientHeight);
+    setCaption("printform");
+    setColour(Colours::ButtonFace);
+    setWindowFont({"sans-serif", -11, 0, Colours::Black});
+    setPosition(871, 108);
+    createParts();
+    connectParts();
+    setShowPrintWindow([this](const Puzzle& puzzle) { showPrintWindow(puzzle); });
 }
 
-PrintWindow::~PrintWindow() { SetShowPrintForm(nullptr); }
+PrintWindow::~PrintWindow() { setShowPrintWindow(nullptr); }
 
-void PrintWindow::CreateParts()
+void PrintWindow::createParts()
 {
-    Image1 = new LinkPicture(this, 16, 24, PrinterPicture(), "choose the printer");
-    Label1 = Text(MakeLabel(this, {72, 16, 41, 17}, "printer"), Arial(15));
-    StaticText1 = Text(MakeStaticText(this, {72, 40, 297, 25}, ""), Arial(16, fsBold));
-    Label5 = Text(MakeLabel(this, {384, 32, 34, 15}, "height"), Arial(12));
-    StaticText3 = Text(MakeStaticText(this, {424, 24, 58, 25}, "", true), Arial(13));
-    Label3 = Text(MakeLabel(this, {384, 64, 29, 15}, "width"), Arial(12));
-    StaticText2 = Text(MakeStaticText(this, {424, 56, 58, 25}, "", true), Arial(13));
-    Label7 = Text(MakeLabel(this, {504, 8, 89, 15}, "page orientation"), Arial(12));
+    printerPicture = new LinkPicture(this, 16, 24, loadPrinterPicture(), "choose the printer");
+    printerTitle = styledLabel(makeLabel(this, {72, 16, 41, 17}, "printer"), arial(15));
+    printerName =
+            styledLabel(makeStaticText(this, {72, 40, 297, 25}, ""), arial(16, FontStyle::Bold));
+    heightTitle = styledLabel(makeLabel(this, {384, 32, 34, 15}, "height"), arial(12));
+    pageHeight = styledLabel(makeStaticText(this, {424, 24, 58, 25}, "", true), arial(13));
+    widthTitle = styledLabel(makeLabel(this, {384, 64, 29, 15}, "width"), arial(12));
+    pageWidth = styledLabel(makeStaticText(this, {424, 56, 58, 25}, "", true), arial(13));
+    orientationTitle =
+            styledLabel(makeLabel(this, {504, 8, 89, 15}, "page orientation"), arial(12));
 
-    pageBtn = new TKorArrayBtn(this);
-    pageBtn->SetBtnShape(bsFlat);
-    pageBtn->SetBtnEdge(1);
-    pageBtn->SetRows(1);
-    pageBtn->SetColumns(2);
-    pageBtn->SetBtnWidth(50);
-    pageBtn->SetBtnHeight(50);
-    pageBtn->SetBtnSpacing(5);
-    pageBtn->SetBorder(0);
-    pageBtn->SetColor(clBtnFace);
-    pageBtn->SetBounds(496, 28, 105, 50);
+    pageButtons = new ButtonArray(this);
+    pageButtons->setButtonShape(ButtonShape::Flat);
+    pageButtons->setButtonEdge(1);
+    pageButtons->setRows(1);
+    pageButtons->setColumns(2);
+    pageButtons->setButtonWidth(50);
+    pageButtons->setButtonHeight(50);
+    pageButtons->setButtonSpacing(5);
+    pageButtons->setBorder(0);
+    pageButtons->setColour(Colours::ButtonFace);
+    pageButtons->setBounds(496, 28, 105, 50);
 
-    printbtn = Button(MakeSpeedButton(this, {624, 32, 65, 33}, "print"), Arial(19, fsBold));
-    SpeedButton1 = Button(MakeSpeedButton(this, {712, 32, 73, 33}, "close"), Arial(19, 0, clGreen));
-    optionscheck = MakeCheckBox(this, {712, 96, 73, 17}, "options");
-    SetFont(optionscheck, Arial(15));
+    printButton = styledButton(makeSpeedButton(this, {624, 32, 65, 33}, "print"),
+                               arial(19, FontStyle::Bold));
+    closeButton = styledButton(makeSpeedButton(this, {712, 32, 73, 33}, "close"),
+                               arial(19, 0, Colours::Green));
+    optionsCheck = makeCheckBox(this, {712, 96, 73, 17}, "options");
+    setWidgetFont(optionsCheck, arial(15));
 
-    scaleRotBtn = new TKor7RotationBtn(this);
-    scaleRotBtn->SetColor(clBtnFace);
-    scaleRotBtn->SetBounds(712, 152, 30, 100);
-    scaleRotBtn->SetOrientation(orVertical);
-    scaleRotBtn->SetBordercolor1(0x404040);
-    scaleRotBtn->SetBordercolor2(0x808080);
-    scaleRotBtn->SetBGcolor(0xC0C0C0);
-    scaleRotBtn->SetBorderwidth(2);
-    scaleRotBtn->SetNotchwidth(5);
-    scaleRotBtn->SetNotchSpacing(5);
-    scaleRotBtn->SetNotchColor(0);
-    scaleRotBtn->SetPosition(10);
-    scaleRotBtn->SetMaximum(15);
-    scaleRotBtn->SetPixelratio(10);
+    scaleDrum = new RotaryDrum(this);
+    scaleDrum->setColour(Colours::ButtonFace);
+    scaleDrum->setBounds(712, 152, 30, 100);
+    scaleDrum->setOrientation(Orientation::Vertical);
+    scaleDrum->setTopLeftBorderColour(0x404040);
+    scaleDrum->setBottomRightBorderColour(0x808080);
+    scaleDrum->setBackgroundColour(0xC0C0C0);
+    scaleDrum->setBorderWidth(2);
+    scaleDrum->setNotchWidth(5);
+    scaleDrum->setNotchSpacing(5);
+    scaleDrum->setNotchColour(0);
+    scaleDrum->setPosition(10);
+    scaleDrum->setMaximum(15);
+    scaleDrum->setPixelsPerStep(10);
 
-    Label6 = Text(MakeLabel(this, {752, 160, 31, 16}, "scale"), Arial(13));
+    scaleTitle = styledLabel(makeLabel(this, {752, 160, 31, 16}, "scale"), arial(13));
     // The knob stands at 1.25, but the page starts at 1: the first turn sets the scale.
-    scaleLabel = Text(MakeStaticText(this, {752, 184, 41, 25}, "1", true), Arial(16));
-    deleteBtn = Button(MakeSpeedButton(this, {712, 280, 81, 33}, "delete"),
-                       Arial(19, fsBold, clFuchsia));
-    clearBtn = Button(MakeSpeedButton(this, {712, 328, 81, 33}, "clear all"),
-                      Arial(19, fsBold, clRed));
-    Label2 = Text(MakeLabel(this, {16, 72, 32, 17}, "page"), Arial(15));
+    scaleLabel = styledLabel(makeStaticText(this, {752, 184, 41, 25}, "1", true), arial(16));
+    deleteButton = styledButton(makeSpeedButton(this, {712, 280, 81, 33}, "delete"),
+                                arial(19, FontStyle::Bold, Colours::Fuchsia));
+    clearAllButton = styledButton(makeSpeedButton(this, {712, 328, 81, 33}, "clear all"),
+                                  arial(19, FontStyle::Bold, Colours::Red));
+    pageTitle = styledLabel(makeLabel(this, {16, 72, 32, 17}, "page"), arial(15));
 
-    PaintBox1 = new PaintBox(this);
-    PaintBox1->SetColor(clWhite);
-    PaintBox1->SetBounds(PreviewLeft, PreviewTop, 675, 675);
+    preview = new PaintBox(this);
+    preview->setColour(Colours::White);
+    preview->setBounds(PreviewLeft, PreviewTop, 675, 675);
 
-    msglabel = Text(MakeLabel(this, {16, 784, 673, 25}, ""), Arial(16));
-    Label4 = Text(MakeLabel(this, {696, 792, 104, 17}, "<ESC> to close"), Arial(15));
+    messageLine = styledLabel(makeLabel(this, {16, 784, 673, 25}, ""), arial(16));
+    escapeHint = styledLabel(makeLabel(this, {696, 792, 104, 17}, "<ESC> to close"), arial(15));
 }
 
-void PrintWindow::ConnectParts()
+void PrintWindow::connectParts()
 {
     using namespace std::placeholders;
-    Image1->OnClick = [this] { Image1Click(); };
-    pageBtn->onBtnChange = std::bind(&PrintWindow::pageBtnBtnChange, this, _1, _2, _3, _4);
-    pageBtn->onBtnPaint = std::bind(&PrintWindow::pageBtnBtnPaint, this, _1, _2, _3);
-    pageBtn->Invalidate(); // it painted its buttons before the icons were known
-    scaleRotBtn->onChange = std::bind(&PrintWindow::scaleRotBtnChange, this, _1, _2);
-    connect(printbtn, &QPushButton::clicked, this, [this] { printbtnClick(); });
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(optionscheck, &QCheckBox::clicked, this, [this] { optionscheckClick(); });
-    connect(deleteBtn, &QPushButton::clicked, this, [this] { deleteBtnClick(); });
-    connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
-    PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
-    PaintBox1->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) {
-        PaintBox1MouseDown(x, y);
+    printerPicture->onClick = [this] { printerPictureClicked(); };
+    pageButtons->onButtonChange = std::bind(&PrintWindow::pageButtonChanged, this, _1, _2, _3, _4);
+    pageButtons->onButtonPaint = std::bind(&PrintWindow::paintPageButton, this, _1, _2, _3);
+    pageButtons->invalidate(); // it painted its buttons before the icons were known
+    scaleDrum->onChange = std::bind(&PrintWindow::scaleTurned, this, _1, _2);
+    connect(printButton, &QPushButton::clicked, this, [this] { printClicked(); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
+    connect(optionsCheck, &QCheckBox::clicked, this, [this] { optionsClicked(); });
+    connect(deleteButton, &QPushButton::clicked, this, [this] { deleteClicked(); });
+    connect(clearAllButton, &QPushButton::clicked, this, [this] { clearClicked(); });
+    preview->onPaint = [this] { previewPaint(); };
+    preview->onMouseDown = [this](MouseButton, ShiftState, int x, int y) {
+        previewMouseDown(x, y);
     };
-    PaintBox1->OnMouseMove = [this](TShiftState, int x, int y) { PaintBox1MouseMove(x, y); };
-    PaintBox1->OnMouseUp = [this](TMouseButton, TShiftState, int, int) { PaintBox1MouseUp(); };
+    preview->onMouseMove = [this](ShiftState, int x, int y) { previewMouseMove(x, y); };
+    preview->onMouseUp = [this](MouseButton, ShiftState, int, int) { previewMouseUp(); };
 }
 
-void PrintWindow::ShowPrintForm(const TPuzzle& puzzle)
+void PrintWindow::showPrintWindow(const Puzzle& puzzle)
 {
-    if (!pagebitmap) {
-        pagebitmap = std::make_unique<Bitmap>(pf15bit);
-        overlaybitmap = std::make_unique<Bitmap>(pf15bit);
+    if (!pagePicture) {
+        pagePicture = std::make_unique<Bitmap>(PixelFormat::Rgb15);
+        overlayPicture = std::make_unique<Bitmap>(PixelFormat::Rgb15);
     }
     if (page.landscape)
-        SetLandscapePage();
+        setLandscapePage();
     else
-        SetPortraitPage();
-    UpdatePrinterInfo();
-    ShowMessage(AddPuzzleToPage(page, puzzle) ? "move puzzle to empty place on page"
+        setPortraitPage();
+    updatePrinterInfo();
+    showMessage(addPuzzleToPage(page, puzzle) ? "move puzzle to empty place on page"
                                               : "page is full");
-    RedrawPage();
-    ShowModal();
-    page.selectedentry = 0;
+    redrawPage();
+    showModal();
+    page.selectedEntry = 0;
 }
 
-void PrintWindow::UpdatePrinterInfo()
+void PrintWindow::updatePrinterInfo()
 {
-    page.printerpagewidth = printer.PageWidth();
-    page.printerpageheight = printer.PageHeight();
-    StaticText2->setText(QString::number(page.printerpagewidth));
-    StaticText3->setText(QString::number(page.printerpageheight));
-    StaticText1->setText(
-            QString::fromStdString(printer.Printers()[std::size_t(printer.PrinterIndex())]));
+    page.printerPageWidth = printer.pageWidth();
+    page.printerPageHeight = printer.pageHeight();
+    pageWidth->setText(QString::number(page.printerPageWidth));
+    pageHeight->setText(QString::number(page.printerPageHeight));
+    printerName->setText(
+            QString::fromStdString(printer.printers()[std::size_t(printer.printerIndex())]));
 }
 
-void PrintWindow::SetSheet(int width, int height, TPrinterOrientation orientation,
+void PrintWindow::setSheet(int width, int height, PageOrientation orientation,
                            std::uint8_t pageButton)
 {
-    if (pagebitmap) {
-        pagebitmap->SetSize(width, height);
-        overlaybitmap->SetSize(width, height);
+    if (pagePicture) {
+        pagePicture->setSize(width, height);
+        overlayPicture->setSize(width, height);
     }
-    printer.SetOrientation(orientation);
-    UpdatePrinterInfo();
-    pageBtn->BtnDown(pageButton);
-    PaintBox1->SetBounds(PreviewLeft, PreviewTop, width, height);
-    Invalidate();
+    printer.setOrientation(orientation);
+    updatePrinterInfo();
+    pageButtons->setButtonDown(pageButton);
+    preview->setBounds(PreviewLeft, PreviewTop, width, height);
+    invalidate();
 }
 
-void PrintWindow::SetPortraitPage()
+void PrintWindow::setPortraitPage()
 {
-    SetSheet(PreviewPixels(PageShortSide), PreviewPixels(PageLongSide), poPortrait, PortraitBtn);
+    setSheet(previewPixels(PageShortSide), previewPixels(PageLongSide), PageOrientation::Portrait,
+             PortraitButton);
     page.landscape = false;
 }
 
-void PrintWindow::SetLandscapePage()
+void PrintWindow::setLandscapePage()
 {
-    SetSheet(PreviewPixels(PageLongSide), PreviewPixels(PageShortSide), poLandscape, LandscapeBtn);
+    setSheet(previewPixels(PageLongSide), previewPixels(PageShortSide), PageOrientation::Landscape,
+             LandscapeButton);
     page.landscape = true;
 }
 
-void PrintWindow::DrawPuzzle(Canvas& canvas, std::uint8_t k, float f)
+void PrintWindow::drawPuzzle(Canvas& canvas, std::uint8_t k, float f)
 {
-    ::DrawPuzzle(canvas, page, k, f, optionscheck->isChecked());
-    if (overlaybitmap && &canvas == &overlaybitmap->canvas())
-        DrawSelectionMarks(canvas, page, k);
+    ::drawPuzzle(canvas, page, k, f, optionsCheck->isChecked());
+    if (overlayPicture && &canvas == &overlayPicture->canvas())
+        drawSelectionMarks(canvas, page, k);
 }
 
-void PrintWindow::RedrawPage()
+void PrintWindow::redrawPage()
 {
-    if (!pagebitmap)
+    if (!pagePicture)
         return;
     {
-        Canvas::Batch batch(pagebitmap->canvas());
-        DrawPageGrid(pagebitmap->canvas());
-        for (int k = 1; k <= page.entrycount; ++k)
-            if (k != page.selectedentry)
-                DrawPuzzle(pagebitmap->canvas(), std::uint8_t(k), float(PreviewFactor));
+        Canvas::Batch batch(pagePicture->canvas());
+        drawPageGrid(pagePicture->canvas());
+        for (int k = 1; k <= page.entryCount; ++k)
+            if (k != page.selectedEntry)
+                drawPuzzle(pagePicture->canvas(), std::uint8_t(k), float(PreviewFactor));
     }
-    overlaybitmap->canvas().Draw(0, 0, *pagebitmap);
-    if (page.selectedentry != 0)
-        DrawPuzzle(overlaybitmap->canvas(), page.selectedentry, float(PreviewFactor));
-    ShowOverlay();
+    overlayPicture->canvas().draw(0, 0, *pagePicture);
+    if (page.selectedEntry != 0)
+        drawPuzzle(overlayPicture->canvas(), page.selectedEntry, float(PreviewFactor));
+    showOverlay();
 }
 
-void PrintWindow::ShowOverlay()
+void PrintWindow::showOverlay()
 {
-    if (overlaybitmap)
-        PaintBox1->canvas().Draw(0, 0, *overlaybitmap);
+    if (overlayPicture)
+        preview->canvas().draw(0, 0, *overlayPicture);
 }
 
-void PrintWindow::Image1Click()
+void PrintWindow::printerPictureClicked()
 {
-    if (!PrintDialog1.Execute(printer, this))
+    if (!printDialog.execute(printer, this))
         return;
-    printer.SetOrientation(page.landscape ? poLandscape : poPortrait);
-    UpdatePrinterInfo();
+    printer.setOrientation(page.landscape ? PageOrientation::Landscape : PageOrientation::Portrait);
+    updatePrinterInfo();
 }
 
-void PrintWindow::pageBtnBtnChange(TKorArrayBtn*, std::uint8_t BtnNr, TBtnStatus status,
-                                   TMouseButton)
+void PrintWindow::pageButtonChanged(ButtonArray*, std::uint8_t index, ButtonState status,
+                                    MouseButton)
 {
-    if (status == stDown && BtnNr == PortraitBtn) {
-        RotateToPortrait(page);
-        SetPortraitPage();
-    } else if (status == stDown && BtnNr == LandscapeBtn) {
-        RotateToLandscape(page);
-        SetLandscapePage();
+    if (status == ButtonState::Down && index == PortraitButton) {
+        rotateToPortrait(page);
+        setPortraitPage();
+    } else if (status == ButtonState::Down && index == LandscapeButton) {
+        rotateToLandscape(page);
+        setLandscapePage();
     }
-    RedrawPage();
+    redrawPage();
 }
 
-void PrintWindow::pageBtnBtnPaint(TKorArrayBtn* sender, std::uint8_t BtnNr, TBtnStatus)
+void PrintWindow::paintPageButton(ButtonArray* sender, std::uint8_t index, ButtonState)
 {
-    if (BtnNr > LandscapeBtn)
+    if (index > LandscapeButton)
         return;
     Canvas& c = sender->canvas();
-    const TRect r = sender->BtnRect(BtnNr);
-    const SheetIcon& icon = PageIcons[BtnNr];
+    const Rect r = sender->buttonRect(index);
+    const SheetIcon& icon = PageIcons[index];
     const int left = r.left + icon.left;
     const int top = r.top + icon.top;
     const int right = r.left + icon.right;
     const int bottom = r.top + icon.bottom;
-    c.Brush = {SheetIconColour, bsSolid};
-    c.FillRect({left, top, right, bottom});
-    c.Pen = {clBlack, 2};
-    c.Polyline({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
+    c.brush = {SheetIconColour, BrushStyle::Solid};
+    c.fillRect({left, top, right, bottom});
+    c.pen = {Colours::Black, 2};
+    c.polyline({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
 }
 
-void PrintWindow::printbtnClick()
+void PrintWindow::printClicked()
 {
     // A PDF file is never written over without a dialog's confirmation: the print dialog's
     // choice serves one document, then the save dialog asks, starting at the last file.
-    if (printer.PrintsToPdf() && !printer.PdfFileChosen()) {
-        const std::optional<std::string> path = PdfDialog.Execute(
-                printer.PdfPath().empty() ? std::string(DefaultPagePdf) : printer.PdfPath());
+    if (printer.printsToPdf() && !printer.pdfFileChosen()) {
+        const std::optional<std::string> path = pdfDialog.execute(
+                printer.pdfPath().empty() ? std::string(DefaultPagePdf) : printer.pdfPath());
         if (!path) {
-            ShowMessage("nothing printed");
+            showMessage("nothing printed");
             return;
         }
-        printer.SetPdfPath(*path);
+        printer.setPdfPath(*path);
     }
-    const float f = PrintFactor(page.printerpagewidth, page.printerpageheight, page.landscape);
-    printer.SetOrientation(page.landscape ? poLandscape : poPortrait);
-    ShowMessage("printing");
+    const float f = printFactor(page.printerPageWidth, page.printerPageHeight, page.landscape);
+    printer.setOrientation(page.landscape ? PageOrientation::Landscape : PageOrientation::Portrait);
+    showMessage("printing");
     // Paints only: a click let through here would start a second job inside this one.
-    ProcessMessages(TPumpMode::PaintsOnly);
-    page.selectedentry = 0; // the preview keeps its marks until the next redraw
+    processMessages(PumpMode::PaintsOnly);
+    page.selectedEntry = 0; // the preview keeps its marks until the next redraw
 
-    const bool toPdf = printer.PrintsToPdf();
-    const std::string name = toPdf ? PdfFileName(printer.PdfPath())
-                                   : printer.Printers()[std::size_t(printer.PrinterIndex())];
+    const bool toPdf = printer.printsToPdf();
+    const std::string name = toPdf ? pdfFileName(printer.pdfPath())
+                                   : printer.printers()[std::size_t(printer.printerIndex())];
     if (f <= 0) {
-        ShowErrorBox("The printer \"" + name + "\" reports no page size.", this);
-        ShowMessage("nothing printed");
+        showErrorBox("The printer \"" + name + "\" reports no page size.", this);
+        showMessage("nothing printed");
         return;
     }
-    if (!printer.BeginDoc()) {
-        ShowErrorBox(toPdf ? "The file \"" + printer.PdfPath() + "\" cannot be written."
+    if (!printer.beginDocument()) {
+        showErrorBox(toPdf ? "The file \"" + printer.pdfPath() + "\" cannot be written."
                            : "Printing on \"" + name + "\" could not start.",
                      this);
-        ShowMessage("nothing printed");
+        showMessage("nothing printed");
         return;
     }
-    DrawPrintedPage(printer.canvas(), page, f, optionscheck->isChecked());
-    printer.EndDoc();
-    ShowMessage(toPdf ? "puzzle(s) written to " + name : "puzzle(s) send to printer");
+    drawPrintedPage(printer.canvas(), page, f, optionsCheck->isChecked());
+    printer.endDocument();
+    showMessage(toPdf ? "puzzle(s) written to " + name : "puzzle(s) send to printer");
 }
 
-void PrintWindow::SpeedButton1Click() { SetModalResult(mrOk); }
+void PrintWindow::closeClicked() { setModalResult(ModalResult::Ok); }
 
-void PrintWindow::optionscheckClick() { RedrawPage(); }
+void PrintWindow::optionsClicked() { redrawPage(); }
 
-void PrintWindow::scaleRotBtnChange(TKor7RotationBtn*, std::uint8_t position)
+void PrintWindow::scaleTurned(RotaryDrum*, std::uint8_t position)
 {
-    page.printscale = ScaleOfPosition(position);
-    scaleLabel->setText(QString::fromStdString(ScaleText(page.printscale)));
-    RedrawPage();
+    page.scale = scaleOfPosition(position);
+    scaleLabel->setText(QString::fromStdString(scaleText(page.scale)));
+    redrawPage();
 }
 
-void PrintWindow::deleteBtnClick()
+void PrintWindow::deleteClicked()
 {
-    if (DeleteSelectedEntry(page))
-        RedrawPage();
+    if (deleteSelectedEntry(page))
+        redrawPage();
 }
 
-void PrintWindow::clearBtnClick()
+void PrintWindow::clearClicked()
 {
-    ClearPage(page);
-    if (!pagebitmap)
+    clearPage(page);
+    if (!pagePicture)
         return;
-    DrawPageGrid(pagebitmap->canvas());
-    overlaybitmap->canvas().Draw(0, 0, *pagebitmap);
-    ShowOverlay();
+    drawPageGrid(pagePicture->canvas());
+    overlayPicture->canvas().draw(0, 0, *pagePicture);
+    showOverlay();
 }
 
-void PrintWindow::PaintBox1MouseDown(int x, int y)
+void PrintWindow::previewMouseDown(int x, int y)
 {
-    if (PressOnPage(page, x, y))
-        RedrawPage();
+    if (pressOnPage(page, x, y))
+        redrawPage();
 }
 
-void PrintWindow::PaintBox1MouseMove(int x, int y)
+void PrintWindow::previewMouseMove(int x, int y)
 {
-    if (!DragOnPage(page, x, y))
+    if (!dragOnPage(page, x, y))
         return;
-    // Only the dragged puzzle is drawn again; the rest of the page waits in pagebitmap.
-    overlaybitmap->canvas().Draw(0, 0, *pagebitmap);
-    DrawPuzzle(overlaybitmap->canvas(), page.selectedentry, float(PreviewFactor));
-    ShowOverlay();
+    // Only the dragged puzzle is drawn again; the rest of the page waits in pagePicture.
+    overlayPicture->canvas().draw(0, 0, *pagePicture);
+    drawPuzzle(overlayPicture->canvas(), page.selectedEntry, float(PreviewFactor));
+    showOverlay();
 }
 
-void PrintWindow::PaintBox1MouseUp()
+void PrintWindow::previewMouseUp()
 {
-    ReleaseOnPage(page);
-    RedrawPage();
+    releaseOnPage(page);
+    redrawPage();
 }
 
-void PrintWindow::PaintBox1Paint() { ShowOverlay(); }
+void PrintWindow::previewPaint() { showOverlay(); }
 
-void PrintWindow::FrameControl(const QWidget* control)
+void PrintWindow::frameControl(const QWidget* control)
 {
     const int left = control->x();
     const int top = control->y();
     const int width = control->width();
     const int height = control->height();
     Canvas& c = canvas();
-    c.Pen = {FrameColour, 1};
-    c.Polyline({{left - 1, top - 1},
+    c.pen = {FrameColour, 1};
+    c.polyline({{left - 1, top - 1},
                 {left - 1, top + height},
                 {left + width, top + height},
                 {left + width, top - 1},
                 {left - 1, top - 1}});
 }
 
-void PrintWindow::FormPaint()
+void PrintWindow::paintForm()
 {
-    FrameControl(Image1);
-    FrameControl(PaintBox1);
+    frameControl(printerPicture);
+    frameControl(preview);
 }
 
-void PrintWindow::FormKeyDown(int key)
+void PrintWindow::formKeyDown(int key)
 {
-    if (key == vkEscape)
-        SetModalResult(mrOk);
+    if (key == KeyCode::Escape)
+        setModalResult(ModalResult::Ok);
 }
 
-void PrintWindow::KeyDown(int& key, TShiftState) { FormKeyDown(key); }
+void PrintWindow::keyDown(int& key, ShiftState) { formKeyDown(key); }
 
-std::string PrintWindow::Message() const { return msglabel->text().toStdString(); }
+std::string PrintWindow::message() const { return messageLine->text().toStdString(); }
 
-void PrintWindow::ShowMessage(const std::string& text)
+void PrintWindow::showMessage(const std::string& text)
 {
-    msglabel->setText(QString::fromStdString(text));
+    messageLine->setText(QString::fromStdString(text));
 }

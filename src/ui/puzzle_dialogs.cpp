@@ -2,27 +2,27 @@
 
 PuzzleOpenDialog::PuzzleOpenDialog(QWidget* parent) : parent_(parent)
 {
-    dialog_.Filter = OpenPuzzleFilter;
-    dialog_.DefaultExt = PuzzleExtension;
+    dialog_.filter = OpenPuzzleFilter;
+    dialog_.defaultExtension = PuzzleExtension;
 }
 
-std::optional<std::string> PuzzleOpenDialog::Execute()
+std::optional<std::string> PuzzleOpenDialog::execute()
 {
-    if (!dialog_.Execute(parent_))
+    if (!dialog_.execute(parent_))
         return std::nullopt;
-    return dialog_.FileName;
+    return dialog_.fileName;
 }
 
 PuzzleSaveDialog::PuzzleSaveDialog(QWidget* parent) : parent_(parent)
 {
-    dialog_.Filter = PuzzleFilter;
-    dialog_.DefaultExt = PuzzleExtension;
-    dialog_.OverwritePrompt = true;
+    dialog_.filter = PuzzleFilter;
+    dialog_.defaultExtension = PuzzleExtension;
+    dialog_.overwritePrompt = true;
 }
 
-std::optional<std::string> PuzzleSaveDialog::Execute()
+std::optional<std::string> PuzzleSaveDialog::execute()
 {
-    if (!dialog_.Execute(parent_))
+    if (!dialog_.execute(parent_))
         return std::nullopt;
-    return dialog_.FileName;
+    return dialog_.fileName;
 }

@@ -16,7 +16,7 @@ class PuzzleOpenDialog final : public PathDialog
 {
 public:
     explicit PuzzleOpenDialog(QWidget* parent);
-    std::optional<std::string> Execute() override;
+    std::optional<std::string> execute() override;
 
 private:
     QWidget* parent_;
@@ -28,7 +28,7 @@ class PuzzleSaveDialog final : public PathDialog
 {
 public:
     explicit PuzzleSaveDialog(QWidget* parent);
-    std::optional<std::string> Execute() override;
+    std::optional<std::string> execute() override;
 
 private:
     QWidget* parent_;

@@ -9,13 +9,13 @@
 
 class Canvas;
 
-// Draws entry k (1..entrycount) of the print page with its numbers and signs, and with the
+// Draws entry k (1..entryCount) of the print page with its numbers and signs, and with the
 // options of its empty cells when `withOptions` is set. Leaves the canvas's pen, brush and font
 // as it set them.
-void DrawPuzzle(Canvas& canvas, const TPrintPage& page, std::uint8_t k, float f, bool withOptions);
+void drawPuzzle(Canvas& canvas, const PrintPage& page, std::uint8_t k, float f, bool withOptions);
 
 // White sheet with a pale blue line every 20 pixels.
-void DrawPageGrid(Canvas& canvas);
+void drawPageGrid(Canvas& canvas);
 
 // Blue dots in the corners of entry k's preview square and a blue frame through them.
-void DrawSelectionMarks(Canvas& canvas, const TPrintPage& page, std::uint8_t k);
+void drawSelectionMarks(Canvas& canvas, const PrintPage& page, std::uint8_t k);

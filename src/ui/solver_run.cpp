@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include "model/solver.h"
+#include "platform/message_pump.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,7 +14,7 @@
 
 namespace {
 
-bool IsPointerInput(QEvent::Type type)
+bool isPointerInput(QEvent::Type type)
 {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -44,7 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!IsPointerInput(event->type()) || !widget || widget->window() != window_)
+        if (!isPointerInput(event->type()) || !widget || widget->window() != window_)
             return false;
         if (event->type() == QEvent::MouseButtonPress && widget == clear_)
             stop_();
@@ -59,47 +60,54 @@ private:
 
 } // namespace
 
-void TForm1::goSolveBtnBtnChange(TKorArrayBtn*, std::uint8_t, TBtnStatus status, TMouseButton)
+void MainWindow::goButtonChanged(ButtonArray*, std::uint8_t, ButtonState state, MouseButton)
 {
-    if (status != stDown || Searching())
+    if (state != ButtonState::Down || searching())
         return;
-    BeginSolverRun(model);
+    beginSolverRun(game);
+    follow();
+    // Paints only: a mouse release handled in the middle of a button's own handler would reach
+    // the button before it knows it is pressed, and leave it down.
+    processMessages(PumpMode::PaintsOnly);
     searchInputFilter_ =
-            std::make_unique<SearchInputFilter>(this, clearBtn, [this] { StopSearch(); });
+            std::make_unique<SearchInputFilter>(this, clearButton, [this] { stopSearch(); });
     qApp->installEventFilter(searchInputFilter_.get());
     searchClock_.start();
     progressShownAt_ = 0;
     searchTimer_->start(0);
-    UpdateMenu();
+    updateMenu();
     // The first slice runs at once: most presses end within it, before anything repaints.
-    SearchSlice();
+    searchSlice();
 }
 
-bool TForm1::Searching() const { return searchTimer_->isActive(); }
+bool MainWindow::searching() const { return searchTimer_->isActive(); }
 
-void TForm1::SearchSlice()
+void MainWindow::searchSlice()
 {
-    if (SolverSlice(model, solverSliceSteps)) {
-        EndSearch();
+    if (solverSlice(game, solverSliceSteps)) {
+        endSearch();
+        follow();
         return;
     }
     const qint64 elapsed = searchClock_.elapsed();
     if (elapsed - progressShownAt_ >= progressEveryMs) {
         progressShownAt_ = elapsed;
-        ShowSolverProgress(model);
+        showSolverProgress(game);
+        follow();
     }
 }
 
-void TForm1::StopSearch()
+void MainWindow::stopSearch()
 {
-    EndSearch();
-    StopSolverRun(model);
+    endSearch();
+    stopSolverRun(game);
+    follow();
 }
 
-void TForm1::EndSearch()
+void MainWindow::endSearch()
 {
     searchTimer_->stop();
-    UpdateMenu();
+    updateMenu();
     // Not deleted here: the filter may be the caller.
     if (searchInputFilter_) {
         qApp->removeEventFilter(searchInputFilter_.get());

@@ -27,20 +27,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TRun
+struct RunResult
 {
     int status = -1;
     std::string out;
     std::string err;
 };
 
-std::string ReadFile(const fs::path& path)
+std::string readFile(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes)
+void writeFile(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -49,7 +49,7 @@ void WriteFile(const fs::path& path, const std::string& bytes)
 const std::string IDLine = std::string(SmallFourID) + "\n";
 
 // A command line, its standard input, and what it must answer.
-struct TCase
+struct Case
 {
     std::vector<std::string> arguments;
     std::string input;
@@ -67,30 +67,31 @@ protected:
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("no scratch folder");
         folder_ = pattern;
-        WriteFile(Path("small.txt"), SmallFour);
-        WriteFile(Path("small.id"), IDLine);
+        writeFile(path("small.txt"), SmallFour);
+        writeFile(path("small.id"), IDLine);
     }
     ~CommandLine() override { fs::remove_all(folder_); }
 
-    fs::path Path(const std::string& name) const { return folder_ / name; }
+    fs::path path(const std::string& name) const { return folder_ / name; }
 
     // Runs a case's command line and checks what it answered.
-    void Expect(const TCase& c)
+    void expect(const Case& c)
     {
         std::string command;
         for (const std::string& a : c.arguments)
             command += " " + a;
         SCOPED_TRACE(command);
-        const TRun run = Run(c.arguments, c.input);
+        const RunResult run = runKelvaro(c.arguments, c.input);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
     }
 
     // Runs the program in the scratch folder with `input` on standard input and no display.
-    TRun Run(const std::vector<std::string>& arguments, const std::string& input = {}) const
+    RunResult runKelvaro(const std::vector<std::string>& arguments,
+                         const std::string& input = {}) const
     {
-        WriteFile(Path(".in"), input);
+        writeFile(path(".in"), input);
         std::vector<std::string> environment;
         for (char** e = environ; *e; ++e) {
             const std::string variable = *e;
@@ -116,12 +117,12 @@ protected:
                 execve(KELVARO_PROGRAM, argv.data(), envp.data());
             _exit(127);
         }
-        TRun run;
+        RunResult run;
         int status = 0;
         if (child > 0 && waitpid(child, &status, 0) == child)
             run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        run.out = ReadFile(Path(".out"));
-        run.err = ReadFile(Path(".err"));
+        run.out = readFile(path(".out"));
+        run.err = readFile(path(".err"));
         return run;
     }
 
@@ -132,15 +133,15 @@ private:
 TEST_F(CommandLine, AnswersOnItsStreamsWithItsExitStatus)
 {
     const std::string usage = "; usage: kelvaro --convert IN OUT [--to futo|block|id]\n";
-    WriteFile(Path("bad.txt"), "4\n1000\n12x0\n");
-    fs::copy_file(fs::path(KELVARO_PUZZLES_DIR) / "usp.txt", Path("usp.txt"));
+    writeFile(path("bad.txt"), "4\n1000\n12x0\n");
+    fs::copy_file(fs::path(KELVARO_PUZZLES_DIR) / "usp.txt", path("usp.txt"));
     // A damaged file may hold a number twice in a line, which no text can: here 1 in A1 and A2.
-    ASSERT_EQ(Run({"--convert", "small.txt", "twice.futo"}).status, 0);
-    std::string twice = ReadFile(Path("twice.futo"));
+    ASSERT_EQ(runKelvaro({"--convert", "small.txt", "twice.futo"}).status, 0);
+    std::string twice = readFile(path("twice.futo"));
     twice.replace(12, 4, std::string("\x02\0\0\0", 4));
-    WriteFile(Path("twice.futo"), twice);
+    writeFile(path("twice.futo"), twice);
 
-    const TCase cases[] = {
+    const Case cases[] = {
             {{"--version"}, "", 0, "kelvaro " + std::string(KelvaroVersion) + "\n", ""},
             {{"--convert", "small.txt", "-", "--to", "id"}, "", 0, IDLine, ""},
             {{"--convert", "--to", "block", "small.id", "-"}, "", 0, SmallFour, ""},
@@ -211,19 +212,19 @@ TEST_F(CommandLine, AnswersOnItsStreamsWithItsExitStatus)
              "kelvaro: twice.futo: a game ID cannot hold 1 twice in row A\n"},
             {{"--convert", "twice.futo", "copy.futo"}, "", 0, "", ""},
     };
-    for (const TCase& c : cases)
-        Expect(c);
-    EXPECT_FALSE(fs::exists(Path("out.txt"))) << "bad input writes nothing";
-    EXPECT_FALSE(fs::exists(Path("out.dat")));
+    for (const Case& c : cases)
+        expect(c);
+    EXPECT_FALSE(fs::exists(path("out.txt"))) << "bad input writes nothing";
+    EXPECT_FALSE(fs::exists(path("out.dat")));
 }
 
 TEST_F(CommandLine, SolvePrintsWhatGoShowsInItsOrder)
 {
-    WriteFile(Path("empty.txt"),
+    writeFile(path("empty.txt"),
               "4\n0000\n0000\n0000\n0000\n...\n...\n...\n...\n....\n....\n....\n");
-    WriteFile(Path("none.txt"),
+    writeFile(path("none.txt"),
               "4\n4000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n");
-    const TCase cases[] = {
+    const Case cases[] = {
             {{"--solve", "empty.txt", "--limit", "3"},
              "",
              0,
@@ -247,13 +248,13 @@ TEST_F(CommandLine, SolvePrintsWhatGoShowsInItsOrder)
              "",
              "kelvaro: missing.txt: cannot read it: No such file or directory\n"},
     };
-    for (const TCase& c : cases)
-        Expect(c);
+    for (const Case& c : cases)
+        expect(c);
 }
 
 TEST_F(CommandLine, HelpListsEveryCommandOnALineOfItsOwn)
 {
-    const TRun run = Run({"--help"});
+    const RunResult run = runKelvaro({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.starts_with("Usage: kelvaro [FILE]\n")) << run.out;
@@ -268,23 +269,23 @@ TEST_F(CommandLine, HelpListsEveryCommandOnALineOfItsOwn)
 TEST_F(CommandLine, ConvertsThroughEveryFormByTheNamesOfTheFiles)
 {
     const std::string named = "# a name\n" + std::string(SmallFour);
-    WriteFile(Path("named.txt"), named);
-    WriteFile(Path("stale.txt"), "an older file\n");
+    writeFile(path("named.txt"), named);
+    writeFile(path("stale.txt"), "an older file\n");
 
-    EXPECT_EQ(Run({"--convert", "named.txt", "stale.txt"}).status, 0);
-    EXPECT_EQ(ReadFile(Path("stale.txt")), named) << "a block keeps its name";
+    EXPECT_EQ(runKelvaro({"--convert", "named.txt", "stale.txt"}).status, 0);
+    EXPECT_EQ(readFile(path("stale.txt")), named) << "a block keeps its name";
 
-    EXPECT_EQ(Run({"--convert", "named.txt", "a.futo"}).status, 0);
-    const std::string futo = ReadFile(Path("a.futo"));
+    EXPECT_EQ(runKelvaro({"--convert", "named.txt", "a.futo"}).status, 0);
+    const std::string futo = readFile(path("a.futo"));
     EXPECT_EQ(futo.size(), 332u);
     EXPECT_TRUE(futo.starts_with("ftsk"));
 
-    EXPECT_EQ(Run({"--convert", "a.futo", "b", "--to", "id"}).status, 0);
-    EXPECT_EQ(ReadFile(Path("b")), IDLine);
-    EXPECT_EQ(Run({"--convert", "b", "c.txt"}).status, 0);
-    EXPECT_EQ(ReadFile(Path("c.txt")), SmallFour);
+    EXPECT_EQ(runKelvaro({"--convert", "a.futo", "b", "--to", "id"}).status, 0);
+    EXPECT_EQ(readFile(path("b")), IDLine);
+    EXPECT_EQ(runKelvaro({"--convert", "b", "c.txt"}).status, 0);
+    EXPECT_EQ(readFile(path("c.txt")), SmallFour);
 
-    const TRun toStandardOutput = Run({"--convert", "b", "-", "--to", "futo"});
+    const RunResult toStandardOutput = runKelvaro({"--convert", "b", "-", "--to", "futo"});
     EXPECT_EQ(toStandardOutput.status, 0);
     EXPECT_EQ(toStandardOutput.out, futo);
 }
@@ -297,43 +298,43 @@ const std::string EasyFourTwo = "# 4x4 easy #2\n4\n0010\n0002\n3100\n0400\n...\n
 
 TEST_F(CommandLine, GenerateWritesNamedBlocksOrNumberedFiles)
 {
-    const TRun one = Run({"--generate", "4", "easy", "--seed", "1"});
+    const RunResult one = runKelvaro({"--generate", "4", "easy", "--seed", "1"});
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out, EasyFourOne);
     EXPECT_EQ(one.err, "");
-    EXPECT_EQ(Run({"--generate", "4", "easy", "--seed", "1", "--count", "2"}).out,
+    EXPECT_EQ(runKelvaro({"--generate", "4", "easy", "--seed", "1", "--count", "2"}).out,
               EasyFourOne + "\n" + EasyFourTwo);
 
     // Without a seed the clock gives one, and the comment tells it.
-    const TRun clocked = Run({"--generate", "5", "hard"});
+    const RunResult clocked = runKelvaro({"--generate", "5", "hard"});
     EXPECT_EQ(clocked.status, 0);
     ASSERT_TRUE(clocked.out.starts_with("# 5x5 hard #")) << clocked.out;
     const std::string seed = clocked.out.substr(12, clocked.out.find('\n') - 12);
-    EXPECT_EQ(Run({"--generate", "5", "hard", "--seed", seed}).out, clocked.out);
+    EXPECT_EQ(runKelvaro({"--generate", "5", "hard", "--seed", seed}).out, clocked.out);
 
-    const TRun files =
-            Run({"--generate", "4", "easy", "--seed", "1", "--count", "2", "-o", "new.futo"});
+    const RunResult files = runKelvaro(
+            {"--generate", "4", "easy", "--seed", "1", "--count", "2", "-o", "new.futo"});
     EXPECT_EQ(files.status, 0);
     EXPECT_EQ(files.out, "new-1.futo: 4x4 easy #1\nnew-2.futo: 4x4 easy #2\n");
-    EXPECT_EQ(Run({"--convert", "new-2.futo", "-"}).out,
+    EXPECT_EQ(runKelvaro({"--convert", "new-2.futo", "-"}).out,
               EasyFourTwo.substr(EasyFourTwo.find('\n') + 1));
-    EXPECT_TRUE(fs::exists(Path("new-1.futo")));
-    EXPECT_FALSE(fs::exists(Path("new.futo")));
+    EXPECT_TRUE(fs::exists(path("new-1.futo")));
+    EXPECT_FALSE(fs::exists(path("new.futo")));
 
-    EXPECT_EQ(Run({"--generate", "4", "easy", "--seed", "1", "-o", "single"}).out,
+    EXPECT_EQ(runKelvaro({"--generate", "4", "easy", "--seed", "1", "-o", "single"}).out,
               "single.futo: 4x4 easy #1\n");
-    EXPECT_EQ(Run({"--convert", "single.futo", "-"}).out,
+    EXPECT_EQ(runKelvaro({"--convert", "single.futo", "-"}).out,
               EasyFourOne.substr(EasyFourOne.find('\n') + 1));
 }
 
 TEST_F(CommandLine, RatePrintsTheLevelAndTheHintPresses)
 {
-    WriteFile(Path("easy.txt"), EasyFourOne);
-    WriteFile(Path("empty.txt"),
+    writeFile(path("easy.txt"), EasyFourOne);
+    writeFile(path("empty.txt"),
               "4\n0000\n0000\n0000\n0000\n...\n...\n...\n...\n....\n....\n....\n");
-    WriteFile(Path("none.txt"),
+    writeFile(path("none.txt"),
               "4\n4000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n");
-    const TCase cases[] = {
+    const Case cases[] = {
             {{"--rate", "easy.txt"}, "", 0, "level: easy\npresses: 6\nhints: 3\n", ""},
             // The first hard puzzle of the university set: its rules leave nine cells open.
             {{"--rate", "-"},
@@ -349,15 +350,15 @@ TEST_F(CommandLine, RatePrintsTheLevelAndTheHintPresses)
              "",
              "kelvaro: missing.txt: cannot read it: No such file or directory\n"},
     };
-    for (const TCase& c : cases)
-        Expect(c);
+    for (const Case& c : cases)
+        expect(c);
 }
 
 TEST_F(CommandLine, GenerateRefusesBadArgumentsInOneLine)
 {
     const std::string usage =
             "; usage: kelvaro --generate N LEVEL [--seed S] [--count K] [-o FILE]\n";
-    const TCase cases[] = {
+    const Case cases[] = {
             {{"--generate", "3", "easy"},
              "",
              2,
@@ -396,46 +397,46 @@ TEST_F(CommandLine, GenerateRefusesBadArgumentsInOneLine)
              "kelvaro: unknown option --level" + usage},
             {{"--rate"}, "", 2, "", "kelvaro: too few arguments; usage: kelvaro --rate FILE\n"},
     };
-    for (const TCase& c : cases)
-        Expect(c);
+    for (const Case& c : cases)
+        expect(c);
 }
 
 // Pixels [left, right) x [top, bottom) of a page.
-struct TBox
+struct Box
 {
     int left = 0, top = 0, right = 0, bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
 };
 
 // A page of a PDF as pdftoppm renders it in grey at 100 dpi: six pixels for a printer pixel at
 // 600 dpi, which starts inside the margins of 10 points (83.3 printer pixels).
-struct TGreyPage
+struct GreyPage
 {
     int width = 0;
     int height = 0;
     std::string pixels; // a byte a pixel, row by row
 
-    int Grey(int x, int y) const { return std::uint8_t(pixels[std::size_t(y * width + x)]); }
-    static double At(double printerPixel) { return (printerPixel + 600.0 * 10 / 72) / 6; }
+    int grey(int x, int y) const { return std::uint8_t(pixels[std::size_t(y * width + x)]); }
+    static double at(double printerPixel) { return (printerPixel + 600.0 * 10 / 72) / 6; }
 };
 
 // Every page of `pdf`.
-std::vector<TGreyPage> GreyPages(const fs::path& pdf)
+std::vector<GreyPage> greyPages(const fs::path& pdf)
 {
     const fs::path base = pdf.parent_path() / "grey";
     const std::string command =
             "pdftoppm -r 100 -gray '" + pdf.string() + "' '" + base.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::vector<TGreyPage> pages;
+    std::vector<GreyPage> pages;
     for (int number = 1;; ++number) {
         const fs::path file = base.string() + "-" + std::to_string(number) + ".pgm";
         if (!fs::exists(file))
             break;
-        std::istringstream in(ReadFile(file));
+        std::istringstream in(readFile(file));
         std::string magic;
         int maximum = 0;
-        TGreyPage page;
+        GreyPage page;
         in >> magic >> page.width >> page.height >> maximum;
         in.get();
         page.pixels.assign(std::istreambuf_iterator<char>(in), {});
@@ -448,21 +449,21 @@ std::vector<TGreyPage> GreyPages(const fs::path& pdf)
 
 // The box of the pixels of [left, right) x [top, bottom) darker than `grey`, the puzzles' black
 // lines by default; empty when there are none.
-TBox DarkBox(const TGreyPage& page, const TBox& area, int grey = 96)
+Box darkBox(const GreyPage& page, const Box& area, int grey = 96)
 {
-    TBox box {area.right, area.bottom, area.left, area.top};
+    Box box {area.right, area.bottom, area.left, area.top};
     for (int y = std::max(area.top, 0); y < std::min(area.bottom, page.height); ++y)
         for (int x = std::max(area.left, 0); x < std::min(area.right, page.width); ++x)
-            if (page.Grey(x, y) < grey)
+            if (page.grey(x, y) < grey)
                 box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
                        std::max(box.bottom, y + 1)};
     return box;
 }
 
 // Puzzles of usp.txt, one a file: blocks separated by a blank line.
-std::vector<std::string> UspBlocks()
+std::vector<std::string> uspBlocks()
 {
-    const std::string text = ReadFile(fs::path(KELVARO_PUZZLES_DIR) / "usp.txt");
+    const std::string text = readFile(fs::path(KELVARO_PUZZLES_DIR) / "usp.txt");
     std::vector<std::string> blocks;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find("\n\n", start), text.size());
@@ -475,23 +476,23 @@ std::vector<std::string> UspBlocks()
 TEST_F(CommandLine, ABookletOfThirteenPuzzlesHasThreePagesWithEveryPuzzleInItsSlot)
 {
     // Sizes 4 to 9 twice and a 4 (usp.txt holds 16 puzzles of each size from 4 to 8).
-    const std::vector<std::string> blocks = UspBlocks();
+    const std::vector<std::string> blocks = uspBlocks();
     const int picks[] = {0, 16, 32, 48, 64, 80, 1, 17, 33, 49, 65, 81, 2};
     std::vector<std::string> arguments {"--print"};
     std::vector<int> sizes;
     for (int pick : picks) {
         const std::string name = "usp" + std::to_string(pick) + ".txt";
-        WriteFile(Path(name), blocks.at(std::size_t(pick)));
+        writeFile(path(name), blocks.at(std::size_t(pick)));
         arguments.push_back(name);
         sizes.push_back(4 + pick / 16);
     }
     arguments.insert(arguments.end(), {"-o", "booklet.pdf"});
-    const TRun run = Run(arguments);
+    const RunResult run = runKelvaro(arguments);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "") << "nothing from Qt either";
 
-    const std::vector<TGreyPage> pages = GreyPages(Path("booklet.pdf"));
+    const std::vector<GreyPage> pages = greyPages(path("booklet.pdf"));
     ASSERT_EQ(pages.size(), 3u);
     // A4 at 600 dpi inside the margins, 4792 x 6851 printer pixels, holds the 900 x 1350 sheet
     // and the credit line's 24 units under it: f = 6851 / 1374. The largest puzzle, 9 x 9 (635
@@ -504,51 +505,51 @@ TEST_F(CommandLine, ABookletOfThirteenPuzzlesHasThreePagesWithEveryPuzzleInItsSl
         int x, y;
     } places[] = {{225, 225}, {675, 225}, {225, 675}, {675, 675}, {225, 1125}, {675, 1125}};
     for (std::size_t i = 0; i < 18; ++i) {
-        const TGreyPage& page = pages[i / 6];
+        const GreyPage& page = pages[i / 6];
         const auto slot = places[i % 6];
         SCOPED_TRACE("place " + std::to_string(i + 1));
         // The slot's square of 450 page units, less a little for the pens.
-        const TBox square = {
-                int(TGreyPage::At((slot.x - 222) * f)), int(TGreyPage::At((slot.y - 222) * f)),
-                int(TGreyPage::At((slot.x + 222) * f)), int(TGreyPage::At((slot.y + 222) * f))};
-        const TBox ink = DarkBox(page, square);
+        const Box square = {
+                int(GreyPage::at((slot.x - 222) * f)), int(GreyPage::at((slot.y - 222) * f)),
+                int(GreyPage::at((slot.x + 222) * f)), int(GreyPage::at((slot.y + 222) * f))};
+        const Box ink = darkBox(page, square);
         if (i >= sizes.size()) {
             EXPECT_GE(ink.left, ink.right) << "an empty place";
             continue;
         }
         const double side = (70 * sizes[i] + 5) * s / 6;
-        EXPECT_NEAR((ink.left + ink.right) / 2.0, TGreyPage::At(slot.x * f), 1.5);
-        EXPECT_NEAR((ink.top + ink.bottom) / 2.0, TGreyPage::At(slot.y * f), 1.5);
-        EXPECT_NEAR(ink.Width(), side, 2);
-        EXPECT_NEAR(ink.Height(), side, 2);
+        EXPECT_NEAR((ink.left + ink.right) / 2.0, GreyPage::at(slot.x * f), 1.5);
+        EXPECT_NEAR((ink.top + ink.bottom) / 2.0, GreyPage::at(slot.y * f), 1.5);
+        EXPECT_NEAR(ink.width(), side, 2);
+        EXPECT_NEAR(ink.height(), side, 2);
     }
-    for (const TGreyPage& page : pages) {
-        const TBox credit =
-                DarkBox(page, {0, int(TGreyPage::At(1350 * f)), page.width, page.height}, 200);
+    for (const GreyPage& page : pages) {
+        const Box credit =
+                darkBox(page, {0, int(GreyPage::at(1350 * f)), page.width, page.height}, 200);
         EXPECT_LT(credit.left, credit.right) << "a credit line on every page";
     }
 }
 
 TEST_F(CommandLine, ABookletOnLetterAtAScaleWithTheOptions)
 {
-    const TRun run = Run({"--print", "small.txt", "--paper", "letter", "--scale", "0.75",
-                          "--options", "-o", "small.pdf"});
+    const RunResult run = runKelvaro({"--print", "small.txt", "--paper", "letter", "--scale",
+                                      "0.75", "--options", "-o", "small.pdf"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<TGreyPage> pages = GreyPages(Path("small.pdf"));
+    const std::vector<GreyPage> pages = greyPages(path("small.pdf"));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].width, 850) << "8.5 inches";
     EXPECT_EQ(pages[0].height, 1100);
     const double f = 6434.0 / 1374; // Letter: 4934 x 6434 printer pixels
-    const TBox ink = DarkBox(pages[0], {0, 0, pages[0].width, int(TGreyPage::At(450 * f))});
-    EXPECT_NEAR(ink.Width(), 285 * 0.75 * f / 6, 2) << "a 4 x 4 at scale 0.75";
+    const Box ink = darkBox(pages[0], {0, 0, pages[0].width, int(GreyPage::at(450 * f))});
+    EXPECT_NEAR(ink.width(), 285 * 0.75 * f / 6, 2) << "a 4 x 4 at scale 0.75";
     // Options: grey digits in B1, an empty cell, whose square starts 85 board pixels in.
     const double s = 0.75 * f;
     int grey = 0;
-    for (int y = int(TGreyPage::At((225 - 142.5 * 0.75) * f + 15 * s)) + 2;
-         y < int(TGreyPage::At((225 - 142.5 * 0.75) * f + 60 * s)) - 1; ++y)
-        for (int x = int(TGreyPage::At((225 - 142.5 * 0.75) * f + 85 * s)) + 2;
-             x < int(TGreyPage::At((225 - 142.5 * 0.75) * f + 130 * s)) - 1; ++x) {
-            grey += pages[0].Grey(x, y) > 96 && pages[0].Grey(x, y) < 200 ? 1 : 0;
+    for (int y = int(GreyPage::at((225 - 142.5 * 0.75) * f + 15 * s)) + 2;
+         y < int(GreyPage::at((225 - 142.5 * 0.75) * f + 60 * s)) - 1; ++y)
+        for (int x = int(GreyPage::at((225 - 142.5 * 0.75) * f + 85 * s)) + 2;
+             x < int(GreyPage::at((225 - 142.5 * 0.75) * f + 130 * s)) - 1; ++x) {
+            grey += pages[0].grey(x, y) > 96 && pages[0].grey(x, y) < 200 ? 1 : 0;
         }
     EXPECT_GT(grey, 10);
 }
@@ -558,7 +559,7 @@ TEST_F(CommandLine, PrintRefusesBadArgumentsAndUnreadablePuzzles)
     const std::string usage =
             "; usage: kelvaro --print FILE... -o OUT.pdf [--scale S] [--options] [--paper "
             "a4|letter]\n";
-    const TCase cases[] = {
+    const Case cases[] = {
             {{"--print", "small.txt"},
              "",
              2,
@@ -602,10 +603,11 @@ TEST_F(CommandLine, PrintRefusesBadArgumentsAndUnreadablePuzzles)
              "",
              "kelvaro: no/out.pdf: cannot write it\n"},
     };
-    for (const TCase& c : cases)
-        Expect(c);
-    EXPECT_FALSE(fs::exists(Path("out.pdf"))) << "bad input writes nothing";
-    EXPECT_EQ(Run({"--print", "small.txt", "-", "small.id", "-o", "out.pdf"}, IDLine).status, 0)
+    for (const Case& c : cases)
+        expect(c);
+    EXPECT_FALSE(fs::exists(path("out.pdf"))) << "bad input writes nothing";
+    EXPECT_EQ(runKelvaro({"--print", "small.txt", "-", "small.id", "-o", "out.pdf"}, IDLine).status,
+              0)
             << "any of the three forms, standard input too";
 }
 

@@ -2,68 +2,98 @@
 
 #include "model/numbers.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace modeltest {
 
-TMask Set(std::initializer_list<int> numbers)
+NumberSet setOf(std::initializer_list<int> numbers)
 {
-    TMask m = 0;
+    NumberSet m = 0;
     for (int n : numbers)
-        m |= NumberBit(n);
+        m |= numberBit(n);
     return m;
 }
 
-std::string Numbers(const TPuzzle& p)
+std::string numbers(const Puzzle& p)
 {
     std::string text;
-    for (int r = 1; r <= p.gamesize; ++r) {
-        for (int c = 1; c <= p.gamesize; ++c)
-            text += static_cast<char>('0' + MaskNumber(p.game[c][r].nr));
+    for (int r = 1; r <= p.size; ++r) {
+        for (int c = 1; c <= p.size; ++c)
+            text += static_cast<char>('0' + highestNumber(p.cells[c][r].number));
         text += '\n';
     }
     return text;
 }
 
-std::string Origins(const TPuzzle& p)
+std::string origins(const Puzzle& p)
 {
     std::string text;
-    for (int r = 1; r <= p.gamesize; ++r) {
-        for (int c = 1; c <= p.gamesize; ++c)
-            text += "GPS?"[p.game[c][r].origin < 3 ? p.game[c][r].origin : 3];
+    for (int r = 1; r <= p.size; ++r) {
+        for (int c = 1; c <= p.size; ++c)
+            text += "GPS?"[std::min(static_cast<int>(p.cells[c][r].origin), 3)];
         text += '\n';
     }
     return text;
 }
 
-bool IsSolved(const TPuzzle& p)
+bool isSolved(const Puzzle& p)
 {
-    for (int i = 1; i <= p.gamesize; ++i) {
-        TMask row = 0;
-        TMask col = 0;
-        for (int j = 1; j <= p.gamesize; ++j) {
-            row |= p.game[j][i].nr;
-            col |= p.game[i][j].nr;
+    for (int i = 1; i <= p.size; ++i) {
+        NumberSet row = 0;
+        NumberSet col = 0;
+        for (int j = 1; j <= p.size; ++j) {
+            row |= p.cells[j][i].number;
+            col |= p.cells[i][j].number;
         }
-        if (row != p.fullmask || col != p.fullmask)
+        if (row != p.allNumbers || col != p.allNumbers)
             return false;
     }
-    auto holds = [](std::uint8_t sign, TMask a, TMask b) {
-        return sign == sgNone || (sign == sgLess && a < b) || (sign == sgGreater && a > b);
+    auto holds = [](Sign sign, NumberSet a, NumberSet b) {
+        return sign == Sign::None || (sign == Sign::Less && a < b)
+                || (sign == Sign::Greater && a > b);
     };
-    for (int c = 1; c <= p.gamesize; ++c)
-        for (int r = 1; r <= p.gamesize; ++r) {
-            if (c < p.gamesize && !holds(p.game[c][r].hsign, p.game[c][r].nr, p.game[c + 1][r].nr))
+    for (int c = 1; c <= p.size; ++c)
+        for (int r = 1; r <= p.size; ++r) {
+            if (c < p.size
+                && !holds(p.cells[c][r].rightSign, p.cells[c][r].number, p.cells[c + 1][r].number))
                 return false;
-            if (r < p.gamesize && !holds(p.game[c][r].vsign, p.game[c][r].nr, p.game[c][r + 1].nr))
+            if (r < p.size
+                && !holds(p.cells[c][r].belowSign, p.cells[c][r].number, p.cells[c][r + 1].number))
                 return false;
         }
     return true;
 }
 
-void Put(TPuzzle& p, int col, int row, int n, TOrigin origin)
+void put(Puzzle& p, int col, int row, int n, Origin origin)
 {
-    p.game[col][row].nr = NumberBit(n);
-    p.game[col][row].options = 0;
-    p.game[col][row].origin = origin;
+    p.cells[col][row].number = numberBit(n);
+    p.cells[col][row].options = 0;
+    p.cells[col][row].origin = origin;
+}
+
+bool reportsNothing(const Changes& changes)
+{
+    return !changes.message && changes.board.empty() && changes.trace.empty();
+}
+
+int countOf(const Changes& changes, BoardPart part)
+{
+    return static_cast<int>(std::count_if(changes.board.begin(), changes.board.end(),
+                                          [part](const BoardChange& c) { return c.part == part; }));
+}
+
+std::vector<std::string> boardWords(const Changes& changes)
+{
+    static const char* const names[] = {"Grid", "AllCells", "Cell", "Signs", "HintMarks", "Cursor"};
+    std::vector<std::string> words;
+    for (const BoardChange& c : changes.board) {
+        std::string word = names[static_cast<int>(c.part)];
+        if (c.part == BoardPart::Cell || c.part == BoardPart::Signs || c.part == BoardPart::Cursor)
+            word += " " + std::to_string(c.col) + " " + std::to_string(c.row);
+        words.push_back(word);
+    }
+    return words;
 }
 
 } // namespace modeltest

@@ -1,8 +1,7 @@
 #pragma once
-// A fresh game with a recording view, and the grid written and read as text.
+// A fresh game, what its actions report, and the grid written and read as text.
 
 #include "puzzle_text.h"
-#include "recording_view.h"
 
 #include "model/game.h"
 
@@ -10,40 +9,48 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace modeltest {
 
 class ModelFixture : public ::testing::Test
 {
 protected:
-    ModelFixture() { g.view = &view; }
-
-    // Enters a puzzle in the tests/puzzles block format and forgets what that asked of the view.
-    void Enter(const std::string& text)
+    // Enters a puzzle in the tests/puzzles block format and forgets what that reported.
+    void enter(const std::string& text)
     {
-        EnterPuzzle(g, Puzzle(text));
-        view.Clear();
+        enterPuzzle(g, puzzleFromText(text));
+        g.takeChanges();
     }
 
-    TGame g;
-    RecordingView view {g};
+    Game g;
 };
 
+// Whether the changes hold no message, no board change and no trace line.
+bool reportsNothing(const Changes& changes);
+
+// How often the changes name a part of the board.
+int countOf(const Changes& changes, BoardPart part);
+
+// The board changes in words, in their order: "Grid", "AllCells", "Cell 2 3", "Signs 1 1",
+// "HintMarks", "Cursor 4 1".
+std::vector<std::string> boardWords(const Changes& changes);
+
 // The set of the given numbers.
-TMask Set(std::initializer_list<int> numbers);
+NumberSet setOf(std::initializer_list<int> numbers);
 
 // The numbers of the grid in use, one line per row, 0 for an empty cell: "1234\n2143\n...".
-std::string Numbers(const TPuzzle& p);
+std::string numbers(const Puzzle& p);
 
 // One letter per cell, rows as in Numbers(): G given, P player, S solver.
-std::string Origins(const TPuzzle& p);
+std::string origins(const Puzzle& p);
 
 // True when every row and column of the grid in use holds 1..N once and every sign between
 // two cells of it holds.
-bool IsSolved(const TPuzzle& p);
+bool isSolved(const Puzzle& p);
 
 // Places n at (col, row) directly, with the given origin; free sets and options are the
 // caller's business.
-void Put(TPuzzle& p, int col, int row, int n, TOrigin origin);
+void put(Puzzle& p, int col, int row, int n, Origin origin);
 
 } // namespace modeltest

@@ -4,4 +4,4 @@
 #include "model/puzzle.h"
 
 // Size, numbers, origins, options, signs and free sets of the grid in use.
-bool SamePuzzle(const TPuzzle& a, const TPuzzle& b);
+bool samePuzzle(const Puzzle& a, const Puzzle& b);

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> splitLines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -21,7 +21,7 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-std::string Trim(const std::string& s)
+std::string trim(const std::string& s)
 {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string::npos)
@@ -29,7 +29,7 @@ std::string Trim(const std::string& s)
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-void Expect(bool ok, const std::string& what)
+void expect(bool ok, const std::string& what)
 {
     if (!ok)
         throw std::runtime_error("malformed puzzle text: " + what);
@@ -37,57 +37,57 @@ void Expect(bool ok, const std::string& what)
 
 } // namespace
 
-std::vector<TextPuzzle> ParsePuzzles(const std::string& text)
+std::vector<TextPuzzle> parsePuzzles(const std::string& text)
 {
     std::vector<TextPuzzle> puzzles;
-    const auto lines = Lines(text);
+    const auto lines = splitLines(text);
     std::string name;
     for (std::size_t i = 0; i < lines.size();) {
-        const std::string line = Trim(lines[i]);
+        const std::string line = trim(lines[i]);
         if (line.empty()) {
             ++i;
             continue;
         }
         if (line[0] == '#') {
-            name = Trim(line.substr(1));
+            name = trim(line.substr(1));
             ++i;
             continue;
         }
         TextPuzzle p;
         p.name = name;
         p.size = std::stoi(line);
-        Expect(p.size >= MinGameSize && p.size <= MaxGameSize, "size " + line);
+        expect(p.size >= MinGameSize && p.size <= MaxGameSize, "size " + line);
         const auto n = static_cast<std::size_t>(p.size);
-        Expect(i + 1 + 3 * n - 1 <= lines.size(), "block too short after " + line);
+        expect(i + 1 + 3 * n - 1 <= lines.size(), "block too short after " + line);
         ++i;
         auto take = [&](std::vector<std::string>& into, std::size_t count, std::size_t width) {
             for (std::size_t k = 0; k < count; ++k, ++i) {
-                into.push_back(Trim(lines[i]));
-                Expect(into.back().size() == width, "line '" + into.back() + "'");
+                into.push_back(trim(lines[i]));
+                expect(into.back().size() == width, "line '" + into.back() + "'");
             }
         };
         take(p.givens, n, n);
-        take(p.hsigns, n, n - 1);
-        take(p.vsigns, n - 1, n);
+        take(p.rightSigns, n, n - 1);
+        take(p.belowSigns, n - 1, n);
         puzzles.push_back(p);
         name.clear();
     }
     return puzzles;
 }
 
-std::vector<TextPuzzle> LoadPuzzles(const std::string& fileName)
+std::vector<TextPuzzle> loadPuzzles(const std::string& fileName)
 {
     std::ifstream in(std::string(KELVARO_PUZZLES_DIR) + "/" + fileName);
     if (!in)
         throw std::runtime_error("cannot read puzzle file " + fileName);
     std::stringstream text;
     text << in.rdbuf();
-    return ParsePuzzles(text.str());
+    return parsePuzzles(text.str());
 }
 
-TextPuzzle Puzzle(const std::string& text) { return ParsePuzzles(text).at(0); }
+TextPuzzle puzzleFromText(const std::string& text) { return parsePuzzles(text).at(0); }
 
-std::string EmptyPuzzleText(int n)
+std::string emptyPuzzleText(int n)
 {
     std::string text = std::to_string(n) + "\n";
     for (int r = 0; r < n; ++r)
@@ -99,28 +99,28 @@ std::string EmptyPuzzleText(int n)
     return text;
 }
 
-void EnterPuzzle(TGame& g, const TextPuzzle& puzzle)
+void enterPuzzle(Game& g, const TextPuzzle& puzzle)
 {
-    SetGameSize(g, static_cast<std::uint8_t>(puzzle.size));
-    cleargame(g);
+    setGameSize(g, static_cast<std::uint8_t>(puzzle.size));
+    clearGrid(g);
     for (int r = 1; r <= puzzle.size; ++r)
         for (int c = 1; c <= puzzle.size; ++c) {
-            TCell& cell = g.game[c][r];
+            Cell& cell = g.puzzle.cells[c][r];
             const auto i = static_cast<std::size_t>(r - 1);
             const auto j = static_cast<std::size_t>(c - 1);
             const char given = puzzle.givens[i][j];
             if (given >= '1' && given <= '9') {
-                cell.nr = NumberBit(given - '0');
-                cell.origin = ogGiven;
+                cell.number = numberBit(given - '0');
+                cell.origin = Origin::Given;
             }
             if (c < puzzle.size) {
-                const char h = puzzle.hsigns[i][j];
-                cell.hsign = h == '<' ? sgLess : h == '>' ? sgGreater : sgNone;
+                const char h = puzzle.rightSigns[i][j];
+                cell.rightSign = h == '<' ? Sign::Less : h == '>' ? Sign::Greater : Sign::None;
             }
             if (r < puzzle.size) {
-                const char v = puzzle.vsigns[i][j];
-                cell.vsign = v == '^' ? sgLess : v == 'v' ? sgGreater : sgNone;
+                const char v = puzzle.belowSigns[i][j];
+                cell.belowSign = v == '^' ? Sign::Less : v == 'v' ? Sign::Greater : Sign::None;
             }
         }
-    CalcAllOptions(g);
+    calcAllOptions(g.puzzle);
 }

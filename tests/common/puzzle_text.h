@@ -20,20 +20,20 @@ struct TextPuzzle
 {
     std::string name; // the comment line before the block, without '#'
     int size = 0;
-    std::vector<std::string> givens; // size lines of size digits
-    std::vector<std::string> hsigns; // size lines of size-1 chars
-    std::vector<std::string> vsigns; // size-1 lines of size chars
+    std::vector<std::string> givens;     // size lines of size digits
+    std::vector<std::string> rightSigns; // size lines of size-1 chars
+    std::vector<std::string> belowSigns; // size-1 lines of size chars
 };
 
 // Parses every block of a text; throws std::runtime_error on a malformed block.
-std::vector<TextPuzzle> ParsePuzzles(const std::string& text);
+std::vector<TextPuzzle> parsePuzzles(const std::string& text);
 // Reads a file of tests/puzzles by its name, e.g. "usp.txt".
-std::vector<TextPuzzle> LoadPuzzles(const std::string& fileName);
-// The one-block shorthand for tests: ParsePuzzles(text).at(0).
-TextPuzzle Puzzle(const std::string& text);
+std::vector<TextPuzzle> loadPuzzles(const std::string& fileName);
+// The one-block shorthand for tests: parsePuzzles(text).at(0).
+TextPuzzle puzzleFromText(const std::string& text);
 // The text of an n x n puzzle without givens or signs.
-std::string EmptyPuzzleText(int n);
+std::string emptyPuzzleText(int n);
 
-// Makes the puzzle the current game as a freshly entered one: SetGameSize, cleargame, the
-// givens as ogGiven numbers, the signs, then CalcAllOptions. Mode and view are not touched.
-void EnterPuzzle(TGame& g, const TextPuzzle& puzzle);
+// Makes the puzzle the current game as a freshly entered one: setGameSize, clearGrid, the
+// givens as Origin::Given numbers, the signs, then calcAllOptions. Mode and view are not touched.
+void enterPuzzle(Game& g, const TextPuzzle& puzzle);

@@ -5,48 +5,48 @@
 
 namespace {
 
-// A game holding the puzzle, no search under way, shown nowhere.
-TGame GameOf(const TPuzzle& puzzle)
+// A game holding the puzzle, no search under way.
+Game gameOf(const Puzzle& puzzle)
 {
-    TGame g;
-    static_cast<TPuzzle&>(g) = puzzle;
+    Game g;
+    g.puzzle = puzzle;
     return g;
 }
 
 } // namespace
 
-WrittenSearchRun RunWrittenSearch(const TPuzzle& start, std::size_t maxSolutions)
+WrittenSearchRun runWrittenSearch(const Puzzle& start, std::size_t maxSolutions)
 {
     WrittenSearchRun run;
-    TGame g = GameOf(start);
+    Game g = gameOf(start);
     while (run.solutions.size() < maxSolutions) {
-        SolveGame(g);
-        if (g.solvestate != 1) {
+        solveGame(g);
+        if (g.solver.status != SolveStatus::SolutionShown) {
             run.ended = true;
-            run.end = g;
+            run.end = g.puzzle;
             break;
         }
-        run.solutions.push_back(g);
+        run.solutions.push_back(g.puzzle);
     }
     return run;
 }
 
-std::size_t CountWrittenSearchSolutions(const TPuzzle& start, std::size_t maxSolutions)
+std::size_t countWrittenSearchSolutions(const Puzzle& start, std::size_t maxSolutions)
 {
-    TGame g = GameOf(start);
+    Game g = gameOf(start);
     std::size_t solutions = 0;
     while (solutions < maxSolutions) {
-        SolveGame(g);
-        if (g.solvestate != 1)
+        solveGame(g);
+        if (g.solver.status != SolveStatus::SolutionShown)
             break;
         ++solutions;
     }
     return solutions;
 }
 
-TPuzzle EnteredPuzzle(const TextPuzzle& puzzle)
+Puzzle enteredPuzzle(const TextPuzzle& puzzle)
 {
-    TGame g;
-    EnterPuzzle(g, puzzle);
-    return g;
+    Game g;
+    enterPuzzle(g, puzzle);
+    return g.puzzle;
 }

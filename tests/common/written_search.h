@@ -12,16 +12,16 @@
 // ended; `ended` is false when the cap on solutions stopped it first.
 struct WrittenSearchRun
 {
-    std::vector<TPuzzle> solutions;
+    std::vector<Puzzle> solutions;
     bool ended = false;
-    TPuzzle end;
+    Puzzle end;
 };
 
-WrittenSearchRun RunWrittenSearch(const TPuzzle& start, std::size_t maxSolutions);
+WrittenSearchRun runWrittenSearch(const Puzzle& start, std::size_t maxSolutions);
 
 // The same run without keeping the grids, for timing: the number of solutions shown before the
 // search ended or the cap stopped it.
-std::size_t CountWrittenSearchSolutions(const TPuzzle& start, std::size_t maxSolutions);
+std::size_t countWrittenSearchSolutions(const Puzzle& start, std::size_t maxSolutions);
 
-// The puzzle as EnterPuzzle leaves the game: givens, signs, exact free sets and options.
-TPuzzle EnteredPuzzle(const TextPuzzle& puzzle);
+// The puzzle as enterPuzzle leaves the game: givens, signs, exact free sets and options.
+Puzzle enteredPuzzle(const TextPuzzle& puzzle);

@@ -14,57 +14,57 @@
 using Log = std::vector<std::string>;
 
 // The arrays count and size in bytes; the tests count in ints.
-inline std::uint8_t U8(int value) { return static_cast<std::uint8_t>(value); }
+inline std::uint8_t u8(int value) { return static_cast<std::uint8_t>(value); }
 
 class ButtonArrayFixture : public ::testing::Test
 {
 protected:
     QWidget window;
-    TKorArrayBtn array {&window};
+    ButtonArray array {&window};
     Mouse mouse {array};
     Log log;
 
     void SetUp() override
     {
-        array.SetRows(1);
-        array.SetColumns(4);
-        array.onBtnPaint = [this](TKorArrayBtn* sender, std::uint8_t nr, TBtnStatus look) {
+        array.setRows(1);
+        array.setColumns(4);
+        array.onButtonPaint = [this](ButtonArray* sender, std::uint8_t nr, ButtonState look) {
             EXPECT_EQ(sender, &array);
-            log.push_back("paint " + std::to_string(nr) + " " + Name(look));
+            log.push_back("paint " + std::to_string(nr) + " " + name(look));
         };
-        array.onBtnChange = [this](TKorArrayBtn* sender, std::uint8_t nr, TBtnStatus status,
-                                   TMouseButton button) {
+        array.onButtonChange = [this](ButtonArray* sender, std::uint8_t nr, ButtonState status,
+                                      MouseButton button) {
             EXPECT_EQ(sender, &array);
             static const char* const buttons[] = {"left", "right", "middle"};
-            log.push_back("change " + std::to_string(nr) + " " + Name(status) + " "
-                          + buttons[button]);
+            log.push_back("change " + std::to_string(nr) + " " + name(status) + " "
+                          + buttons[static_cast<int>(button)]);
         };
-        array.Update();
+        array.repaintNow();
         log.clear();
     }
 
-    static std::string Name(TBtnStatus status)
+    static std::string name(ButtonState status)
     {
         static const char* const names[] = {"hidden", "flat", "down", "hi"};
-        return names[status];
+        return names[static_cast<int>(status)];
     }
 
     // What happened since the last call.
-    Log Take() { return std::exchange(log, {}); }
+    Log take() { return std::exchange(log, {}); }
 
-    TPoint Middle(int nr) const
+    Point middle(int nr) const
     {
-        const TRect r = array.BtnRect(U8(nr));
+        const Rect r = array.buttonRect(u8(nr));
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
-    void MoveOnto(int nr) { mouse.Move(Middle(nr).x, Middle(nr).y); }
-    void Press(int nr, Qt::MouseButton button = Qt::LeftButton)
+    void moveOnto(int nr) { mouse.move(middle(nr).x, middle(nr).y); }
+    void press(int nr, Qt::MouseButton button = Qt::LeftButton)
     {
-        mouse.Press(Middle(nr).x, Middle(nr).y, button);
+        mouse.press(middle(nr).x, middle(nr).y, button);
     }
-    void Release(int nr, Qt::MouseButton button = Qt::LeftButton)
+    void release(int nr, Qt::MouseButton button = Qt::LeftButton)
     {
-        mouse.Release(Middle(nr).x, Middle(nr).y, button);
+        mouse.release(middle(nr).x, middle(nr).y, button);
     }
-    TColor SurfaceAt(int x, int y) { return FromQColor(array.Surface().pixelColor(x, y)); }
+    Colour surfaceAt(int x, int y) { return fromQColor(array.surface().pixelColor(x, y)); }
 };

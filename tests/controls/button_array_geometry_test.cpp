@@ -4,73 +4,74 @@
 
 namespace {
 
-// The sensitive area of a button is its rectangle without the BtnEdge + 1 leftmost and topmost
-// and the BtnEdge rightmost and bottommost pixels.
+// The sensitive area of a button is its rectangle without the buttonEdge + 1 leftmost and topmost
+// and the buttonEdge rightmost and bottommost pixels.
 class ButtonArrayHitTest : public ButtonArrayFixture, public ::testing::WithParamInterface<int>
 {
 protected:
     void SetUp() override
     {
         ButtonArrayFixture::SetUp();
-        array.SetRows(2);
-        array.SetColumns(2);
-        array.SetBtnEdge(U8(GetParam()));
-        array.Update();
+        array.setRows(2);
+        array.setColumns(2);
+        array.setButtonEdge(u8(GetParam()));
+        array.repaintNow();
     }
 
     // Expected from the rectangles alone.
-    std::uint8_t ButtonAt(int x, int y) const
+    std::uint8_t buttonAt(int x, int y) const
     {
         const int edge = GetParam();
         for (int nr = 0; nr < 4; ++nr) {
-            const TRect r = array.BtnRect(U8(nr));
+            const Rect r = array.buttonRect(u8(nr));
             if (x >= r.left + edge + 1 && x < r.right - edge && y >= r.top + edge + 1
                 && y < r.bottom - edge)
-                return U8(nr);
+                return u8(nr);
         }
-        return TKorArrayBtn::NoBtn;
+        return ButtonArray::NoButton;
     }
 
-    void ExpectHover(int x, int y)
+    void expectHover(int x, int y)
     {
-        mouse.Move(x, y);
-        const std::uint8_t expected = ButtonAt(x, y);
-        ASSERT_EQ(array.HoverBtn(), expected) << x << ", " << y;
-        ASSERT_EQ(array.Cursor(), expected == TKorArrayBtn::NoBtn ? crArrow : crHandPoint)
+        mouse.move(x, y);
+        const std::uint8_t expected = buttonAt(x, y);
+        ASSERT_EQ(array.hoverButton(), expected) << x << ", " << y;
+        ASSERT_EQ(array.pointer(),
+                  expected == ButtonArray::NoButton ? PointerShape::Arrow : PointerShape::HandPoint)
                 << x << ", " << y;
     }
 };
 
 TEST_P(ButtonArrayHitTest, AcrossTheMiddleOfEachRowAndColumn)
 {
-    MoveOnto(3); // start from a button, so that the first dead pixel shows the arrow
+    moveOnto(3); // start from a button, so that the first dead pixel shows the arrow
     for (int nr : {0, 3}) {
         for (int x = -3; x < array.width() + 3; ++x)
-            ExpectHover(x, Middle(nr).y);
+            expectHover(x, middle(nr).y);
         for (int y = -3; y < array.height() + 3; ++y)
-            ExpectHover(Middle(nr).x, y);
+            expectHover(middle(nr).x, y);
     }
 }
 
 TEST_P(ButtonArrayHitTest, OutermostPixelsOfAButtonAreDead)
 {
     const int edge = GetParam();
-    const TRect r = array.BtnRect(3);
-    const int y = Middle(3).y;
-    mouse.Move(r.left + edge + 1, y);
-    EXPECT_EQ(array.HoverBtn(), 3);
-    mouse.Move(r.left + edge, y);
-    EXPECT_EQ(array.HoverBtn(), TKorArrayBtn::NoBtn);
+    const Rect r = array.buttonRect(3);
+    const int y = middle(3).y;
+    mouse.move(r.left + edge + 1, y);
+    EXPECT_EQ(array.hoverButton(), 3);
+    mouse.move(r.left + edge, y);
+    EXPECT_EQ(array.hoverButton(), ButtonArray::NoButton);
     EXPECT_EQ(array.cursor().shape(), Qt::ArrowCursor);
-    mouse.Move(r.right - 1 - edge, y);
-    EXPECT_EQ(array.HoverBtn(), 3);
+    mouse.move(r.right - 1 - edge, y);
+    EXPECT_EQ(array.hoverButton(), 3);
     EXPECT_EQ(array.cursor().shape(), Qt::PointingHandCursor);
-    Take();
-    mouse.Move(r.right - edge, y);
-    EXPECT_EQ(array.HoverBtn(), TKorArrayBtn::NoBtn);
+    take();
+    mouse.move(r.right - edge, y);
+    EXPECT_EQ(array.hoverButton(), ButtonArray::NoButton);
     // The highlight goes with it.
-    EXPECT_EQ(Take(), Log {"paint 3 flat"});
-    EXPECT_EQ(SurfaceAt(Middle(3).x, r.top), DefaultBtnColors.Line);
+    EXPECT_EQ(take(), Log {"paint 3 flat"});
+    EXPECT_EQ(surfaceAt(middle(3).x, r.top), DefaultButtonColours.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ButtonArrayHitTest, ::testing::Values(1, 2));
@@ -80,23 +81,23 @@ using ButtonArrayGeometry = ButtonArrayFixture;
 TEST_F(ButtonArrayGeometry, DefaultsAfterCreation)
 {
     QWidget parent;
-    const TKorArrayBtn fresh(&parent);
+    const ButtonArray fresh(&parent);
     EXPECT_EQ(fresh.width(), 105);
     EXPECT_EQ(fresh.height(), 85);
-    EXPECT_EQ(fresh.BtnShape(), bs3D);
-    EXPECT_EQ(fresh.BtnEdge(), 1);
-    EXPECT_EQ(fresh.HoverBtn(), TKorArrayBtn::NoBtn);
-    EXPECT_EQ(fresh.PressedBtn(), TKorArrayBtn::NoBtn);
-    EXPECT_EQ(&fresh.BtnColors(), &DefaultBtnColors);
+    EXPECT_EQ(fresh.buttonShape(), ButtonShape::Raised);
+    EXPECT_EQ(fresh.buttonEdge(), 1);
+    EXPECT_EQ(fresh.hoverButton(), ButtonArray::NoButton);
+    EXPECT_EQ(fresh.pressedButton(), ButtonArray::NoButton);
+    EXPECT_EQ(&fresh.buttonColours(), &DefaultButtonColours);
     for (int nr = 0; nr < 4; ++nr)
-        EXPECT_EQ(fresh.BtnStates()[nr], 0x50) << nr;
-    EXPECT_EQ(fresh.BtnStates()[4], 0);
+        EXPECT_EQ(fresh.buttonStates()[nr], 0x50) << nr;
+    EXPECT_EQ(fresh.buttonStates()[4], 0);
 }
 
 struct GridCase
 {
     const char* name;
-    std::vector<std::pair<char, int>> steps; // 'R' SetRows, 'C' SetColumns, from 2 x 2
+    std::vector<std::pair<char, int>> steps; // 'R' setRows, 'C' setColumns, from 2 x 2
     int rows;
     int columns;
 };
@@ -106,14 +107,14 @@ class ButtonArrayGrid : public ButtonArrayFixture, public ::testing::WithParamIn
 
 TEST_P(ButtonArrayGrid, StaysWithinFortyEightButtons)
 {
-    array.SetRows(2);
-    array.SetColumns(2);
+    array.setRows(2);
+    array.setColumns(2);
     for (auto [what, value] : GetParam().steps)
-        what == 'R' ? array.SetRows(U8(value)) : array.SetColumns(U8(value));
-    EXPECT_EQ(array.Rows(), GetParam().rows);
-    EXPECT_EQ(array.Columns(), GetParam().columns);
-    EXPECT_EQ(array.GetBtnState(U8(GetParam().rows * GetParam().columns - 1)), stFlat);
-    EXPECT_EQ(array.GetBtnState(U8(GetParam().rows * GetParam().columns)), stHidden);
+        what == 'R' ? array.setRows(u8(value)) : array.setColumns(u8(value));
+    EXPECT_EQ(array.rows(), GetParam().rows);
+    EXPECT_EQ(array.columns(), GetParam().columns);
+    EXPECT_EQ(array.buttonState(u8(GetParam().rows * GetParam().columns - 1)), ButtonState::Up);
+    EXPECT_EQ(array.buttonState(u8(GetParam().rows * GetParam().columns)), ButtonState::Hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,15 +135,15 @@ TEST_F(ButtonArrayGeometry, ButtonSizeAndEdgeClamps)
     const std::vector<std::tuple<int, int, int>> sizes {
             {5, 10, 10}, {0, 10, 10}, {9, 10, 10}, {10, 10, 10}, {11, 11, 11}, {255, 255, 255}};
     for (auto [given, width, height] : sizes) {
-        array.SetBtnWidth(U8(given));
-        array.SetBtnHeight(U8(given));
-        EXPECT_EQ(array.BtnWidth(), width) << given;
-        EXPECT_EQ(array.BtnHeight(), height) << given;
+        array.setButtonWidth(u8(given));
+        array.setButtonHeight(u8(given));
+        EXPECT_EQ(array.buttonWidth(), width) << given;
+        EXPECT_EQ(array.buttonHeight(), height) << given;
     }
     for (auto [given, edge] :
          std::vector<std::pair<int, int>> {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {255, 2}}) {
-        array.SetBtnEdge(U8(given));
-        EXPECT_EQ(array.BtnEdge(), edge) << given;
+        array.setButtonEdge(u8(given));
+        EXPECT_EQ(array.buttonEdge(), edge) << given;
     }
 }
 
@@ -160,16 +161,16 @@ class ButtonArrayFit : public ButtonArrayFixture, public ::testing::WithParamInt
 TEST_P(ButtonArrayFit, SizeFollowsTheGrid)
 {
     const FitCase& c = GetParam();
-    array.SetRows(U8(c.rows));
-    array.SetColumns(U8(c.columns));
-    array.SetBtnWidth(U8(c.width));
-    array.SetBtnHeight(U8(c.height));
-    array.SetBtnSpacing(U8(c.spacing));
-    array.SetBorder(U8(c.border));
+    array.setRows(u8(c.rows));
+    array.setColumns(u8(c.columns));
+    array.setButtonWidth(u8(c.width));
+    array.setButtonHeight(u8(c.height));
+    array.setButtonSpacing(u8(c.spacing));
+    array.setBorder(u8(c.border));
     EXPECT_EQ(array.width(), c.fitWidth);
     EXPECT_EQ(array.height(), c.fitHeight);
-    EXPECT_EQ(array.Surface().size(), QSize(c.fitWidth, c.fitHeight));
-    const TRect last = array.BtnRect(U8(c.rows * c.columns - 1));
+    EXPECT_EQ(array.surface().size(), QSize(c.fitWidth, c.fitHeight));
+    const Rect last = array.buttonRect(u8(c.rows * c.columns - 1));
     EXPECT_EQ(last.right + c.border, c.fitWidth);
     EXPECT_EQ(last.bottom + c.border, c.fitHeight);
 }
@@ -188,25 +189,25 @@ INSTANTIATE_TEST_SUITE_P(Windows, ButtonArrayFit,
 
 TEST_F(ButtonArrayGeometry, ButtonRectanglesGoRowByRow)
 {
-    array.SetRows(2);
-    array.SetColumns(3);
-    array.SetBtnWidth(60);
-    array.SetBtnHeight(30);
-    array.SetBtnSpacing(2);
-    array.SetBorder(2);
-    EXPECT_EQ(array.BtnRect(0), (TRect {2, 2, 62, 32}));
-    EXPECT_EQ(array.BtnRect(2), (TRect {126, 2, 186, 32}));
-    EXPECT_EQ(array.BtnRect(4), (TRect {64, 34, 124, 64}));
+    array.setRows(2);
+    array.setColumns(3);
+    array.setButtonWidth(60);
+    array.setButtonHeight(30);
+    array.setButtonSpacing(2);
+    array.setBorder(2);
+    EXPECT_EQ(array.buttonRect(0), (Rect {2, 2, 62, 32}));
+    EXPECT_EQ(array.buttonRect(2), (Rect {126, 2, 186, 32}));
+    EXPECT_EQ(array.buttonRect(4), (Rect {64, 34, 124, 64}));
 }
 
 TEST_F(ButtonArrayGeometry, PlacedControlKeepsItsPlaceWhenItsGridChanges)
 {
-    array.SetBounds(688, 64, 10, 10);
-    array.SetColumns(3);
+    array.setBounds(688, 64, 10, 10);
+    array.setColumns(3);
     EXPECT_EQ(array.geometry(), QRect(688, 64, 150, 50));
 }
 
-// Flat corners are BtnHeight div 2, kept within 10..40: compared with a rounded rectangle of
+// Flat corners are buttonHeight div 2, kept within 10..40: compared with a rounded rectangle of
 // that corner drawn on its own.
 class ButtonArrayCorner : public ButtonArrayFixture,
                           public ::testing::WithParamInterface<std::pair<int, int>>
@@ -215,26 +216,26 @@ class ButtonArrayCorner : public ButtonArrayFixture,
 TEST_P(ButtonArrayCorner, FlatCornerSize)
 {
     const auto [height, corner] = GetParam();
-    array.SetRows(1);
-    array.SetColumns(1);
-    array.SetBorder(0);
-    array.SetBtnWidth(120);
-    array.SetBtnHeight(U8(height));
-    array.SetBtnShape(bsFlat);
-    array.Update();
+    array.setRows(1);
+    array.setColumns(1);
+    array.setBorder(0);
+    array.setButtonWidth(120);
+    array.setButtonHeight(u8(height));
+    array.setButtonShape(ButtonShape::Flat);
+    array.repaintNow();
 
-    Bitmap expected(pf32bit, 120, height);
+    Bitmap expected(PixelFormat::Rgb32, 120, height);
     Canvas& c = expected.canvas();
-    c.Brush = {array.Color(), bsSolid};
-    c.FillRect({0, 0, 120, height});
-    c.Pen = {DefaultBtnColors.Line, 1};
-    c.Brush.Color = DefaultBtnColors.Face;
-    c.RoundRect(1, 1, 120, height, corner, corner);
-    EXPECT_EQ(array.Surface(), expected.Image());
+    c.brush = {array.colour(), BrushStyle::Solid};
+    c.fillRect({0, 0, 120, height});
+    c.pen = {DefaultButtonColours.line, 1};
+    c.brush.colour = DefaultButtonColours.face;
+    c.roundRect(1, 1, 120, height, corner, corner);
+    EXPECT_EQ(array.surface(), expected.image());
 
     // The comparison tells neighbouring sizes apart.
-    c.RoundRect(1, 1, 120, height, corner + 2, corner + 2);
-    EXPECT_NE(array.Surface(), expected.Image());
+    c.roundRect(1, 1, 120, height, corner + 2, corner + 2);
+    EXPECT_NE(array.surface(), expected.image());
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ButtonArrayCorner,

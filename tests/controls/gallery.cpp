@@ -16,5 +16,5 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return GalleryPicture().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return galleryPicture().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

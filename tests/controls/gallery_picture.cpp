@@ -13,60 +13,61 @@ namespace {
 constexpr int kMargin = 10;
 
 // Captions as the main window draws them: centred, larger and bold when hovered.
-void DrawCaption(TKorArrayBtn* sender, std::uint8_t nr, TBtnStatus look)
+void drawCaption(ButtonArray* sender, std::uint8_t nr, ButtonState look)
 {
     static const char* const captions[] = {"up", "down", "hover"};
     Canvas& c = sender->canvas();
-    c.Font = {"arial", look == stHI ? 22 : 20, TFontStyles(look == stHI ? fsBold : 0), clBlue};
-    c.Brush.Style = bsClear;
-    const TRect r = sender->BtnRect(nr);
+    c.font = {"arial", look == ButtonState::Hover ? 22 : 20,
+              FontStyles(look == ButtonState::Hover ? FontStyle::Bold : 0), Colours::Blue};
+    c.brush.style = BrushStyle::Clear;
+    const Rect r = sender->buttonRect(nr);
     const std::string text = captions[nr];
-    c.TextOut(r.left + (sender->BtnWidth() - c.TextWidth(text)) / 2,
-              r.top + (sender->BtnHeight() - c.TextHeight(text)) / 2, text);
+    c.textOut(r.left + (sender->buttonWidth() - c.textWidth(text)) / 2,
+              r.top + (sender->buttonHeight() - c.textHeight(text)) / 2, text);
 }
 
 } // namespace
 
-QImage GalleryPicture()
+QImage galleryPicture()
 {
     QImage page(420, 330, QImage::Format_RGB32);
-    page.fill(ToQColor(clBtnFace));
+    page.fill(toQColor(Colours::ButtonFace));
     QPainter painter(&page);
     QWidget window;
     int y = kMargin;
-    for (TBtnShape shape : {bs3D, bsFlat}) {
+    for (ButtonShape shape : {ButtonShape::Raised, ButtonShape::Flat}) {
         for (int edge : {1, 2}) {
-            TKorArrayBtn array(&window);
-            array.SetRows(1);
-            array.SetColumns(3);
-            array.SetBtnWidth(85);
-            array.SetBtnHeight(36);
-            array.SetBtnSpacing(5);
-            array.SetBorder(4);
-            array.SetBtnShape(shape);
-            array.SetBtnEdge(std::uint8_t(edge));
-            array.onBtnPaint = DrawCaption;
-            array.Update();
-            array.BtnDown(1);
-            array.PaintBtn(2, stHI);
-            painter.drawImage(kMargin, y, array.Surface());
+            ButtonArray array(&window);
+            array.setRows(1);
+            array.setColumns(3);
+            array.setButtonWidth(85);
+            array.setButtonHeight(36);
+            array.setButtonSpacing(5);
+            array.setBorder(4);
+            array.setButtonShape(shape);
+            array.setButtonEdge(std::uint8_t(edge));
+            array.onButtonPaint = drawCaption;
+            array.repaintNow();
+            array.setButtonDown(1);
+            array.paintButton(2, ButtonState::Hover);
+            painter.drawImage(kMargin, y, array.surface());
             y += array.height() + kMargin;
         }
     }
 
     int x = 300;
     for (int position : {0, 10, 15}) {
-        TKor7RotationBtn drum(&window);
-        drum.SetBounds(0, 0, 30, 100);
-        drum.SetPosition(std::uint8_t(position));
-        drum.SetMaximum(15);
-        painter.drawImage(x, kMargin, drum.Surface());
+        RotaryDrum drum(&window);
+        drum.setBounds(0, 0, 30, 100);
+        drum.setPosition(std::uint8_t(position));
+        drum.setMaximum(15);
+        painter.drawImage(x, kMargin, drum.surface());
         x += 40;
     }
-    TKor7RotationBtn lying(&window);
-    lying.SetOrientation(orHorizontal);
-    lying.SetPosition(5);
-    painter.drawImage(300, 130, lying.Surface());
+    RotaryDrum lying(&window);
+    lying.setOrientation(Orientation::Horizontal);
+    lying.setPosition(5);
+    painter.drawImage(300, 130, lying.surface());
     painter.end();
     return page;
 }

@@ -4,4 +4,4 @@
 
 #include <QImage>
 
-QImage GalleryPicture();
+QImage galleryPicture();

@@ -12,30 +12,30 @@ class Mouse
 public:
     explicit Mouse(QWidget& target) : target_(target) { }
 
-    void Move(int x, int y) { Send(QEvent::MouseMove, x, y, Qt::NoButton); }
-    void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    void move(int x, int y) { send(QEvent::MouseMove, x, y, Qt::NoButton); }
+    void press(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
         held_ |= button;
-        Send(QEvent::MouseButtonPress, x, y, button);
+        send(QEvent::MouseButtonPress, x, y, button);
     }
-    void Release(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    void release(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
         held_ &= ~button;
-        Send(QEvent::MouseButtonRelease, x, y, button);
+        send(QEvent::MouseButtonRelease, x, y, button);
     }
-    void Enter()
+    void enter()
     {
         QEnterEvent event(QPointF(0, 0), QPointF(0, 0), target_.mapToGlobal(QPointF(0, 0)));
         QApplication::sendEvent(&target_, &event);
     }
-    void Leave()
+    void leave()
     {
         QEvent event(QEvent::Leave);
         QApplication::sendEvent(&target_, &event);
     }
 
 private:
-    void Send(QEvent::Type type, int x, int y, Qt::MouseButton button)
+    void send(QEvent::Type type, int x, int y, Qt::MouseButton button)
     {
         const QPointF local(x + 0.5, y + 0.5); // the middle of pixel (x, y)
         QMouseEvent event(type, local, target_.mapToGlobal(local), button, held_, Qt::NoModifier);

@@ -10,11 +10,11 @@ namespace {
 
 TEST(ReferenceDrawing, GalleryIsTheSamePixelForPixel)
 {
-    Canvas::SetReferenceDrawing(true);
-    const QImage reference = GalleryPicture();
-    Canvas::SetReferenceDrawing(false);
-    const QImage drawn = GalleryPicture();
-    EXPECT_EQ(Difference(drawn, reference), "");
+    Canvas::setReferenceDrawing(true);
+    const QImage reference = galleryPicture();
+    Canvas::setReferenceDrawing(false);
+    const QImage drawn = galleryPicture();
+    EXPECT_EQ(difference(drawn, reference), "");
 }
 
 } // namespace

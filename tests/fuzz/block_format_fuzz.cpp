@@ -19,25 +19,25 @@ constexpr char Target[] = "block format fuzz";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    TPuzzle puzzle = UntouchedPuzzle();
+    Puzzle puzzle = untouchedPuzzle();
     std::string name = "untouched";
     std::string error;
-    if (!ReadBlock(text, puzzle, name, error)) {
-        Require(IsOneLine(error), Target, "a refusal without a one-line reason");
-        Require(SamePuzzle(puzzle, UntouchedPuzzle()) && name == "untouched", Target,
+    if (!readBlock(text, puzzle, name, error)) {
+        require(isOneLine(error), Target, "a refusal without a one-line reason");
+        require(samePuzzle(puzzle, untouchedPuzzle()) && name == "untouched", Target,
                 "a refused text changed the puzzle: " + error);
         return 0;
     }
-    const std::string fault = FreshlyEnteredFault(puzzle);
-    Require(fault.empty(), Target, "read " + fault);
+    const std::string fault = freshlyEnteredFault(puzzle);
+    require(fault.empty(), Target, "read " + fault);
 
-    const std::string written = WriteBlock(puzzle, name);
-    TPuzzle again;
+    const std::string written = writeBlock(puzzle, name);
+    Puzzle again;
     std::string againName;
-    Require(ReadBlock(written, again, againName, error), Target,
+    require(readBlock(written, again, againName, error), Target,
             "refuses the block it wrote: " + error);
-    Require(SamePuzzle(again, puzzle) && againName == name, Target,
+    require(samePuzzle(again, puzzle) && againName == name, Target,
             "the block it wrote reads to another puzzle");
-    Require(WriteBlock(again, againName) == written, Target, "writes the same puzzle otherwise");
+    require(writeBlock(again, againName) == written, Target, "writes the same puzzle otherwise");
     return 0;
 }

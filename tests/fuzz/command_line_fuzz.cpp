@@ -65,23 +65,23 @@ protected:
     }
 };
 
-std::string Read(const std::string& text)
+std::string read(const std::string& text)
 {
-    TReadPuzzle read;
+    ReadPuzzle read;
     std::string error;
-    Require(ReadPuzzle(text, read, error), Target, "a scratch puzzle does not read: " + error);
-    return WritePuzzle(read.puzzle, pfFuto, 3);
+    require(readPuzzle(text, read, error), Target, "a scratch puzzle does not read: " + error);
+    return writePuzzle(read.puzzle, PuzzleFormat::Futo, 3);
 }
 
 // The scratch folder's files, by name: a played .futo file, a block, a game ID, a damaged
 // file, and a folder.
-const std::map<std::string, std::string>& ScratchFiles()
+const std::map<std::string, std::string>& scratchFiles()
 {
     static const std::map<std::string, std::string> files = [] {
-        std::string damaged = Read(SmallFourID);
+        std::string damaged = read(SmallFourID);
         damaged[4] = 12; // the size
         return std::map<std::string, std::string> {
-                {"a.futo", Read(SignedSix)},
+                {"a.futo", read(SignedSix)},
                 {"b.txt", "# signed six\n" + std::string(SignedSix)},
                 {"c", std::string(SmallFourID) + "\n"},
                 {"d.futo", damaged},
@@ -90,76 +90,76 @@ const std::map<std::string, std::string>& ScratchFiles()
     return files;
 }
 
-const fs::path& Scratch()
+const fs::path& scratch()
 {
     static const fs::path folder = [] {
         std::string pattern = (fs::temp_directory_path() / "kelvaro-cli-fuzz-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr, Target, "no scratch folder");
+        require(::mkdtemp(pattern.data()) != nullptr, Target, "no scratch folder");
         return fs::path(pattern);
     }();
     return folder;
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes)
+void writeFile(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-void ResetScratch()
+void resetScratch()
 {
-    for (const fs::directory_entry& entry : fs::directory_iterator(Scratch())) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratch())) {
         const std::string name = entry.path().filename().string();
-        if (!ScratchFiles().contains(name) && name != DirectoryName)
+        if (!scratchFiles().contains(name) && name != DirectoryName)
             fs::remove_all(entry.path());
     }
-    for (const auto& [name, bytes] : ScratchFiles())
-        WriteFile(Scratch() / name, bytes);
-    fs::create_directory(Scratch() / DirectoryName);
+    for (const auto& [name, bytes] : scratchFiles())
+        writeFile(scratch() / name, bytes);
+    fs::create_directory(scratch() / DirectoryName);
 }
 
 // What a command wrote into the folder: the files that are new or changed.
-std::vector<std::string> WrittenFiles()
+std::vector<std::string> writtenFiles()
 {
     std::vector<std::string> written;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Scratch())) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratch())) {
         if (!entry.is_regular_file())
             continue;
         std::ifstream file(entry.path(), std::ios::binary);
         const std::string bytes {std::istreambuf_iterator<char>(file),
                                  std::istreambuf_iterator<char>()};
-        const auto fixed = ScratchFiles().find(entry.path().filename().string());
-        if (fixed == ScratchFiles().end() || fixed->second != bytes)
+        const auto fixed = scratchFiles().find(entry.path().filename().string());
+        if (fixed == scratchFiles().end() || fixed->second != bytes)
             written.push_back(bytes);
     }
     return written;
 }
 
 // Runs in the scratch folder and comes back, so that libFuzzer's own paths keep their meaning.
-std::optional<int> RunInScratch(const std::vector<std::string>& arguments, TConsole& console)
+std::optional<int> runInScratch(const std::vector<std::string>& arguments, Console& console)
 {
     const int home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    Require(home >= 0 && ::chdir(Scratch().c_str()) == 0, Target, "cannot enter the folder");
+    require(home >= 0 && ::chdir(scratch().c_str()) == 0, Target, "cannot enter the folder");
     std::optional<int> status;
     try {
-        status = RunCommandLine(arguments, console);
+        status = runCommandLine(arguments, console);
     } catch (const OutputFull&) {
         status = -1;
     }
-    Require(::fchdir(home) == 0, Target, "cannot come back from the folder");
+    require(::fchdir(home) == 0, Target, "cannot come back from the folder");
     ::close(home);
     return status;
 }
 
-void RequireConverted(const std::string& bytes)
+void requireConverted(const std::string& bytes)
 {
-    TReadPuzzle read;
+    ReadPuzzle read;
     std::string error;
-    Require(ReadPuzzle(bytes, read, error), Target, "--convert wrote what it refuses: " + error);
-    Require(WritePuzzle(read.puzzle, read.format, read.hintcount, read.name) == bytes, Target,
+    require(readPuzzle(bytes, read, error), Target, "--convert wrote what it refuses: " + error);
+    require(writePuzzle(read.puzzle, read.format, read.hintCount, read.name) == bytes, Target,
             "what --convert wrote writes otherwise");
 }
 
-void RequireSolutionsCounted(const std::string& out)
+void requireSolutionsCounted(const std::string& out)
 {
     std::istringstream lines(out);
     std::string line;
@@ -169,15 +169,15 @@ void RequireSolutionsCounted(const std::string& out)
     while (std::getline(lines, line)) {
         if (line.starts_with("solutions: ")) {
             counted = std::strtol(line.c_str() + 11, nullptr, 10);
-            Require(!std::getline(lines, line), Target, "--solve printed after its count");
+            require(!std::getline(lines, line), Target, "--solve printed after its count");
             break;
         }
-        Require(line.empty() || line.find_first_not_of("123456789") == std::string::npos, Target,
+        require(line.empty() || line.find_first_not_of("123456789") == std::string::npos, Target,
                 "--solve printed a line that is no row of a grid: " + line);
         grids += !line.empty() && !inGrid;
         inGrid = !line.empty();
     }
-    Require(counted == grids, Target, "--solve counts other than it prints");
+    require(counted == grids, Target, "--solve counts other than it prints");
 }
 
 } // namespace
@@ -204,33 +204,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostream out(&outBuffer);
     out.exceptions(std::ios::badbit);
     std::ostringstream err;
-    TConsole console {in, out, err};
+    Console console {in, out, err};
 
-    ResetScratch();
-    const std::optional<int> status = RunInScratch(arguments, console);
+    resetScratch();
+    const std::optional<int> status = runInScratch(arguments, console);
     if (!status) {
-        Require(arguments.empty() || !arguments[0].starts_with("--"), Target,
+        require(arguments.empty() || !arguments[0].starts_with("--"), Target,
                 "a command that ran nothing");
-        Require(outBuffer.text.empty() && err.str().empty(), Target, "printed without a command");
+        require(outBuffer.text.empty() && err.str().empty(), Target, "printed without a command");
         return 0;
     }
     if (*status < 0)
         return 0; // stopped at the bound of its output
-    Require(*status >= exSuccess && *status <= exBadInput, Target,
+    require(*status >= ExitStatus::Success && *status <= ExitStatus::BadInput, Target,
             "exit status " + std::to_string(*status));
     std::istringstream messages(err.str());
     for (std::string line; std::getline(messages, line);)
-        Require(line.starts_with("kelvaro: "), Target, "a message without the program's name");
-    Require(err.str().empty() != (*status == exBadInput), Target,
+        require(line.starts_with("kelvaro: "), Target, "a message without the program's name");
+    require(err.str().empty() != (*status == ExitStatus::BadInput), Target,
             "messages without a refusal, or a refusal without one");
 
-    if (arguments[0] == "--convert" && *status == exSuccess) {
+    if (arguments[0] == "--convert" && *status == ExitStatus::Success) {
         if (!outBuffer.text.empty())
-            RequireConverted(outBuffer.text);
-        for (const std::string& bytes : WrittenFiles())
-            RequireConverted(bytes);
+            requireConverted(outBuffer.text);
+        for (const std::string& bytes : writtenFiles())
+            requireConverted(bytes);
     }
-    if (arguments[0] == "--solve" && *status != exBadInput)
-        RequireSolutionsCounted(outBuffer.text);
+    if (arguments[0] == "--solve" && *status != ExitStatus::BadInput)
+        requireSolutionsCounted(outBuffer.text);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void Require(bool holds, const char* target, const std::string& what)
+void require(bool holds, const char* target, const std::string& what)
 {
     if (!holds) {
         std::fprintf(stderr, "%s: %s\n", target, what.c_str());
@@ -14,57 +14,58 @@ void Require(bool holds, const char* target, const std::string& what)
     }
 }
 
-bool SameGivensAndSigns(const TPuzzle& a, const TPuzzle& b)
+bool sameGivensAndSigns(const Puzzle& a, const Puzzle& b)
 {
-    if (a.gamesize != b.gamesize)
+    if (a.size != b.size)
         return false;
-    for (int c = 1; c <= a.gamesize; ++c)
-        for (int r = 1; r <= a.gamesize; ++r) {
-            const TCell& x = a.game[c][r];
-            const TCell& y = b.game[c][r];
-            if (GivenNumber(x) != GivenNumber(y) || x.hsign != y.hsign || x.vsign != y.vsign)
+    for (int c = 1; c <= a.size; ++c)
+        for (int r = 1; r <= a.size; ++r) {
+            const Cell& x = a.cells[c][r];
+            const Cell& y = b.cells[c][r];
+            if (givenNumber(x) != givenNumber(y) || x.rightSign != y.rightSign
+                || x.belowSign != y.belowSign)
                 return false;
         }
     return true;
 }
 
-TPuzzle UntouchedPuzzle()
+Puzzle untouchedPuzzle()
 {
-    TPuzzle p = EmptyPuzzle(MaxGameSize);
-    p.game[1][1] = {TMask(1u << 7), ogSolver, 0x0204, sgGreater, sgLess};
-    p.game[9][9].options = 0;
-    p.rowfree[3] = 0x0100;
+    Puzzle p = emptyPuzzle(MaxGameSize);
+    p.cells[1][1] = {NumberSet(1u << 7), Origin::Solver, 0x0204, Sign::Greater, Sign::Less};
+    p.cells[9][9].options = 0;
+    p.rowFree[3] = 0x0100;
     return p;
 }
 
-std::string FreshlyEnteredFault(const TPuzzle& p)
+std::string freshlyEnteredFault(const Puzzle& p)
 {
-    if (p.gamesize < MinGameSize || p.gamesize > MaxGameSize)
-        return "size " + std::to_string(p.gamesize);
-    if (FindRepeat(p))
+    if (p.size < MinGameSize || p.size > MaxGameSize)
+        return "size " + std::to_string(p.size);
+    if (findRepeat(p))
         return "a number twice in a line";
-    TPuzzle entered = p;
-    CalcAllOptions(entered);
-    for (int c = 1; c <= p.gamesize; ++c)
-        for (int r = 1; r <= p.gamesize; ++r) {
-            const TCell& cell = p.game[c][r];
-            const bool given = cell.nr > 1 && cell.origin == ogGiven;
-            const bool empty = cell.nr == 1 && cell.origin == ogPlayer;
+    Puzzle entered = p;
+    calcAllOptions(entered);
+    for (int c = 1; c <= p.size; ++c)
+        for (int r = 1; r <= p.size; ++r) {
+            const Cell& cell = p.cells[c][r];
+            const bool given = cell.holdsNumber() && cell.origin == Origin::Given;
+            const bool empty = cell.isEmpty() && cell.origin == Origin::Player;
             if (!given && !empty)
                 return "a cell neither given nor empty";
-            if (cell.options != entered.game[c][r].options)
+            if (cell.options != entered.cells[c][r].options)
                 return "options that the lines do not allow";
-            if (cell.hsign > sgGreater || cell.vsign > sgGreater
-                || (c == p.gamesize && cell.hsign != sgNone)
-                || (r == p.gamesize && cell.vsign != sgNone))
+            if (cell.rightSign > Sign::Greater || cell.belowSign > Sign::Greater
+                || (c == p.size && cell.rightSign != Sign::None)
+                || (r == p.size && cell.belowSign != Sign::None))
                 return "a sign out of the grid";
         }
-    if (!SamePuzzle(p, entered))
+    if (!samePuzzle(p, entered))
         return "free sets that the numbers do not leave";
     return {};
 }
 
-bool IsOneLine(const std::string& error)
+bool isOneLine(const std::string& error)
 {
     return !error.empty() && error.find('\n') == std::string::npos;
 }

@@ -9,18 +9,18 @@
 #include <string>
 
 // Aborts with `target: what` on standard error unless `holds`.
-void Require(bool holds, const char* target, const std::string& what);
+void require(bool holds, const char* target, const std::string& what);
 
 // What a text holds of a puzzle: its size, given numbers and signs.
-bool SameGivensAndSigns(const TPuzzle& a, const TPuzzle& b);
+bool sameGivensAndSigns(const Puzzle& a, const Puzzle& b);
 
 // A 9 x 9 puzzle that no reader makes, for telling that a refused input changed nothing.
-TPuzzle UntouchedPuzzle();
+Puzzle untouchedPuzzle();
 
 // What a text reader gives: a freshly entered puzzle. The size 4..9, every number a given and
 // none twice in a line, every empty cell with the options its row and column allow, no sign
 // that points out of the grid. Empty when it is one, else what is wrong.
-std::string FreshlyEnteredFault(const TPuzzle& p);
+std::string freshlyEnteredFault(const Puzzle& p);
 
 // A reader's message: one line, not empty.
-bool IsOneLine(const std::string& error);
+bool isOneLine(const std::string& error);

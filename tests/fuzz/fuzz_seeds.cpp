@@ -24,14 +24,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Save(const TGame& g, const fs::path& path)
+bool saveFile(const Game& g, const fs::path& path)
 {
     FixedPath dialog(path.string());
     std::string name;
-    return SavePuzzleFile(g, dialog, name) == 0;
+    return savePuzzleFile(g, dialog, name) == SaveResult::Saved;
 }
 
-bool Write(const fs::path& path, const std::string& bytes)
+bool write(const fs::path& path, const std::string& bytes)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     return bool(file << bytes);
@@ -66,12 +66,12 @@ int main(int argc, char** argv)
     // One puzzle of every size, and one with many signs.
     std::vector<TextPuzzle> chosen;
     bool sizeSeen[MaxGameSize + 1] = {};
-    for (const TextPuzzle& puzzle : LoadPuzzles("usp.txt"))
+    for (const TextPuzzle& puzzle : loadPuzzles("usp.txt"))
         if (!sizeSeen[puzzle.size]) {
             sizeSeen[puzzle.size] = true;
             chosen.push_back(puzzle);
         }
-    chosen.push_back(LoadPuzzles("josephw.txt").at(0));
+    chosen.push_back(loadPuzzles("josephw.txt").at(0));
 
     bool ok = true;
     int written = 0;
@@ -79,27 +79,27 @@ int main(int argc, char** argv)
         const std::string stem =
                 "seed" + std::to_string(written) + "-" + std::to_string(puzzle.size);
         ++written;
-        TGame g;
-        EnterPuzzle(g, puzzle);
-        ok = ok && Save(g, loader / (stem + "-new.futo"));
-        const std::string blockText = WriteBlock(g, puzzle.name);
-        const std::string idText = WriteGameID(g) + "\n";
-        ok = ok && Write(block / (stem + ".txt"), blockText);
-        ok = ok && Write(id / (stem + ".id"), idText);
-        ok = ok && Write(formats / (stem + ".txt"), blockText);
-        ok = ok && Write(formats / (stem + ".id"), idText);
+        Game g;
+        enterPuzzle(g, puzzle);
+        ok = ok && saveFile(g, loader / (stem + "-new.futo"));
+        const std::string blockText = writeBlock(g.puzzle, puzzle.name);
+        const std::string idText = writeGameID(g.puzzle) + "\n";
+        ok = ok && write(block / (stem + ".txt"), blockText);
+        ok = ok && write(id / (stem + ".id"), idText);
+        ok = ok && write(formats / (stem + ".txt"), blockText);
+        ok = ok && write(formats / (stem + ".id"), idText);
 
-        SetGameMode(g, gmPlay);
-        g.showoptions = true;
+        setGameMode(g, GameMode::Play);
+        g.play.showOptions = true;
         for (int i = 0; i < 6; ++i)
-            HintButtonDown(g);
-        ok = ok && Save(g, loader / (stem + "-played.futo"));
-        ok = ok && Save(g, formats / (stem + "-played.futo"));
+            hintButtonDown(g);
+        ok = ok && saveFile(g, loader / (stem + "-played.futo"));
+        ok = ok && saveFile(g, formats / (stem + "-played.futo"));
         ok = ok
-                && Write(commands / (stem + "-solve"),
+                && write(commands / (stem + "-solve"),
                          CommandLine({"--solve", "-", "--limit", "2"}, idText));
         ok = ok
-                && Write(commands / (stem + "-convert"),
+                && write(commands / (stem + "-convert"),
                          CommandLine({"--convert", "-", "out.futo"}, blockText));
     }
 
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
             {"unknown", CommandLine({"--solve", "--", "-x"})},
     };
     for (const auto& [name, bytes] : lines)
-        ok = ok && Write(commands / name, bytes);
+        ok = ok && write(commands / name, bytes);
 
     if (!ok) {
         std::fprintf(stderr, "cannot write to %s\n", folder.c_str());

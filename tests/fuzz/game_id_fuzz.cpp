@@ -19,21 +19,21 @@ constexpr char Target[] = "game ID fuzz";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    TPuzzle puzzle = UntouchedPuzzle();
+    Puzzle puzzle = untouchedPuzzle();
     std::string error;
-    if (!ReadGameID(text, puzzle, error)) {
-        Require(IsOneLine(error), Target, "a refusal without a one-line reason");
-        Require(SamePuzzle(puzzle, UntouchedPuzzle()), Target,
+    if (!readGameID(text, puzzle, error)) {
+        require(isOneLine(error), Target, "a refusal without a one-line reason");
+        require(samePuzzle(puzzle, untouchedPuzzle()), Target,
                 "a refused ID changed the puzzle: " + error);
         return 0;
     }
-    const std::string fault = FreshlyEnteredFault(puzzle);
-    Require(fault.empty(), Target, "read " + fault);
+    const std::string fault = freshlyEnteredFault(puzzle);
+    require(fault.empty(), Target, "read " + fault);
 
-    const std::string written = WriteGameID(puzzle);
-    TPuzzle again;
-    Require(ReadGameID(written, again, error), Target, "refuses the ID it wrote: " + error);
-    Require(SamePuzzle(again, puzzle), Target, "the ID it wrote reads to another puzzle");
-    Require(WriteGameID(again) == written, Target, "writes the same puzzle otherwise");
+    const std::string written = writeGameID(puzzle);
+    Puzzle again;
+    require(readGameID(written, again, error), Target, "refuses the ID it wrote: " + error);
+    require(samePuzzle(again, puzzle), Target, "the ID it wrote reads to another puzzle");
+    require(writeGameID(again) == written, Target, "writes the same puzzle otherwise");
     return 0;
 }

@@ -16,47 +16,48 @@ namespace {
 
 constexpr char Target[] = "puzzle formats fuzz";
 
-TReadPuzzle Untouched()
+ReadPuzzle untouched()
 {
-    TReadPuzzle read;
-    read.puzzle = UntouchedPuzzle();
-    read.format = pfGameID;
-    read.hintcount = 77;
+    ReadPuzzle read;
+    read.puzzle = untouchedPuzzle();
+    read.format = PuzzleFormat::GameId;
+    read.hintCount = 77;
     read.name = "untouched";
     return read;
 }
 
-bool SameRead(const TReadPuzzle& a, const TReadPuzzle& b)
+bool sameRead(const ReadPuzzle& a, const ReadPuzzle& b)
 {
-    return SamePuzzle(a.puzzle, b.puzzle) && a.format == b.format && a.hintcount == b.hintcount
+    return samePuzzle(a.puzzle, b.puzzle) && a.format == b.format && a.hintCount == b.hintCount
             && a.name == b.name;
 }
 
-void RequireWrittenReadsBack(const TReadPuzzle& read, TPuzzleFormat format)
+void requireWrittenReadsBack(const ReadPuzzle& read, PuzzleFormat format)
 {
-    const std::string name(FormatName(format));
-    if (UnwritableReason(read.puzzle, format)) {
-        Require(read.format == pfFuto, Target, "a text read cannot be written as " + name);
+    const std::string name(formatName(format));
+    if (unwritableReason(read.puzzle, format)) {
+        require(read.format == PuzzleFormat::Futo, Target,
+                "a text read cannot be written as " + name);
         return;
     }
-    const std::string written = WritePuzzle(read.puzzle, format, read.hintcount, read.name);
-    Require(DetectFormat(written) == format, Target, "a written " + name + " is told for another");
-    TReadPuzzle again;
+    const std::string written = writePuzzle(read.puzzle, format, read.hintCount, read.name);
+    require(detectFormat(written) == format, Target, "a written " + name + " is told for another");
+    ReadPuzzle again;
     std::string error;
-    Require(ReadPuzzle(written, again, error), Target,
+    require(readPuzzle(written, again, error), Target,
             "refuses the " + name + " it wrote: " + error);
-    if (format == pfFuto) {
-        Require(SamePuzzle(again.puzzle, read.puzzle) && again.hintcount == read.hintcount, Target,
+    if (format == PuzzleFormat::Futo) {
+        require(samePuzzle(again.puzzle, read.puzzle) && again.hintCount == read.hintCount, Target,
                 "the futo it wrote reads to another puzzle");
         return;
     }
-    Require(SameGivensAndSigns(again.puzzle, read.puzzle), Target,
+    require(sameGivensAndSigns(again.puzzle, read.puzzle), Target,
             "the " + name + " it wrote holds other givens or signs");
-    if (read.format != pfFuto)
-        Require(SamePuzzle(again.puzzle, read.puzzle), Target,
+    if (read.format != PuzzleFormat::Futo)
+        require(samePuzzle(again.puzzle, read.puzzle), Target,
                 "a text through the " + name + " it wrote reads to another puzzle");
-    if (format == pfBlock)
-        Require(again.name == read.name, Target, "the block it wrote has another name");
+    if (format == PuzzleFormat::Block)
+        require(again.name == read.name, Target, "the block it wrote has another name");
 }
 
 } // namespace
@@ -64,20 +65,21 @@ void RequireWrittenReadsBack(const TReadPuzzle& read, TPuzzleFormat format)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    TReadPuzzle read = Untouched();
+    ReadPuzzle read = untouched();
     std::string error;
-    if (!ReadPuzzle(bytes, read, error)) {
-        Require(IsOneLine(error), Target, "a refusal without a one-line reason");
-        Require(SameRead(read, Untouched()), Target,
+    if (!readPuzzle(bytes, read, error)) {
+        require(isOneLine(error), Target, "a refusal without a one-line reason");
+        require(sameRead(read, untouched()), Target,
                 "a refused input changed the puzzle: " + error);
         return 0;
     }
-    Require(read.format == DetectFormat(bytes), Target, "read as another form than it is told");
-    if (read.format != pfFuto) {
-        const std::string fault = FreshlyEnteredFault(read.puzzle);
-        Require(fault.empty() && read.hintcount == 0, Target, "a text read " + fault);
+    require(read.format == detectFormat(bytes), Target, "read as another form than it is told");
+    if (read.format != PuzzleFormat::Futo) {
+        const std::string fault = freshlyEnteredFault(read.puzzle);
+        require(fault.empty() && read.hintCount == 0, Target, "a text read " + fault);
     }
-    for (const TPuzzleFormat format : {pfFuto, pfBlock, pfGameID})
-        RequireWrittenReadsBack(read, format);
+    for (const PuzzleFormat format :
+         {PuzzleFormat::Futo, PuzzleFormat::Block, PuzzleFormat::GameId})
+        requireWrittenReadsBack(read, format);
     return 0;
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-void Require(bool holds, const char* what)
+void require(bool holds, const char* what)
 {
     if (!holds) {
         std::fprintf(stderr, "puzzle loader fuzz: %s\n", what);
@@ -33,131 +33,135 @@ void Require(bool holds, const char* what)
     }
 }
 
-bool SameCell(const TCell& a, const TCell& b)
+bool sameCell(const Cell& a, const Cell& b)
 {
-    return a.nr == b.nr && a.origin == b.origin && a.options == b.options && a.hsign == b.hsign
-            && a.vsign == b.vsign;
+    return a.number == b.number && a.origin == b.origin && a.options == b.options
+            && a.rightSign == b.rightSign && a.belowSign == b.belowSign;
 }
 
 // What a refused file must not touch.
-bool SameState(const TGame& a, const TGame& b)
+bool sameState(const Game& a, const Game& b)
 {
-    if (a.gamesize != b.gamesize || a.gamemode != b.gamemode || a.hintcount != b.hintcount
-        || a.hintstate != b.hintstate || a.backuplevel != b.backuplevel || a.fullmask != b.fullmask
-        || std::memcmp(a.colfree, b.colfree, sizeof a.colfree) != 0
-        || std::memcmp(a.rowfree, b.rowfree, sizeof a.rowfree) != 0)
+    const Puzzle& p = a.puzzle;
+    const Puzzle& q = b.puzzle;
+    if (p.size != q.size || a.play.mode != b.play.mode || a.hints.count != b.hints.count
+        || a.hints.pending != b.hints.pending || a.backups.level != b.backups.level
+        || a.name != b.name || p.allNumbers != q.allNumbers
+        || std::memcmp(p.colFree, q.colFree, sizeof p.colFree) != 0
+        || std::memcmp(p.rowFree, q.rowFree, sizeof p.rowFree) != 0)
         return false;
     for (int c = 0; c <= MaxGameSize; ++c)
         for (int r = 0; r <= MaxGameSize; ++r)
-            if (!SameCell(a.game[c][r], b.game[c][r]))
+            if (!sameCell(p.cells[c][r], q.cells[c][r]))
                 return false;
     return true;
 }
 
 // As the main window leaves the game at start: mode new, size 5, an empty grid.
-void StartState(TGame& g)
+void startState(Game& g)
 {
-    SetGameSize(g, 5);
-    InitGame(g);
+    setGameSize(g, 5);
+    initGame(g);
 }
 
 // Saving what was just loaded gives back every word that is read: the identification, size
 // and hint count, and the cell words without their two unread top bits.
-void RequireRoundTrip(const TGame& g, const TFileBuffer& read)
+void requireRoundTrip(const Game& g, const FileImage& read)
 {
-    const TFileBuffer filebuffer = StoreGameInFileBuffer(g, g.hintcount);
-    Require(filebuffer[0] == read[0], "identification changed");
-    Require((filebuffer[1] & 0xFFFF) == (read[1] & 0xFFFF), "size or hint count changed");
-    for (std::size_t w = FirstCellWord; w < std::size_t(FirstCellWord + g.gamesize * g.gamesize);
-         ++w)
-        Require(filebuffer[w] == (read[w] & 0x3FFF'FFFF), "a cell word changed");
+    const FileImage image = fileImageOf(g.puzzle, g.hints.count);
+    require(image[0] == read[0], "identification changed");
+    require((image[1] & 0xFFFF) == (read[1] & 0xFFFF), "size or hint count changed");
+    for (std::size_t w = FirstCellWord;
+         w < std::size_t(FirstCellWord + g.puzzle.size * g.puzzle.size); ++w)
+        require(image[w] == (read[w] & 0x3FFF'FFFF), "a cell word changed");
 }
 
 // Every few pixels of the board and a little beyond, in the modes that hit different things;
 // deletes the options that the player could click on.
-void SweepBoard(TGame& g, std::uint8_t mode)
+void sweepBoard(Game& g, GameMode mode)
 {
-    g.gamemode = mode;
-    g.showoptions = true;
-    const int side = BoardPixelSize(g.gamesize);
+    g.play.mode = mode;
+    g.play.showOptions = true;
+    const int side = boardPixelSize(g.puzzle.size);
     for (int y = -3; y <= side + 3; y += 5)
         for (int x = -3; x <= side + 3; x += 5) {
-            const TBoardHit hit = HitTest(g, x, y);
-            Require(hit.kind == hkNone
-                            || (hit.col >= 1 && hit.col <= g.gamesize && hit.row >= 1
-                                && hit.row <= g.gamesize),
+            const BoardHit hit = hitTest(g, x, y);
+            require(hit.kind == HitKind::None
+                            || (hit.col >= 1 && hit.col <= g.puzzle.size && hit.row >= 1
+                                && hit.row <= g.puzzle.size),
                     "a hit outside the grid");
-            if (mode == gmPlay && hit.kind == hkOption && (x + y) % 7 == 0) {
-                g.hover = hit;
-                DeleteOption(g);
+            if (mode == GameMode::Play && hit.kind == HitKind::Option && (x + y) % 7 == 0) {
+                g.play.hover = hit;
+                deleteOption(g);
             }
         }
-    g.hover = TBoardHit {};
+    g.play.hover = BoardHit {};
 }
 
-void PlayEveryEmptyCell(TGame& g)
+void playEveryEmptyCell(Game& g)
 {
-    for (int r = 1; r <= g.gamesize; ++r)
-        for (int c = 1; c <= g.gamesize; ++c)
-            if (g.game[c][r].nr == 1 && g.game[c][r].options != 0)
-                AddNumber(g, std::uint8_t(c), std::uint8_t(r),
-                          std::uint8_t(std::countr_zero(unsigned(g.game[c][r].options))));
+    for (int r = 1; r <= g.puzzle.size; ++r)
+        for (int c = 1; c <= g.puzzle.size; ++c)
+            if (g.puzzle.cells[c][r].isEmpty() && g.puzzle.cells[c][r].options != 0)
+                addNumber(g, std::uint8_t(c), std::uint8_t(r),
+                          std::uint8_t(std::countr_zero(unsigned(g.puzzle.cells[c][r].options))));
 }
 
-void Exercise(TGame& g)
+void exercise(Game& g)
 {
-    CheckOptions(g);
-    SweepBoard(g, gmNew);
-    SweepBoard(g, gmPlay);
+    checkOptions(g);
+    sweepBoard(g, GameMode::New);
+    sweepBoard(g, GameMode::Play);
 
-    SaveBackup(g);
+    saveBackup(g);
     for (int i = 0; i < 12; ++i)
-        HintButtonDown(g);
-    PlayEveryEmptyCell(g);
-    RestoreBackup(g);
-    RemovePlayerNumbers(g);
-    ResetFieldOptions(g);
+        hintButtonDown(g);
+    playEveryEmptyCell(g);
+    restoreBackup(g);
+    removePlayerNumbers(g);
+    resetCellOptions(g);
 
     // The search of a small grid is quick, whatever the file holds.
-    if (g.gamesize <= 5) {
-        SetGameMode(g, gmComp);
-        SolveGame(g);
-        SolveGame(g);
-        SetGameMode(g, gmPlay);
+    if (g.puzzle.size <= 5) {
+        setGameMode(g, GameMode::Comp);
+        solveGame(g);
+        solveGame(g);
+        setGameMode(g, GameMode::Play);
     }
 }
 
 // Whatever the program made of the puzzle, it saves to a file that it loads again.
-void RequireSavable(const TGame& g)
+void requireSavable(const Game& g)
 {
-    const TFileBuffer filebuffer = StoreGameInFileBuffer(g, g.hintcount);
-    TFilePuzzle puzzle;
+    const FileImage image = fileImageOf(g.puzzle, g.hints.count);
+    FilePuzzle puzzle;
     std::string fault;
-    const std::uint8_t result = DecodeFileBuffer(filebuffer, puzzle, fault);
-    if (result != ldLoaded)
+    const OpenResult result = decodeFileImage(image, puzzle, fault);
+    if (result != OpenResult::Loaded)
         std::fprintf(stderr, "puzzle loader fuzz: refused after play: %s\n", fault.c_str());
-    Require(result == ldLoaded, "the program saved a file that it refuses");
+    require(result == OpenResult::Loaded, "the program saved a file that it refuses");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TGame g;
-    StartState(g);
-    const TGame before = g;
+    Game g;
+    startState(g);
+    const Game before = g;
 
-    TFileBuffer image {};
-    const bool read = FileBufferFromBytes(image, data, size);
-    const std::uint8_t result = read ? ExtractPuzzleData(g, image) : std::uint8_t(ldReadError);
-    if (result != ldLoaded) {
-        Require(SameState(g, before), "a refused file changed the model");
+    FileImage image {};
+    const bool read = fileImageFromBytes(image, data, size);
+    const OpenResult result = read ? extractPuzzleData(g, image) : OpenResult::ReadError;
+    if (result != OpenResult::Loaded) {
+        require(sameState(g, before), "a refused file changed the model");
         return 0;
     }
-    Require(g.gamemode == gmPlay && g.gamesize >= MinGameSize && g.gamesize <= MaxGameSize,
+    require(g.play.mode == GameMode::Play && g.puzzle.size >= MinGameSize
+                    && g.puzzle.size <= MaxGameSize,
             "loaded into a bad state");
-    RequireRoundTrip(g, image);
-    Exercise(g);
-    RequireSavable(g);
+    requireRoundTrip(g, image);
+    exercise(g);
+    requireSavable(g);
     return 0;
 }

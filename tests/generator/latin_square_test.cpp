@@ -11,12 +11,12 @@
 
 namespace {
 
-std::string Numbers(const TPuzzle& p)
+std::string numbers(const Puzzle& p)
 {
     std::string text;
-    for (int row = 1; row <= p.gamesize; ++row)
-        for (int col = 1; col <= p.gamesize; ++col)
-            text += char('0' + MaskNumber(p.game[col][row].nr));
+    for (int row = 1; row <= p.size; ++row)
+        for (int col = 1; col <= p.size; ++col)
+            text += char('0' + highestNumber(p.cells[col][row].number));
     return text;
 }
 
@@ -26,26 +26,26 @@ TEST(LatinSquare, EveryLineHoldsEachNumberOnceAndSeedsDrawApart)
         std::set<std::string> squares;
         for (std::uint64_t seed = 0; seed < 20; ++seed) {
             SeededRandom random(seed);
-            const TPuzzle p = RandomLatinSquare(size, random);
-            SCOPED_TRACE(Numbers(p));
-            ASSERT_EQ(p.gamesize, size);
+            const Puzzle p = randomLatinSquare(size, random);
+            SCOPED_TRACE(numbers(p));
+            ASSERT_EQ(p.size, size);
             for (int i = 1; i <= size; ++i) {
-                TMask row = 0;
-                TMask col = 0;
+                NumberSet row = 0;
+                NumberSet col = 0;
                 for (int j = 1; j <= size; ++j) {
-                    row |= p.game[j][i].nr;
-                    col |= p.game[i][j].nr;
-                    const TCell& cell = p.game[i][j];
-                    EXPECT_EQ(cell.origin, ogGiven);
-                    EXPECT_EQ(cell.hsign, sgNone);
-                    EXPECT_EQ(cell.vsign, sgNone);
+                    row |= p.cells[j][i].number;
+                    col |= p.cells[i][j].number;
+                    const Cell& cell = p.cells[i][j];
+                    EXPECT_EQ(cell.origin, Origin::Given);
+                    EXPECT_EQ(cell.rightSign, Sign::None);
+                    EXPECT_EQ(cell.belowSign, Sign::None);
                 }
-                EXPECT_EQ(row, p.fullmask);
-                EXPECT_EQ(col, p.fullmask);
-                EXPECT_EQ(p.rowfree[i], 0);
-                EXPECT_EQ(p.colfree[i], 0);
+                EXPECT_EQ(row, p.allNumbers);
+                EXPECT_EQ(col, p.allNumbers);
+                EXPECT_EQ(p.rowFree[i], 0);
+                EXPECT_EQ(p.colFree[i], 0);
             }
-            squares.insert(Numbers(p));
+            squares.insert(numbers(p));
         }
         // A 4 x 4 grid has only 576 squares to draw from.
         if (size > 4) {

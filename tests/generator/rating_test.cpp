@@ -2,6 +2,7 @@
 // and puzzles that have no level.
 
 #include "generator/rating.h"
+#include "model/cell_name.h"
 
 #include "generator/puzzle_clues.h"
 #include "model/moves.h"
@@ -15,16 +16,16 @@
 
 namespace {
 
-TPuzzle RealPuzzle(const std::string& file, std::size_t number)
+Puzzle realPuzzle(const std::string& file, std::size_t number)
 {
-    return EnteredPuzzle(LoadPuzzles(file).at(number - 1));
+    return enteredPuzzle(loadPuzzles(file).at(number - 1));
 }
 
-struct TRated
+struct Rated
 {
     const char* file;
     std::size_t number;
-    TLevel level;
+    Level level;
     int hints;
     int presses;
     int openCells;
@@ -33,32 +34,32 @@ struct TRated
 
 TEST(Rating, RealPuzzlesByHowFarTheRulesGet)
 {
-    const TRated cases[] = {
+    const Rated cases[] = {
             // Givens B1 = 1, D1 = 3; B2 > B3, D2 < D3, C3 > D3. The sign rules take 2 from B2
             // and 4 from B3, then 1 from C3 and 4 from D3 (left with 1, 2), then leave D2 < D3
             // only 1 and 2: three findings, and the numbers they leave fill the grid one by one.
-            {"hcmus.txt", 1, TLevel::Easy, 3, 6, 0, ""},
+            {"hcmus.txt", 1, Level::Easy, 3, 6, 0, ""},
             // No givens; A1 > B1 > B2, A4 > B4, D2 < D3. After the sign rules and B3 as the
             // only place for 4 in row B, column 2 has B2 and D2 with just 1 and 2 between them,
             // and nothing smaller finds anything: that pair opens the rest.
-            {"usp.txt", 1, TLevel::Tricky, 11, 22, 0, ""},
+            {"usp.txt", 1, Level::Tricky, 11, 22, 0, ""},
             // Of the university set, whose every puzzle has one solution, the rules finish the
             // first eight of each size up to 8 x 8 and none of the rest.
-            {"usp.txt", 9, TLevel::Hard, 6, 13, 9, "A2"},
-            {"usp.txt", 30, TLevel::Hard, 17, 35, 23, "A1"},
-            {"usp.txt", 81, TLevel::Easy, 152, 304, 0, ""},
+            {"usp.txt", 9, Level::Hard, 6, 13, 9, "A2"},
+            {"usp.txt", 30, Level::Hard, 17, 35, 23, "A1"},
+            {"usp.txt", 81, Level::Easy, 152, 304, 0, ""},
     };
-    for (const TRated& c : cases) {
+    for (const Rated& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " #" + std::to_string(c.number));
-        const TRating rating = RatePuzzle(RealPuzzle(c.file, c.number));
+        const Rating rating = ratePuzzle(realPuzzle(c.file, c.number));
         EXPECT_EQ(rating.solutions, 1u);
         ASSERT_TRUE(rating.level);
-        EXPECT_EQ(LevelName(*rating.level), LevelName(c.level));
+        EXPECT_EQ(levelName(*rating.level), levelName(c.level));
         EXPECT_EQ(rating.hints, c.hints);
         EXPECT_EQ(rating.presses, c.presses);
         EXPECT_EQ(rating.openCells, c.openCells);
         if (c.openCells > 0) {
-            EXPECT_EQ(CellName(rating.firstOpenCol, rating.firstOpenRow), c.firstOpen);
+            EXPECT_EQ(cellName(rating.firstOpenCol, rating.firstOpenRow), c.firstOpen);
         }
     }
 }
@@ -67,21 +68,22 @@ TEST(Rating, PuzzlesWithoutExactlyOneSolutionHaveNoLevel)
 {
     // The rules get stuck on the first and contradict themselves on the second; the third
     // breaks a sign between two givens, a finding that deletes nothing.
-    struct TCase
+    struct Case
     {
-        TPuzzle puzzle;
+        Puzzle puzzle;
         std::uint32_t solutions;
     };
-    const TCase cases[] = {
-            {RealPuzzle("hpc9.txt", 3), 2},    // 295 solutions
-            {RealPuzzle("josephw.txt", 3), 0}, // "impossible"
-            {EnteredPuzzle(Puzzle("4\n2100\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n"
-                                  "....\n")),
+    const Case cases[] = {
+            {realPuzzle("hpc9.txt", 3), 2},    // 295 solutions
+            {realPuzzle("josephw.txt", 3), 0}, // "impossible"
+            {enteredPuzzle(
+                     puzzleFromText("4\n2100\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n"
+                                    "....\n")),
              0},
-            {EnteredPuzzle(Puzzle(EmptyPuzzleText(5))), 2},
+            {enteredPuzzle(puzzleFromText(emptyPuzzleText(5))), 2},
     };
-    for (const TCase& c : cases) {
-        const TRating rating = RatePuzzle(c.puzzle);
+    for (const Case& c : cases) {
+        const Rating rating = ratePuzzle(c.puzzle);
         EXPECT_EQ(rating.solutions, c.solutions);
         EXPECT_FALSE(rating.level);
     }
@@ -89,25 +91,25 @@ TEST(Rating, PuzzlesWithoutExactlyOneSolutionHaveNoLevel)
 
 TEST(Rating, AFullGridIsEasyWithoutAHint)
 {
-    const TRating rating = RatePuzzle(EnteredPuzzle(
-            Puzzle("4\n1234\n2143\n3412\n4321\n<<<\n>.>\n...\n...\n^v^v\n....\n....\n")));
+    const Rating rating = ratePuzzle(enteredPuzzle(
+            puzzleFromText("4\n1234\n2143\n3412\n4321\n<<<\n>.>\n...\n...\n^v^v\n....\n....\n")));
     ASSERT_TRUE(rating.level);
-    EXPECT_EQ(*rating.level, TLevel::Easy);
+    EXPECT_EQ(*rating.level, Level::Easy);
     EXPECT_EQ(rating.presses, 0);
 }
 
 TEST(Rating, ASavedGameIsRatedAsItWasEntered)
 {
-    const TPuzzle entered = RealPuzzle("usp.txt", 9);
-    TPuzzle played = entered;
-    played.game[2][1].nr = NumberBit(1); // a wrong number of the player's
-    played.game[2][1].origin = ogPlayer;
-    played.game[2][1].options = 0;
-    played.game[3][2].options = NumberBit(2); // options the player deleted
-    played.game[4][4].nr = NumberBit(3);      // the computer's
-    played.game[4][4].origin = ogSolver;
-    const TRating before = RatePuzzle(entered);
-    const TRating after = RatePuzzle(played);
+    const Puzzle entered = realPuzzle("usp.txt", 9);
+    Puzzle played = entered;
+    played.cells[2][1].number = numberBit(1); // a wrong number of the player's
+    played.cells[2][1].origin = Origin::Player;
+    played.cells[2][1].options = 0;
+    played.cells[3][2].options = numberBit(2); // options the player deleted
+    played.cells[4][4].number = numberBit(3);  // the computer's
+    played.cells[4][4].origin = Origin::Solver;
+    const Rating before = ratePuzzle(entered);
+    const Rating after = ratePuzzle(played);
     EXPECT_EQ(after.level, before.level);
     EXPECT_EQ(after.presses, before.presses);
     EXPECT_EQ(after.openCells, before.openCells);
@@ -115,11 +117,11 @@ TEST(Rating, ASavedGameIsRatedAsItWasEntered)
 
 TEST(Rating, LevelsByName)
 {
-    for (const TLevel level : AllLevels)
-        EXPECT_EQ(LevelNamed(LevelName(level)), level);
-    EXPECT_EQ(LevelName(TLevel::Tricky), "tricky");
-    EXPECT_FALSE(LevelNamed("Easy"));
-    EXPECT_FALSE(LevelNamed("medium"));
+    for (const Level level : AllLevels)
+        EXPECT_EQ(levelNamed(levelName(level)), level);
+    EXPECT_EQ(levelName(Level::Tricky), "tricky");
+    EXPECT_FALSE(levelNamed("Easy"));
+    EXPECT_FALSE(levelNamed("medium"));
 }
 
 } // namespace

@@ -17,20 +17,20 @@ TEST(SeededRandom, GivesThePublishedSplitMix64Numbers)
     for (const std::uint64_t expected :
          {6457827717110365317u, 3203168211198807973u, 9817491932198370423u, 4593380528125082431u,
           16408922859458223821u})
-        EXPECT_EQ(random.Next(), expected);
+        EXPECT_EQ(random.next(), expected);
 }
 
 TEST(SeededRandom, BoundedDrawsCoverTheirRangeEvenly)
 {
     SeededRandom random(7);
     for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(random.Below(1), 0u);
+        EXPECT_EQ(random.below(1), 0u);
     for (const std::uint32_t n : {2u, 7u, 81u}) {
         SCOPED_TRACE(n);
         const int perValue = 2000;
         std::vector<int> counts(n);
         for (std::uint32_t i = 0; i < n * perValue; ++i) {
-            const std::uint32_t draw = random.Below(n);
+            const std::uint32_t draw = random.below(n);
             ASSERT_LT(draw, n);
             ++counts[draw];
         }
@@ -45,7 +45,7 @@ TEST(SeededRandom, ShuffleIsAFixedPermutationOfItsSeed)
     std::vector<int> items(10);
     std::iota(items.begin(), items.end(), 0);
     SeededRandom random(42);
-    random.Shuffle(std::span(items));
+    random.shuffle(std::span(items));
     std::vector<int> sorted = items;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));

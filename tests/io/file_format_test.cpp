@@ -13,49 +13,51 @@ namespace {
 struct CellWordCase
 {
     const char* what;
-    TCell cell; // nr, origin, options, hsign, vsign
+    Cell cell; // nr, origin, options, rightSign, belowSign
     std::uint32_t word;
 };
 
 const CellWordCase cellWordCases[] = {
         {"empty player cell with options 2 and 3",
-         {1, ogPlayer, 0x000C, sgNone, sgNone},
+         {1, Origin::Player, 0x000C, Sign::None, Sign::None},
          0x1000C001},
-        {"given 5", {0x0020, ogGiven, 0, sgNone, sgNone}, 32},
+        {"given 5", {0x0020, Origin::Given, 0, Sign::None, Sign::None}, 32},
         {"player 2 with > to the right and < below",
-         {0x0004, ogPlayer, 0, sgGreater, sgLess},
+         {0x0004, Origin::Player, 0, Sign::Greater, Sign::Less},
          0x16000004},
         {"empty solver cell with options 1..9",
-         {1, ogSolver, 0x03FE, sgLess, sgGreater},
+         {1, Origin::Solver, 0x03FE, Sign::Less, Sign::Greater},
          0x293FE001},
-        {"solver 9 keeping its options", {0x0200, ogSolver, 0x0300, sgNone, sgNone}, 0x20300200},
+        {"solver 9 keeping its options",
+         {0x0200, Origin::Solver, 0x0300, Sign::None, Sign::None},
+         0x20300200},
 };
 
 TEST(CellWord, PacksAndUnpacksEveryField)
 {
     for (const auto& c : cellWordCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(PackCell(c.cell), c.word);
-        const TCell back = UnpackCell(c.word);
-        EXPECT_EQ(PackCell(back), c.word);
-        EXPECT_EQ(back.nr, c.cell.nr);
+        EXPECT_EQ(packCell(c.cell), c.word);
+        const Cell back = unpackCell(c.word);
+        EXPECT_EQ(packCell(back), c.word);
+        EXPECT_EQ(back.number, c.cell.number);
         EXPECT_EQ(back.options, c.cell.options);
         EXPECT_EQ(back.origin, c.cell.origin);
-        EXPECT_EQ(back.hsign, c.cell.hsign);
-        EXPECT_EQ(back.vsign, c.cell.vsign);
+        EXPECT_EQ(back.rightSign, c.cell.rightSign);
+        EXPECT_EQ(back.belowSign, c.cell.belowSign);
     }
 }
 
-TEST(CellWord, TopTwoBitsAreNotRead) { EXPECT_EQ(PackCell(UnpackCell(0xC000'0020)), 32u); }
+TEST(CellWord, TopTwoBitsAreNotRead) { EXPECT_EQ(packCell(unpackCell(0xC000'0020)), 32u); }
 
 class FileFormat : public IoTest
 { };
 
 TEST_F(FileFormat, FourByFourIsSixteenCellWordsAndAZeroTail)
 {
-    EnterPuzzle(g, Puzzle(SmallFour));
-    g.hintcount = 7;
-    const Bytes bytes = SavedBytes();
+    enterPuzzle(g, puzzleFromText(SmallFour));
+    g.hints.count = 7;
+    const Bytes bytes = savedBytes();
 
     ASSERT_EQ(bytes.size(), 332u);
     const Bytes head(bytes.begin(), bytes.begin() + 8);
@@ -69,14 +71,14 @@ TEST_F(FileFormat, FourByFourIsSixteenCellWordsAndAZeroTail)
             0x1001C001, 0x1001E001, 0x10016001, 0x1001E001, // D
     };
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(Word(bytes, 2 + i), cells[i]) << "cell word " << i;
+        EXPECT_EQ(word(bytes, 2 + i), cells[i]) << "cell word " << i;
     for (int w = 18; w < 83; ++w)
-        EXPECT_EQ(Word(bytes, w), 0u) << "word " << w;
+        EXPECT_EQ(word(bytes, w), 0u) << "word " << w;
 }
 
 TEST_F(FileFormat, NineByNineFillsTheFileToTheLastWord)
 {
-    EnterPuzzle(g, Puzzle(R"(9
+    enterPuzzle(g, puzzleFromText(R"(9
 000000000
 000000000
 000000000
@@ -104,14 +106,14 @@ TEST_F(FileFormat, NineByNineFillsTheFileToTheLastWord)
 .........
 .........
 )"));
-    g.hintcount = 255;
-    const Bytes bytes = SavedBytes();
+    g.hints.count = 255;
+    const Bytes bytes = savedBytes();
 
     ASSERT_EQ(bytes.size(), 332u);
     EXPECT_EQ(bytes[4], 9);
     EXPECT_EQ(bytes[5], 255);
-    EXPECT_EQ(Word(bytes, 82), 0x200u);     // I9: a given 9
-    EXPECT_EQ(Word(bytes, 2), 0x103FE001u); // A1: empty, 1..9
+    EXPECT_EQ(word(bytes, 82), 0x200u);     // I9: a given 9
+    EXPECT_EQ(word(bytes, 2), 0x103FE001u); // A1: empty, 1..9
 }
 
 } // namespace

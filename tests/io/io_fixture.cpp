@@ -16,13 +16,13 @@
 
 namespace iotest {
 
-Bytes ReadBytes(const std::filesystem::path& path)
+Bytes readBytes(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes)
+void writeBytes(const std::filesystem::path& path, const Bytes& bytes)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -42,7 +42,7 @@ FileSizeLimit::~FileSizeLimit()
     std::signal(SIGXFSZ, oldHandler_);
 }
 
-std::uint32_t Word(const Bytes& bytes, int w)
+std::uint32_t word(const Bytes& bytes, int w)
 {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i)
@@ -50,7 +50,7 @@ std::uint32_t Word(const Bytes& bytes, int w)
     return value;
 }
 
-void SetWord(Bytes& bytes, int w, std::uint32_t value)
+void setWord(Bytes& bytes, int w, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
         bytes.at(4 * w + i) = std::uint8_t(value >> (8 * i));
@@ -58,51 +58,51 @@ void SetWord(Bytes& bytes, int w, std::uint32_t value)
 
 namespace {
 
-std::string CellDump(const TCell& cell)
+std::string cellDump(const Cell& cell)
 {
     std::ostringstream text;
-    text << std::hex << "[" << cell.nr << " " << cell.options << " o" << int(cell.origin) << " h"
-         << int(cell.hsign) << " v" << int(cell.vsign) << "]";
+    text << std::hex << "[" << cell.number << " " << cell.options << " o" << int(cell.origin)
+         << " h" << int(cell.rightSign) << " v" << int(cell.belowSign) << "]";
     return text.str();
 }
 
 } // namespace
 
-std::string GridDump(const TGame& g)
+std::string gridDump(const Game& g)
 {
     std::string text;
-    for (int r = 1; r <= g.gamesize; ++r) {
-        for (int c = 1; c <= g.gamesize; ++c)
-            text += CellDump(g.game[c][r]);
+    for (int r = 1; r <= g.puzzle.size; ++r) {
+        for (int c = 1; c <= g.puzzle.size; ++c)
+            text += cellDump(g.puzzle.cells[c][r]);
         text += '\n';
     }
     return text;
 }
 
-std::string ModelDump(const TGame& g)
+std::string modelDump(const Game& g)
 {
     std::ostringstream text;
-    text << "size " << int(g.gamesize) << " fullmask " << g.fullmask << " mode " << int(g.gamemode)
-         << " hintcount " << int(g.hintcount) << " hintstate " << int(g.hintstate)
-         << " backuplevel " << int(g.backuplevel) << " showoptions " << g.showoptions
-         << " solvestate " << int(g.solvestate) << "\n";
+    text << "size " << int(g.puzzle.size) << " all numbers " << g.puzzle.allNumbers << " mode "
+         << int(g.play.mode) << " hints shown " << int(g.hints.count) << " pending "
+         << int(g.hints.pending) << " backup level " << int(g.backups.level) << " options shown "
+         << g.play.showOptions << " search " << int(g.solver.status) << " name "
+         << g.name.value_or("(none)") << "\n";
     for (int r = 1; r <= MaxGameSize; ++r) {
         for (int c = 1; c <= MaxGameSize; ++c)
-            text << CellDump(g.game[c][r]);
+            text << cellDump(g.puzzle.cells[c][r]);
         text << "\n";
     }
     text << "free";
     for (int i = 0; i <= MaxGameSize; ++i)
-        text << " " << g.colfree[i] << "/" << g.rowfree[i];
+        text << " " << g.puzzle.colFree[i] << "/" << g.puzzle.rowFree[i];
     return text.str();
 }
 
 IoTest::IoTest()
 {
-    g.view = &view;
-    SetGameSize(g, 5);
-    InitGame(g);
-    view.Clear();
+    setGameSize(g, 5);
+    initGame(g);
+    g.takeChanges();
 
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-io-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -117,7 +117,7 @@ IoTest::~IoTest()
     std::filesystem::remove_all(folder_, error);
 }
 
-std::vector<std::string> IoTest::FolderNames() const
+std::vector<std::string> IoTest::folderNames() const
 {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
@@ -126,43 +126,44 @@ std::vector<std::string> IoTest::FolderNames() const
     return names;
 }
 
-void IoTest::EnterPlayedPuzzle(const std::string& text)
+void IoTest::enterPlayedPuzzle(const std::string& text)
 {
-    EnterPuzzle(g, Puzzle(text));
-    SetGameMode(g, gmPlay);
-    g.showoptions = true;
+    enterPuzzle(g, puzzleFromText(text));
+    setGameMode(g, GameMode::Play);
+    g.play.showOptions = true;
 
     // The first hint found: shown, then applied.
-    HintButtonDown(g);
-    HintButtonDown(g);
+    hintButtonDown(g);
+    hintButtonDown(g);
 
     // The player deletes an option of the first cell that has two or more.
-    for (int r = 1; r <= g.gamesize && g.hover.kind == hkNone; ++r)
-        for (int c = 1; c <= g.gamesize && g.hover.kind == hkNone; ++c)
-            if (g.game[c][r].nr == 1 && std::popcount(unsigned(g.game[c][r].options)) >= 2) {
-                g.hover =
-                        TBoardHit {hkOption, std::uint8_t(c), std::uint8_t(r),
-                                   std::uint8_t(std::countr_zero(unsigned(g.game[c][r].options)))};
-                DeleteOption(g);
+    for (int r = 1; r <= g.puzzle.size && g.play.hover.kind == HitKind::None; ++r)
+        for (int c = 1; c <= g.puzzle.size && g.play.hover.kind == HitKind::None; ++c)
+            if (g.puzzle.cells[c][r].isEmpty()
+                && std::popcount(unsigned(g.puzzle.cells[c][r].options)) >= 2) {
+                g.play.hover = BoardHit {
+                        HitKind::Option, std::uint8_t(c), std::uint8_t(r),
+                        std::uint8_t(std::countr_zero(unsigned(g.puzzle.cells[c][r].options)))};
+                deleteOption(g);
             }
 
     // The player places a number in the last empty cell that has an option.
-    for (int i = g.gamesize * g.gamesize - 1; i >= 0; --i) {
-        const int c = i % g.gamesize + 1;
-        const int r = i / g.gamesize + 1;
-        if (g.game[c][r].nr == 1 && g.game[c][r].options != 0) {
-            AddNumber(g, std::uint8_t(c), std::uint8_t(r),
-                      std::uint8_t(std::countr_zero(unsigned(g.game[c][r].options))));
+    for (int i = g.puzzle.size * g.puzzle.size - 1; i >= 0; --i) {
+        const int c = i % g.puzzle.size + 1;
+        const int r = i / g.puzzle.size + 1;
+        if (g.puzzle.cells[c][r].isEmpty() && g.puzzle.cells[c][r].options != 0) {
+            addNumber(g, std::uint8_t(c), std::uint8_t(r),
+                      std::uint8_t(std::countr_zero(unsigned(g.puzzle.cells[c][r].options))));
             break;
         }
     }
-    g.hover = TBoardHit {};
-    view.Clear();
+    g.play.hover = BoardHit {};
+    g.takeChanges();
 }
 
-void IoTest::EnterOtherPuzzle()
+void IoTest::enterOtherPuzzle()
 {
-    EnterPuzzle(g, Puzzle(R"(5
+    enterPuzzle(g, puzzleFromText(R"(5
 10000
 00000
 00200
@@ -178,25 +179,25 @@ void IoTest::EnterOtherPuzzle()
 .....
 ^....
 )"));
-    g.hintcount = 3;
-    view.Clear();
+    g.hints.count = 3;
+    g.takeChanges();
 }
 
-Bytes IoTest::SavedBytes()
+Bytes IoTest::savedBytes()
 {
     std::string name;
-    auto dialog = Choose(Path("saved.futo"));
-    if (SavePuzzleFile(g, dialog, name) != 0)
+    auto dialog = choose(path("saved.futo"));
+    if (savePuzzleFile(g, dialog, name) != SaveResult::Saved)
         throw std::runtime_error("cannot save");
-    return ReadBytes(Path("saved.futo"));
+    return readBytes(path("saved.futo"));
 }
 
-std::uint8_t IoTest::OpenBytes(const Bytes& bytes, std::string& name, const std::string& fileName)
+OpenResult IoTest::openBytes(const Bytes& bytes, std::string& name, const std::string& fileName)
 {
-    WriteBytes(Path(fileName), bytes);
-    auto dialog = Choose(Path(fileName));
-    view.Clear();
-    return OpenPuzzleFile(g, dialog, name);
+    writeBytes(path(fileName), bytes);
+    auto dialog = choose(path(fileName));
+    g.takeChanges();
+    return openPuzzleFile(g, dialog, name);
 }
 
 } // namespace iotest

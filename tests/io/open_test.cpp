@@ -34,135 +34,134 @@ protected:
 
 TEST_F(Open, RoundTripKeepsThePlayersProgress)
 {
-    EnterPlayedPuzzle(SignedSix);
-    ASSERT_GT(g.hintcount, 0) << "a hint was applied";
+    enterPlayedPuzzle(SignedSix);
+    ASSERT_GT(g.hints.count, 0) << "a hint was applied";
     int playerNumbers = 0;
     int narrowedCells = 0;
-    for (int c = 1; c <= g.gamesize; ++c)
-        for (int r = 1; r <= g.gamesize; ++r) {
-            const TCell& cell = g.game[c][r];
-            playerNumbers += cell.nr > 1 && cell.origin == ogPlayer;
-            narrowedCells += cell.nr == 1 && cell.options != (g.colfree[c] & g.rowfree[r]);
+    for (int c = 1; c <= g.puzzle.size; ++c)
+        for (int r = 1; r <= g.puzzle.size; ++r) {
+            const Cell& cell = g.puzzle.cells[c][r];
+            playerNumbers += cell.holdsNumber() && cell.origin == Origin::Player;
+            narrowedCells +=
+                    cell.isEmpty() && cell.options != (g.puzzle.colFree[c] & g.puzzle.rowFree[r]);
         }
     ASSERT_GT(playerNumbers, 0);
     ASSERT_GE(narrowedCells, 2) << "options deleted by the hint and by the player";
-    const std::string grid = GridDump(g);
-    const std::uint8_t hintsUsed = g.hintcount;
-    std::vector<TMask> freeSets(g.colfree + 1, g.colfree + 7);
-    freeSets.insert(freeSets.end(), g.rowfree + 1, g.rowfree + 7);
-    const Bytes bytes = SavedBytes();
+    const std::string grid = gridDump(g);
+    const std::uint8_t hintsUsed = g.hints.count;
+    std::vector<NumberSet> freeSets(g.puzzle.colFree + 1, g.puzzle.colFree + 7);
+    freeSets.insert(freeSets.end(), g.puzzle.rowFree + 1, g.puzzle.rowFree + 7);
+    const Bytes bytes = savedBytes();
 
-    EnterOtherPuzzle();
-    g.backuplevel = 2;
-    g.showoptions = true;
-    EXPECT_EQ(OpenBytes(bytes, name, "played.futo"), ldLoaded);
+    enterOtherPuzzle();
+    g.backups.level = 2;
+    g.play.showOptions = true;
+    EXPECT_EQ(openBytes(bytes, name, "played.futo"), OpenResult::Loaded);
 
     EXPECT_EQ(name, "played");
-    EXPECT_EQ(OpenResultText(ldLoaded, name), "loaded: played");
-    EXPECT_EQ(g.gamesize, 6);
-    EXPECT_EQ(GridDump(g), grid);
-    EXPECT_EQ(g.hintcount, hintsUsed);
-    std::vector<TMask> loadedFreeSets(g.colfree + 1, g.colfree + 7);
-    loadedFreeSets.insert(loadedFreeSets.end(), g.rowfree + 1, g.rowfree + 7);
+    EXPECT_EQ(openResultText(OpenResult::Loaded, name), "loaded: played");
+    EXPECT_EQ(g.puzzle.size, 6);
+    EXPECT_EQ(gridDump(g), grid);
+    EXPECT_EQ(g.hints.count, hintsUsed);
+    std::vector<NumberSet> loadedFreeSets(g.puzzle.colFree + 1, g.puzzle.colFree + 7);
+    loadedFreeSets.insert(loadedFreeSets.end(), g.puzzle.rowFree + 1, g.puzzle.rowFree + 7);
     EXPECT_EQ(loadedFreeSets, freeSets);
 
-    EXPECT_EQ(g.gamemode, gmPlay);
-    EXPECT_EQ(g.backuplevel, 0);
-    EXPECT_FALSE(g.showoptions);
-    EXPECT_EQ(view.modeButtonDown, gmPlay);
-    EXPECT_EQ(view.message, "find solution...");
-    EXPECT_EQ(view.boardSize, 6);
-    EXPECT_THAT(view.traces,
+    EXPECT_EQ(g.play.mode, GameMode::Play);
+    EXPECT_EQ(g.backups.level, 0);
+    EXPECT_FALSE(g.play.showOptions);
+    EXPECT_EQ(g.changes.message, "find solution...");
+    EXPECT_EQ(g.name, "played");
+    EXPECT_THAT(g.changes.trace,
                 ElementsAre("file successfully read", "filename = played", "file data extracted",
                             "col-row options reset, gamesize= 6"));
 }
 
 TEST_F(Open, OnlyTheFirst332BytesAreRead)
 {
-    EnterPlayedPuzzle(SignedSix);
-    const std::string grid = GridDump(g);
-    Bytes bytes = SavedBytes();
+    enterPlayedPuzzle(SignedSix);
+    const std::string grid = gridDump(g);
+    Bytes bytes = savedBytes();
     bytes.resize(500, 0xFF);
 
-    EnterOtherPuzzle();
-    EXPECT_EQ(OpenBytes(bytes, name), ldLoaded);
-    EXPECT_EQ(GridDump(g), grid);
+    enterOtherPuzzle();
+    EXPECT_EQ(openBytes(bytes, name), OpenResult::Loaded);
+    EXPECT_EQ(gridDump(g), grid);
 }
 
 TEST_F(Open, FilesThatAreNotLoadedChangeNothing)
 {
-    EnterPlayedPuzzle(SignedSix);
-    const Bytes good = SavedBytes();
+    enterPlayedPuzzle(SignedSix);
+    const Bytes good = savedBytes();
     Bytes capitals = good;
     capitals[0] = 'F', capitals[1] = 'T', capitals[2] = 'S', capitals[3] = 'K';
     Bytes damaged = good;
     damaged[4] = 10;
-    fs::create_directory(Path("folder.futo"));
+    fs::create_directory(path("folder.futo"));
 
     struct Case
     {
         const char* what;
         std::function<std::optional<std::string>()> choose;
-        std::uint8_t code;
+        OpenResult code;
         const char* message;
         const char* name;
     };
     const auto file = [this](const std::string& fileName, const Bytes& bytes) {
         return [this, fileName, bytes]() -> std::optional<std::string> {
-            WriteBytes(Path(fileName), bytes);
-            return Path(fileName).string();
+            writeBytes(path(fileName), bytes);
+            return path(fileName).string();
         };
     };
     const Case cases[] = {
-            {"cancelled", [] { return std::nullopt; }, ldCancelled, "not executed", ""},
-            {"missing", [this] { return Path("missing.futo").string(); }, ldNotFound,
+            {"cancelled", [] { return std::nullopt; }, OpenResult::Cancelled, "not executed", ""},
+            {"missing", [this] { return path("missing.futo").string(); }, OpenResult::NotFound,
              "file not found", ""},
-            {"short", file("short.futo", Bytes(good.begin(), good.end() - 1)), ldReadError,
+            {"short", file("short.futo", Bytes(good.begin(), good.end() - 1)),
+             OpenResult::ReadError, "read error", ""},
+            {"empty", file("empty.futo", Bytes {}), OpenResult::ReadError, "read error", ""},
+            {"a folder", [this] { return path("folder.futo").string(); }, OpenResult::ReadError,
              "read error", ""},
-            {"empty", file("empty.futo", Bytes {}), ldReadError, "read error", ""},
-            {"a folder", [this] { return Path("folder.futo").string(); }, ldReadError, "read error",
-             ""},
-            {"identification in capitals", file("capitals.futo", capitals), ldWrongID,
+            {"identification in capitals", file("capitals.futo", capitals), OpenResult::WrongId,
              "wrong file ID", "capitals"},
-            {"damaged", file("damaged.futo", damaged), ldDamaged, "damaged puzzle file", "damaged"},
+            {"damaged", file("damaged.futo", damaged), OpenResult::Damaged, "damaged puzzle file",
+             "damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EnterOtherPuzzle();
-        const std::string before = ModelDump(g);
+        enterOtherPuzzle();
+        const std::string before = modelDump(g);
         FixedPath dialog(c.choose());
         name = "stale";
 
-        EXPECT_EQ(OpenPuzzleFile(g, dialog, name), c.code);
+        EXPECT_EQ(openPuzzleFile(g, dialog, name), c.code);
 
-        EXPECT_EQ(OpenResultText(c.code, name), c.message);
+        EXPECT_EQ(openResultText(c.code, name), c.message);
         EXPECT_EQ(name, c.name);
-        EXPECT_EQ(ModelDump(g), before);
-        EXPECT_EQ(view.Count("ShowMessage") + view.Count("PressModeButton")
-                          + view.Count("SizeBoard"),
-                  0);
+        EXPECT_EQ(modelDump(g), before);
+        EXPECT_TRUE(showsNothing(g.changes));
     }
 }
 
 TEST_F(Open, AnUnreadableFileIsAReadError)
 {
-    EnterPlayedPuzzle(SignedSix);
-    const Bytes good = SavedBytes();
-    EnterOtherPuzzle();
-    const std::string before = ModelDump(g);
+    enterPlayedPuzzle(SignedSix);
+    const Bytes good = savedBytes();
+    enterOtherPuzzle();
+    const std::string before = modelDump(g);
     const UnprivilegedFolder folder;
 
-    AsUnprivileged([&] {
-        const fs::path locked = folder.Path("locked.futo");
-        WriteBytes(locked, good);
+    asUnprivileged([&] {
+        const fs::path locked = folder.path("locked.futo");
+        writeBytes(locked, good);
         fs::permissions(locked, fs::perms::owner_write);
-        FixedPath dialog = Choose(locked);
+        FixedPath dialog = choose(locked);
 
-        EXPECT_EQ(OpenPuzzleFile(g, dialog, name), ldReadError);
+        EXPECT_EQ(openPuzzleFile(g, dialog, name), OpenResult::ReadError);
 
-        EXPECT_EQ(OpenResultText(ldReadError, name), "read error");
+        EXPECT_EQ(openResultText(OpenResult::ReadError, name), "read error");
         EXPECT_EQ(name, "");
-        EXPECT_EQ(ModelDump(g), before);
+        EXPECT_EQ(modelDump(g), before);
     });
 }
 
@@ -175,7 +174,7 @@ TEST(ShortFileName, DropsFolderAndLastFiveCharacters)
             {"x€€€€€", "x"},
     };
     for (const auto& [path, name] : cases)
-        EXPECT_EQ(ShortFileName(path), name) << path;
+        EXPECT_EQ(shortFileName(path), name) << path;
 }
 
 class StartupLoad : public Open
@@ -183,73 +182,70 @@ class StartupLoad : public Open
 
 TEST_F(StartupLoad, ShowsTheLoadedPuzzleUnderItsName)
 {
-    EnterPlayedPuzzle(SignedSix);
-    const std::string grid = GridDump(g);
-    WriteBytes(Path("easy1.futo"), SavedBytes());
-    EnterOtherPuzzle();
+    enterPlayedPuzzle(SignedSix);
+    const std::string grid = gridDump(g);
+    writeBytes(path("easy1.futo"), savedBytes());
+    enterOtherPuzzle();
 
-    LoadPuzzleFile(g, Path("easy1.futo").string());
+    loadPuzzleFile(g, path("easy1.futo").string());
 
-    EXPECT_EQ(GridDump(g), grid);
-    EXPECT_EQ(g.gamemode, gmPlay);
-    EXPECT_EQ(view.caption, "Kelvaro: easy1");
-    EXPECT_EQ(view.modeButtonDown, gmPlay);
-    EXPECT_EQ(view.Count("InvalidateWindow"), 1);
+    EXPECT_EQ(gridDump(g), grid);
+    EXPECT_EQ(g.play.mode, GameMode::Play);
+    EXPECT_EQ(g.name, "easy1");
+    EXPECT_EQ(g.changes.message, "find solution...");
+    EXPECT_EQ(g.changes.board.front().part, BoardPart::Grid) << "the whole board is drawn again";
 }
 
 TEST_F(StartupLoad, TakesATextAsAFreshlyEnteredPuzzle)
 {
-    EnterPuzzle(g, Puzzle(SignedSix));
-    const std::string grid = GridDump(g);
-    TPuzzle puzzle;
+    enterPuzzle(g, puzzleFromText(SignedSix));
+    const std::string grid = gridDump(g);
+    Puzzle puzzle;
     std::string comment;
     std::string error;
-    ASSERT_TRUE(ReadBlock(SignedSix, puzzle, comment, error)) << error;
-    const std::string id = WriteGameID(puzzle);
-    WriteBytes(Path("block.txt"), Bytes(SignedSix, SignedSix + std::strlen(SignedSix)));
-    WriteBytes(Path("game-id"), Bytes(id.begin(), id.end()));
+    ASSERT_TRUE(readBlock(SignedSix, puzzle, comment, error)) << error;
+    const std::string id = writeGameID(puzzle);
+    writeBytes(path("block.txt"), Bytes(SignedSix, SignedSix + std::strlen(SignedSix)));
+    writeBytes(path("game-id"), Bytes(id.begin(), id.end()));
 
     for (const char* file : {"block.txt", "game-id"}) {
         SCOPED_TRACE(file);
-        EnterOtherPuzzle();
+        enterOtherPuzzle();
 
-        LoadPuzzleFile(g, Path(file).string());
+        loadPuzzleFile(g, path(file).string());
 
-        EXPECT_EQ(GridDump(g), grid);
-        EXPECT_EQ(g.hintcount, 0);
-        EXPECT_EQ(g.gamemode, gmPlay);
-        EXPECT_EQ(view.modeButtonDown, gmPlay);
-        EXPECT_EQ(view.caption, "Kelvaro: " + ShortFileName(file));
+        EXPECT_EQ(gridDump(g), grid);
+        EXPECT_EQ(g.hints.count, 0);
+        EXPECT_EQ(g.play.mode, GameMode::Play);
+        EXPECT_EQ(g.name, shortFileName(file));
     }
 }
 
 TEST_F(StartupLoad, AFileThatCannotBeLoadedIsPassedOverInSilence)
 {
-    EnterPlayedPuzzle(SignedSix);
-    Bytes capitals = SavedBytes();
+    enterPlayedPuzzle(SignedSix);
+    Bytes capitals = savedBytes();
     capitals[0] = 'F';
     Bytes damaged = capitals;
     damaged[0] = 'f';
-    SetWord(damaged, 2, 0x3000'0001); // origin 3
-    WriteBytes(Path("capitals.futo"), capitals);
-    WriteBytes(Path("damaged.futo"), damaged);
-    WriteBytes(Path("short.futo"), Bytes(331, 0));
+    setWord(damaged, 2, 0x3000'0001); // origin 3
+    writeBytes(path("capitals.futo"), capitals);
+    writeBytes(path("damaged.futo"), damaged);
+    writeBytes(path("short.futo"), Bytes(331, 0));
     const std::string text = "4\n1200\n";
-    WriteBytes(Path("short.txt"), Bytes(text.begin(), text.end()));
+    writeBytes(path("short.txt"), Bytes(text.begin(), text.end()));
 
     for (const char* file :
          {"missing.futo", "short.futo", "capitals.futo", "damaged.futo", "short.txt"}) {
         SCOPED_TRACE(file);
-        EnterOtherPuzzle();
-        const std::string before = ModelDump(g);
+        enterOtherPuzzle();
+        const std::string before = modelDump(g);
 
-        LoadPuzzleFile(g, Path(file).string());
+        loadPuzzleFile(g, path(file).string());
 
-        EXPECT_EQ(ModelDump(g), before);
-        EXPECT_EQ(view.caption, "Kelvaro");
-        EXPECT_EQ(view.Count("ShowMessage") + view.Count("InvalidateWindow")
-                          + view.Count("SetCaption") + view.Count("PressModeButton"),
-                  0);
+        EXPECT_EQ(modelDump(g), before);
+        EXPECT_EQ(g.name, std::nullopt);
+        EXPECT_TRUE(showsNothing(g.changes));
     }
 }
 

@@ -21,105 +21,105 @@ using ::testing::IsEmpty;
 class Save : public IoTest
 {
 protected:
-    Save() { EnterPlayedPuzzle(SignedSix); }
+    Save() { enterPlayedPuzzle(SignedSix); }
 
-    std::uint8_t SaveTo(FixedPath dialog) { return SavePuzzleFile(g, dialog, name); }
+    SaveResult saveTo(FixedPath dialog) { return savePuzzleFile(g, dialog, name); }
 
     std::string name = "stale";
 };
 
 TEST_F(Save, WritesTheFileAndNamesItWithoutFolderAndExtension)
 {
-    const std::string before = ModelDump(g);
+    const std::string before = modelDump(g);
 
-    EXPECT_EQ(SaveTo(Choose(Path("easy1.futo"))), svSaved);
+    EXPECT_EQ(saveTo(choose(path("easy1.futo"))), SaveResult::Saved);
 
     EXPECT_EQ(name, "easy1");
-    EXPECT_EQ(SaveResultText(svSaved, name), "saved: easy1");
-    EXPECT_EQ(ReadBytes(Path("easy1.futo")).size(), 332u);
-    EXPECT_THAT(FolderNames(), ElementsAre("easy1.futo"));
-    EXPECT_EQ(ModelDump(g), before);
-    EXPECT_THAT(view.calls, IsEmpty()); // the menu reports, not the save
+    EXPECT_EQ(saveResultText(SaveResult::Saved, name), "saved: easy1");
+    EXPECT_EQ(readBytes(path("easy1.futo")).size(), 332u);
+    EXPECT_THAT(folderNames(), ElementsAre("easy1.futo"));
+    EXPECT_EQ(modelDump(g), before);
+    EXPECT_TRUE(showsNothing(g.changes)); // the menu reports, not the save
 }
 
 TEST_F(Save, CancelledWritesNothing)
 {
-    EXPECT_EQ(SaveTo(Cancel()), svCancelled);
+    EXPECT_EQ(saveTo(cancel()), SaveResult::Cancelled);
     EXPECT_EQ(name, "");
-    EXPECT_EQ(SaveResultText(svCancelled, name), "file not saved");
-    EXPECT_THAT(FolderNames(), IsEmpty());
+    EXPECT_EQ(saveResultText(SaveResult::Cancelled, name), "file not saved");
+    EXPECT_THAT(folderNames(), IsEmpty());
 }
 
 TEST_F(Save, UnwritablePlacesAreWriteErrors)
 {
-    fs::create_directory(Path("folder"));
-    for (const fs::path& target : {Path("no/such/folder/x.futo"), Path("folder")}) {
+    fs::create_directory(path("folder"));
+    for (const fs::path& target : {path("no/such/folder/x.futo"), path("folder")}) {
         SCOPED_TRACE(target);
         name = "stale";
-        EXPECT_EQ(SaveTo(Choose(target)), svWriteError);
+        EXPECT_EQ(saveTo(choose(target)), SaveResult::WriteError);
         EXPECT_EQ(name, "");
-        EXPECT_EQ(SaveResultText(svWriteError, name), "write error");
+        EXPECT_EQ(saveResultText(SaveResult::WriteError, name), "write error");
     }
-    EXPECT_THAT(FolderNames(), ElementsAre("folder"));
-    EXPECT_TRUE(fs::is_empty(Path("folder")));
+    EXPECT_THAT(folderNames(), ElementsAre("folder"));
+    EXPECT_TRUE(fs::is_empty(path("folder")));
 }
 
 TEST_F(Save, AFailedWriteLeavesThePreviousFileWhole)
 {
-    ASSERT_EQ(SaveTo(Choose(Path("mine.futo"))), svSaved);
-    const Bytes previous = ReadBytes(Path("mine.futo"));
-    EnterPuzzle(g, Puzzle(SignedSix)); // another state, so that a new file would differ
+    ASSERT_EQ(saveTo(choose(path("mine.futo"))), SaveResult::Saved);
+    const Bytes previous = readBytes(path("mine.futo"));
+    enterPuzzle(g, puzzleFromText(SignedSix)); // another state, so that a new file would differ
 
-    std::uint8_t result = 0;
+    SaveResult result = SaveResult::Saved;
     {
         const FileSizeLimit limit(100); // the disk refuses the write after 100 bytes
-        result = SaveTo(Choose(Path("mine.futo")));
+        result = saveTo(choose(path("mine.futo")));
     }
 
-    EXPECT_EQ(result, svWriteError);
-    EXPECT_EQ(ReadBytes(Path("mine.futo")), previous);
-    EXPECT_THAT(FolderNames(), ElementsAre("mine.futo"));
+    EXPECT_EQ(result, SaveResult::WriteError);
+    EXPECT_EQ(readBytes(path("mine.futo")), previous);
+    EXPECT_THAT(folderNames(), ElementsAre("mine.futo"));
 }
 
 TEST_F(Save, AReadOnlyFileIsNotReplaced)
 {
     const UnprivilegedFolder folder;
-    AsUnprivileged([&] {
-        const fs::path locked = folder.Path("locked.futo");
-        ASSERT_EQ(SaveTo(Choose(locked)), svSaved);
-        const Bytes previous = ReadBytes(locked);
+    asUnprivileged([&] {
+        const fs::path locked = folder.path("locked.futo");
+        ASSERT_EQ(saveTo(choose(locked)), SaveResult::Saved);
+        const Bytes previous = readBytes(locked);
         fs::permissions(locked, fs::perms::owner_read);
-        EnterPuzzle(g, Puzzle(SignedSix));
+        enterPuzzle(g, puzzleFromText(SignedSix));
 
-        EXPECT_EQ(SaveTo(Choose(locked)), svWriteError);
-        EXPECT_EQ(ReadBytes(locked), previous);
-        EXPECT_THAT(folder.Names(), ElementsAre("locked.futo"));
+        EXPECT_EQ(saveTo(choose(locked)), SaveResult::WriteError);
+        EXPECT_EQ(readBytes(locked), previous);
+        EXPECT_THAT(folder.names(), ElementsAre("locked.futo"));
     });
 }
 
 TEST_F(Save, OverwritingKeepsTheFilesPermissions)
 {
-    WriteBytes(Path("old.futo"), Bytes(10, 0xAA));
-    fs::permissions(Path("old.futo"),
+    writeBytes(path("old.futo"), Bytes(10, 0xAA));
+    fs::permissions(path("old.futo"),
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    EXPECT_EQ(SaveTo(Choose(Path("old.futo"))), svSaved);
+    EXPECT_EQ(saveTo(choose(path("old.futo"))), SaveResult::Saved);
 
-    EXPECT_EQ(ReadBytes(Path("old.futo")).size(), 332u);
-    EXPECT_EQ(fs::status(Path("old.futo")).permissions(),
+    EXPECT_EQ(readBytes(path("old.futo")).size(), 332u);
+    EXPECT_EQ(fs::status(path("old.futo")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_THAT(FolderNames(), ElementsAre("old.futo"));
+    EXPECT_THAT(folderNames(), ElementsAre("old.futo"));
 }
 
 TEST_F(Save, ThroughALinkTheLinkedFileIsReplaced)
 {
-    WriteBytes(Path("real.futo"), Bytes(10, 0xAA));
-    fs::create_symlink(Path("real.futo"), Path("link.futo"));
+    writeBytes(path("real.futo"), Bytes(10, 0xAA));
+    fs::create_symlink(path("real.futo"), path("link.futo"));
 
-    EXPECT_EQ(SaveTo(Choose(Path("link.futo"))), svSaved);
+    EXPECT_EQ(saveTo(choose(path("link.futo"))), SaveResult::Saved);
 
-    EXPECT_TRUE(fs::is_symlink(Path("link.futo")));
-    EXPECT_EQ(ReadBytes(Path("real.futo")).size(), 332u);
+    EXPECT_TRUE(fs::is_symlink(path("link.futo")));
+    EXPECT_EQ(readBytes(path("real.futo")).size(), 332u);
     EXPECT_EQ(name, "link");
 }
 

@@ -32,7 +32,7 @@ const char* const ChildOutcomes[] = {
 
 } // namespace
 
-bool RunningAsRoot() { return ::geteuid() == 0; }
+bool runningAsRoot() { return ::geteuid() == 0; }
 
 UnprivilegedFolder::UnprivilegedFolder()
 {
@@ -40,7 +40,7 @@ UnprivilegedFolder::UnprivilegedFolder()
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("no scratch folder");
     folder_ = pattern;
-    if (RunningAsRoot() && ::chown(folder_.c_str(), NobodyUid, NobodyGid) != 0)
+    if (runningAsRoot() && ::chown(folder_.c_str(), NobodyUid, NobodyGid) != 0)
         throw std::runtime_error("cannot give the scratch folder to nobody");
 }
 
@@ -51,7 +51,7 @@ UnprivilegedFolder::~UnprivilegedFolder()
     fs::remove_all(folder_, error);
 }
 
-std::vector<std::string> UnprivilegedFolder::Names() const
+std::vector<std::string> UnprivilegedFolder::names() const
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_))
@@ -60,9 +60,9 @@ std::vector<std::string> UnprivilegedFolder::Names() const
     return names;
 }
 
-void AsUnprivileged(const std::function<void()>& body)
+void asUnprivileged(const std::function<void()>& body)
 {
-    if (!RunningAsRoot()) {
+    if (!runningAsRoot()) {
         body();
         return;
     }

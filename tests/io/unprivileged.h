@@ -15,9 +15,9 @@ namespace iotest {
 constexpr uid_t NobodyUid = 65534;
 constexpr gid_t NobodyGid = 65534;
 
-bool RunningAsRoot();
+bool runningAsRoot();
 
-// A fresh folder that the user of AsUnprivileged owns. Removed with everything in it, also
+// A fresh folder that the user of asUnprivileged owns. Removed with everything in it, also
 // when a case took away its write permission.
 class UnprivilegedFolder
 {
@@ -27,10 +27,10 @@ public:
     UnprivilegedFolder(const UnprivilegedFolder&) = delete;
     UnprivilegedFolder& operator=(const UnprivilegedFolder&) = delete;
 
-    std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
-    const std::filesystem::path& Folder() const { return folder_; }
+    std::filesystem::path path(const std::string& name) const { return folder_ / name; }
+    const std::filesystem::path& folder() const { return folder_; }
     // The names in the folder, sorted: a temporary left behind shows here.
-    std::vector<std::string> Names() const;
+    std::vector<std::string> names() const;
 
 private:
     std::filesystem::path folder_;
@@ -38,6 +38,6 @@ private:
 
 // Runs `body` as nobody (or directly, see above). Its EXPECTs and ASSERTs report as usual;
 // from a child they are printed there, and the child's failure fails the calling test.
-void AsUnprivileged(const std::function<void()>& body);
+void asUnprivileged(const std::function<void()>& body);
 
 } // namespace iotest

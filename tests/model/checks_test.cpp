@@ -14,37 +14,37 @@ using Checks = ModelFixture;
 class CheckOptionsOrder : public ModelFixture
 {
 protected:
-    CheckOptionsOrder() { Enter(EmptyPuzzleText(5)); }
+    CheckOptionsOrder() { enter(emptyPuzzleText(5)); }
 
     // Makes `n` possible nowhere in row `row` (no cell of it holds or allows n).
-    void RowLacks(int row, int n)
+    void rowLacks(int row, int n)
     {
         for (int c = 1; c <= 5; ++c)
-            g.game[c][row].options &= static_cast<TMask>(~NumberBit(n));
+            g.puzzle.cells[c][row].options &= static_cast<NumberSet>(~numberBit(n));
     }
-    void ColumnLacks(int col, int n)
+    void columnLacks(int col, int n)
     {
         for (int r = 1; r <= 5; ++r)
-            g.game[col][r].options &= static_cast<TMask>(~NumberBit(n));
+            g.puzzle.cells[col][r].options &= static_cast<NumberSet>(~numberBit(n));
     }
 };
 
 TEST_F(CheckOptionsOrder, NoContradictionLeavesTheMessageAlone)
 {
-    g.optionsok = false;
-    CheckOptions(g);
-    EXPECT_TRUE(g.optionsok);
-    EXPECT_TRUE(view.calls.empty());
+    g.play.optionsOk = false;
+    checkOptions(g);
+    EXPECT_TRUE(g.play.optionsOk);
+    EXPECT_TRUE(reportsNothing(g.changes));
 }
 
 TEST_F(CheckOptionsOrder, ADeadCellIsReportedBeforeAnyGap)
 {
-    RowLacks(2, 4);
-    ColumnLacks(1, 2);
-    g.game[3][4].options = 0;
-    CheckOptions(g);
-    EXPECT_FALSE(g.optionsok);
-    EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell D3"});
+    rowLacks(2, 4);
+    columnLacks(1, 2);
+    g.puzzle.cells[3][4].options = 0;
+    checkOptions(g);
+    EXPECT_FALSE(g.play.optionsOk);
+    EXPECT_EQ(g.changes.message, "options missing in cell D3");
 }
 
 TEST_F(CheckOptionsOrder, DeadCellsOfTheLastColumnAndRowAreFound)
@@ -56,69 +56,69 @@ TEST_F(CheckOptionsOrder, DeadCellsOfTheLastColumnAndRowAreFound)
         std::string name;
     } cases[] = {{5, 2, "B5"}, {2, 5, "E2"}, {5, 5, "E5"}};
     for (const auto& [col, row, name] : cases) {
-        Enter(EmptyPuzzleText(5));
-        g.game[col][row].options = 0;
-        CheckOptions(g);
-        EXPECT_FALSE(g.optionsok) << name;
-        EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell " + name});
+        enter(emptyPuzzleText(5));
+        g.puzzle.cells[col][row].options = 0;
+        checkOptions(g);
+        EXPECT_FALSE(g.play.optionsOk) << name;
+        EXPECT_EQ(g.changes.message, "options missing in cell " + name);
     }
 }
 
 TEST_F(CheckOptionsOrder, ARowGapIsReportedBeforeAColumnGap)
 {
-    ColumnLacks(1, 2);
-    RowLacks(4, 1);
-    RowLacks(4, 3);
-    RowLacks(5, 5);
-    CheckOptions(g);
-    EXPECT_FALSE(g.optionsok);
+    columnLacks(1, 2);
+    rowLacks(4, 1);
+    rowLacks(4, 3);
+    rowLacks(5, 5);
+    checkOptions(g);
+    EXPECT_FALSE(g.play.optionsOk);
     // The first row with a gap, and the larger of its missing numbers.
-    EXPECT_EQ(view.messages, std::vector<std::string> {"missing option (3) in row D"});
+    EXPECT_EQ(g.changes.message, "missing option (3) in row D");
 }
 
 TEST_F(CheckOptionsOrder, AColumnGapNamesTheColumnByNumber)
 {
-    ColumnLacks(5, 1);
-    ColumnLacks(3, 2);
-    CheckOptions(g);
-    EXPECT_FALSE(g.optionsok);
-    EXPECT_EQ(view.messages, std::vector<std::string> {"missing option (2) in column 3"});
+    columnLacks(5, 1);
+    columnLacks(3, 2);
+    checkOptions(g);
+    EXPECT_FALSE(g.play.optionsOk);
+    EXPECT_EQ(g.changes.message, "missing option (2) in column 3");
 }
 
 TEST_F(CheckOptionsOrder, APlacedNumberFillsTheGap)
 {
-    RowLacks(2, 4);
-    Put(g, 5, 2, 4, ogPlayer);
-    CheckOptions(g);
-    EXPECT_TRUE(g.optionsok);
+    rowLacks(2, 4);
+    put(g.puzzle, 5, 2, 4, Origin::Player);
+    checkOptions(g);
+    EXPECT_TRUE(g.play.optionsOk);
 }
 
 TEST_F(Checks, FindDeadCellSearchesColumnByColumn)
 {
-    Enter(EmptyPuzzleText(4));
-    g.game[3][1].options = 0;
-    g.game[2][4].options = 0;
+    enter(emptyPuzzleText(4));
+    g.puzzle.cells[3][1].options = 0;
+    g.puzzle.cells[2][4].options = 0;
     std::uint8_t col = 0;
     std::uint8_t row = 0;
-    EXPECT_FALSE(FindDeadCell(g, col, row));
+    EXPECT_FALSE(findDeadCell(g.puzzle, col, row));
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 4);
 }
 
 TEST_F(Checks, OptionsOutsideTheSizeDoNotKeepACellAlive)
 {
-    Enter(EmptyPuzzleText(4));
-    g.game[1][1].options = Set({5, 6});
+    enter(emptyPuzzleText(4));
+    g.puzzle.cells[1][1].options = setOf({5, 6});
     std::uint8_t col = 0;
     std::uint8_t row = 0;
-    EXPECT_FALSE(FindDeadCell(g, col, row));
+    EXPECT_FALSE(findDeadCell(g.puzzle, col, row));
     EXPECT_EQ(col, 1);
     EXPECT_EQ(row, 1);
 }
 
 TEST_F(Checks, CheckSolvedWaitsForTheLastEmptyCell)
 {
-    Enter(R"(
+    enter(R"(
 4
 1234
 3412
@@ -132,8 +132,8 @@ TEST_F(Checks, CheckSolvedWaitsForTheLastEmptyCell)
 ....
 ....
 )");
-    CheckSolved(g);
-    EXPECT_TRUE(view.calls.empty());
+    checkSolved(g);
+    EXPECT_TRUE(reportsNothing(g.changes));
 }
 
 TEST_F(Checks, CheckSolvedTextsByHintCount)
@@ -145,7 +145,7 @@ TEST_F(Checks, CheckSolvedTextsByHintCount)
     };
     for (const auto& [count, text] : cases) {
         // A full grid is solved whatever it holds.
-        Enter(R"(
+        enter(R"(
 4
 1111
 1111
@@ -159,9 +159,9 @@ TEST_F(Checks, CheckSolvedTextsByHintCount)
 ....
 ....
 )");
-        g.hintcount = static_cast<std::uint8_t>(count);
-        CheckSolved(g);
-        EXPECT_EQ(view.messages, std::vector<std::string> {text});
+        g.hints.count = static_cast<std::uint8_t>(count);
+        checkSolved(g);
+        EXPECT_EQ(g.changes.message, text);
     }
 }
 

@@ -28,173 +28,174 @@ const char* const start = R"(
 
 struct ModeCase
 {
-    TGameMode mode;
-    bool sizeButtons, goButton, backtrackButtons;
+    GameMode mode;
+    bool sizeButtons, goButton, backupButtons, takesPuzzles, savesAndPrints, undo;
     const char* prompt;
 };
 
 const ModeCase modeCases[] = {
-        {gmNew, true, false, false, "enter new game"},
-        {gmPlay, false, false, true, "find solution..."},
-        {gmComp, false, true, false, "press GO to find solution"},
+        {GameMode::New, true, false, false, true, false, true, "enter new game"},
+        {GameMode::Play, false, false, true, true, true, true, "find solution..."},
+        {GameMode::Comp, false, true, false, false, false, false, "press GO to find solution"},
 };
 
-TEST_F(GameModes, EveryModeHidesTheOptionsAndEnablesItsOwnPanel)
+TEST_F(GameModes, EveryModeHidesTheOptionsAndSaysWhatItAllows)
 {
-    for (TGameMode from : {gmNew, gmPlay, gmComp})
+    for (GameMode from : {GameMode::New, GameMode::Play, GameMode::Comp})
         for (const ModeCase& c : modeCases) {
-            Enter(start);
-            g.gamemode = from;
-            g.showoptions = true;
-            SetGameMode(g, c.mode);
-            const std::string where = std::to_string(from) + " -> " + std::to_string(c.mode);
-            EXPECT_EQ(g.gamemode, c.mode) << where;
-            EXPECT_FALSE(g.showoptions) << where;
-            EXPECT_EQ(view.Count("ReleaseShowOptions"), 1) << where;
-            EXPECT_EQ(view.sizeButtonsEnabled, c.sizeButtons) << where;
-            EXPECT_EQ(view.goButtonEnabled, c.goButton) << where;
-            EXPECT_EQ(view.backtrackButtonsEnabled, c.backtrackButtons) << where;
-            EXPECT_EQ(view.messages, std::vector<std::string> {c.prompt}) << where;
+            enter(start);
+            g.play.mode = from;
+            g.play.showOptions = true;
+            setGameMode(g, c.mode);
+            const std::string where = std::to_string(static_cast<int>(from)) + " -> "
+                    + std::to_string(static_cast<int>(c.mode));
+            EXPECT_EQ(g.play.mode, c.mode) << where;
+            EXPECT_FALSE(g.play.showOptions) << where;
+            const ModeRules& rules = rulesOf(c.mode);
+            EXPECT_EQ(rules.sizeButtons, c.sizeButtons) << where;
+            EXPECT_EQ(rules.goButton, c.goButton) << where;
+            EXPECT_EQ(rules.backupButtons, c.backupButtons) << where;
+            EXPECT_EQ(rules.takesPuzzles, c.takesPuzzles) << where;
+            EXPECT_EQ(rules.savesAndPrints, c.savesAndPrints) << where;
+            EXPECT_EQ(rules.undo, c.undo) << where;
+            EXPECT_EQ(g.changes.message, c.prompt) << where;
         }
 }
 
 TEST_F(GameModes, PlayModeStartsWithoutBackupsOrPendingHint)
 {
-    for (TGameMode from : {gmNew, gmPlay}) {
-        g.gamemode = from;
-        g.backuplevel = 4;
-        g.hintstate = 5;
-        g.solutioncount = 3;
-        SetGameMode(g, gmPlay);
-        EXPECT_EQ(g.backuplevel, 0);
-        EXPECT_EQ(g.hintstate, 0);
-        EXPECT_EQ(g.solutioncount, 0);
+    for (GameMode from : {GameMode::New, GameMode::Play}) {
+        g.play.mode = from;
+        g.backups.level = 4;
+        g.hints.pending = HintRule::RowSubset;
+        g.solver.solutionCount = 3;
+        setGameMode(g, GameMode::Play);
+        EXPECT_EQ(g.backups.level, 0);
+        EXPECT_EQ(g.hints.pending, HintRule::None);
+        EXPECT_EQ(g.solver.solutionCount, 0);
     }
 }
 
 TEST_F(GameModes, OtherModesKeepThePlayState)
 {
-    for (TGameMode to : {gmNew, gmComp}) {
-        g.gamemode = gmPlay;
-        g.backuplevel = 4;
-        g.hintstate = 5;
-        SetGameMode(g, to);
-        EXPECT_EQ(g.backuplevel, 4);
-        EXPECT_EQ(g.hintstate, 5);
+    for (GameMode to : {GameMode::New, GameMode::Comp}) {
+        g.play.mode = GameMode::Play;
+        g.backups.level = 4;
+        g.hints.pending = HintRule::RowSubset;
+        setGameMode(g, to);
+        EXPECT_EQ(g.backups.level, 4);
+        EXPECT_EQ(g.hints.pending, HintRule::RowSubset);
     }
 }
 
 TEST_F(GameModes, LeavingCompTakesBackTheSolution)
 {
-    Enter(start);
-    SetGameMode(g, gmComp);
-    RunSolver(g);
-    ASSERT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n");
-    view.Clear();
-    SetGameMode(g, gmPlay);
-    EXPECT_EQ(Numbers(g), "1000\n0000\n0000\n0000\n");
-    EXPECT_EQ(Origins(g), "GPPP\nPPPP\nPPPP\nPPPP\n");
-    EXPECT_EQ(g.game[2][1].options, Set({2, 3, 4}));
-    EXPECT_EQ(g.solvestate, 0);
-    EXPECT_EQ(g.solutioncount, 0);
-    EXPECT_EQ(g.backuplevel, 0);
-    EXPECT_EQ(view.messages,
-              (std::vector<std::string> {"game reset to last player move", "find solution..."}));
-    EXPECT_EQ(view.message, "find solution...");
+    enter(start);
+    setGameMode(g, GameMode::Comp);
+    runSolver(g);
+    ASSERT_EQ(numbers(g.puzzle), "1234\n2143\n3412\n4321\n");
+    g.takeChanges();
+    setGameMode(g, GameMode::Play);
+    EXPECT_EQ(numbers(g.puzzle), "1000\n0000\n0000\n0000\n");
+    EXPECT_EQ(origins(g.puzzle), "GPPP\nPPPP\nPPPP\nPPPP\n");
+    EXPECT_EQ(g.puzzle.cells[2][1].options, setOf({2, 3, 4}));
+    EXPECT_EQ(g.solver.status, SolveStatus::Idle);
+    EXPECT_EQ(g.solver.solutionCount, 0);
+    EXPECT_EQ(g.backups.level, 0);
+    EXPECT_EQ(g.changes.message, "find solution...") << "the prompt has the last word";
+    EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 1);
 }
 
 TEST_F(GameModes, LeavingCompBeforeGoResetsNothing)
 {
-    Enter(start);
-    SetGameMode(g, gmComp);
-    g.solutioncount = 2; // left from an earlier search
-    view.Clear();
-    SetGameMode(g, gmNew);
-    EXPECT_EQ(view.messages, std::vector<std::string> {"enter new game"});
-    EXPECT_EQ(view.Count("PaintCells"), 0);
-    EXPECT_EQ(g.solutioncount, 2);
+    enter(start);
+    setGameMode(g, GameMode::Comp);
+    g.solver.solutionCount = 2; // left from an earlier search
+    g.takeChanges();
+    setGameMode(g, GameMode::New);
+    EXPECT_EQ(g.changes.message, "enter new game");
+    EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 0);
+    EXPECT_EQ(g.solver.solutionCount, 2);
 }
 
 TEST_F(GameModes, LeavingCompAfterTheSearchEndedStillResets)
 {
-    Enter(start);
-    SetGameMode(g, gmComp);
-    g.solvestate = 2;
-    g.solutioncount = 9;
-    SetGameMode(g, gmNew);
-    EXPECT_EQ(g.solvestate, 0);
-    EXPECT_EQ(g.solutioncount, 0);
+    enter(start);
+    setGameMode(g, GameMode::Comp);
+    g.solver.status = SolveStatus::Exhausted;
+    g.solver.solutionCount = 9;
+    setGameMode(g, GameMode::New);
+    EXPECT_EQ(g.solver.status, SolveStatus::Idle);
+    EXPECT_EQ(g.solver.solutionCount, 0);
 }
 
 TEST_F(GameModes, ModeButtonRepaintsAndPutsTheCursorOnA1)
 {
-    Enter(start);
-    g.cursorcol = 3;
-    g.cursorrow = 2;
-    ModeButtonDown(g, gmPlay);
-    EXPECT_EQ(g.gamemode, gmPlay);
-    EXPECT_EQ(view.calls,
-              (std::vector<std::string> {"ReleaseShowOptions", "EnablePanels backtrack",
-                                         "ShowMessage find solution...", "PaintGame", "PaintCells",
-                                         "EraseCursorFrame 3 2", "ShowCursorFrame 1 1"}));
+    enter(start);
+    g.play.cursorCol = 3;
+    g.play.cursorRow = 2;
+    modeButtonDown(g, GameMode::Play);
+    EXPECT_EQ(g.play.mode, GameMode::Play);
+    EXPECT_EQ(g.play.cursorCol, 1);
+    EXPECT_EQ(g.play.cursorRow, 1);
+    EXPECT_EQ(g.changes.message, "find solution...");
+    EXPECT_EQ(boardWords(g.changes), (std::vector<std::string> {"Grid", "AllCells", "Cursor 1 1"}));
 }
 
 TEST_F(GameModes, ClearInNewModeEmptiesEverythingAndDropsTheFileName)
 {
-    Enter(start);
-    ClearButtonDown(g);
-    EXPECT_EQ(Numbers(g), "0000\n0000\n0000\n0000\n");
-    EXPECT_EQ(g.game[1][1].hsign, sgNone);
-    EXPECT_EQ(g.game[1][1].options, g.fullmask);
-    EXPECT_EQ(view.caption, "Kelvaro: ");
-    EXPECT_EQ(view.calls,
-              (std::vector<std::string> {"AddDebugLine cleargame, gamesize= 4", "PaintGame",
-                                         "PaintCells", "ShowCursorFrame 1 1",
-                                         "SetCaption Kelvaro: "}));
+    enter(start);
+    clearButtonDown(g);
+    EXPECT_EQ(numbers(g.puzzle), "0000\n0000\n0000\n0000\n");
+    EXPECT_EQ(g.puzzle.cells[1][1].rightSign, Sign::None);
+    EXPECT_EQ(g.puzzle.cells[1][1].options, g.puzzle.allNumbers);
+    EXPECT_EQ(g.name, "") << "the caption says Kelvaro: and no name";
+    EXPECT_EQ(g.changes.trace, std::vector<std::string> {"cleargame, gamesize= 4"});
+    EXPECT_EQ(boardWords(g.changes), (std::vector<std::string> {"Grid", "AllCells", "Cursor 1 1"}));
 }
 
 TEST_F(GameModes, ClearInPlayModeKeepsTheGivensAndSigns)
 {
-    Enter(start);
-    g.gamemode = gmPlay;
-    Put(g, 2, 2, 3, ogPlayer);
-    Put(g, 3, 3, 1, ogSolver);
-    g.hintstate = 1;
-    g.hintcount = 12;
-    g.backuplevel = 2;
-    g.solutioncount = 5;
-    ClearButtonDown(g);
-    EXPECT_EQ(Numbers(g), "1000\n0000\n0000\n0000\n");
-    EXPECT_EQ(g.game[1][1].hsign, sgLess);
-    EXPECT_EQ(g.hintstate, 0);
-    EXPECT_EQ(g.hintcount, 0);
-    EXPECT_EQ(g.backuplevel, 0);
-    EXPECT_EQ(g.solutioncount, 0);
-    EXPECT_EQ(view.message, "removed all player numbers");
+    enter(start);
+    g.play.mode = GameMode::Play;
+    put(g.puzzle, 2, 2, 3, Origin::Player);
+    put(g.puzzle, 3, 3, 1, Origin::Solver);
+    g.hints.pending = HintRule::RowCompare;
+    g.hints.count = 12;
+    g.backups.level = 2;
+    g.solver.solutionCount = 5;
+    clearButtonDown(g);
+    EXPECT_EQ(numbers(g.puzzle), "1000\n0000\n0000\n0000\n");
+    EXPECT_EQ(g.puzzle.cells[1][1].rightSign, Sign::Less);
+    EXPECT_EQ(g.hints.pending, HintRule::None);
+    EXPECT_EQ(g.hints.count, 0);
+    EXPECT_EQ(g.backups.level, 0);
+    EXPECT_EQ(g.solver.solutionCount, 0);
+    EXPECT_EQ(g.changes.message, "removed all player numbers");
 }
 
 TEST_F(GameModes, ClearInCompModeEndsOnlyAShownSolution)
 {
-    Enter(start);
-    SetGameMode(g, gmComp);
-    view.Clear();
-    ClearButtonDown(g);
-    EXPECT_TRUE(view.calls.empty());
+    enter(start);
+    setGameMode(g, GameMode::Comp);
+    g.takeChanges();
+    clearButtonDown(g);
+    EXPECT_TRUE(reportsNothing(g.changes));
 
-    RunSolver(g);
-    RunSolver(g);
-    EXPECT_EQ(g.solutioncount, 2);
-    view.Clear();
-    ClearButtonDown(g);
-    EXPECT_EQ(Numbers(g), "1000\n0000\n0000\n0000\n");
-    EXPECT_EQ(g.solvestate, 0);
-    EXPECT_EQ(g.solutioncount, 0);
-    EXPECT_EQ(g.gamemode, gmComp);
-    EXPECT_EQ(view.message, "game reset to last player move");
+    runSolver(g);
+    runSolver(g);
+    EXPECT_EQ(g.solver.solutionCount, 2);
+    g.takeChanges();
+    clearButtonDown(g);
+    EXPECT_EQ(numbers(g.puzzle), "1000\n0000\n0000\n0000\n");
+    EXPECT_EQ(g.solver.status, SolveStatus::Idle);
+    EXPECT_EQ(g.solver.solutionCount, 0);
+    EXPECT_EQ(g.play.mode, GameMode::Comp);
+    EXPECT_EQ(g.changes.message, "game reset to last player move");
 
-    RunSolver(g); // a new search starts from the first solution
-    EXPECT_EQ(view.message, "solved (1)  (press CLEAR to end computer solving)");
-    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n");
+    runSolver(g); // a new search starts from the first solution
+    EXPECT_EQ(g.changes.message, "solved (1)  (press CLEAR to end computer solving)");
+    EXPECT_EQ(numbers(g.puzzle), "1234\n2143\n3412\n4321\n");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "model_fixture.h"
 
+#include "model/cell_name.h"
 #include "model/game_modes.h"
 #include "model/hint_pass.h"
 #include "model/moves.h"
@@ -13,81 +14,79 @@ namespace {
 
 using namespace modeltest;
 
-// A game with its own view, in mode play with the options shown.
+// A game in mode play with the options shown, with nothing reported yet.
 struct Table
 {
     explicit Table(const TextPuzzle& puzzle)
     {
-        g.view = &view;
-        EnterPuzzle(g, puzzle);
-        SetGameMode(g, gmPlay);
-        g.showoptions = true;
-        view.Clear();
+        enterPuzzle(g, puzzle);
+        setGameMode(g, GameMode::Play);
+        g.play.showOptions = true;
+        g.takeChanges();
     }
-    TGame g;
-    RecordingView view {g};
+    Game g;
 };
 
 TEST(GameValue, TwoPuzzlesArePlayedHintedAndSolvedSideBySide)
 {
-    const std::vector<TextPuzzle> usp = LoadPuzzles("usp.txt");
+    const std::vector<TextPuzzle> usp = loadPuzzles("usp.txt");
     Table four(usp.at(0));
     Table five(usp.at(16));
-    ASSERT_EQ(four.g.gamesize, 4);
-    ASSERT_EQ(five.g.gamesize, 5);
-    const std::string fiveBefore = Numbers(five.g);
+    ASSERT_EQ(four.g.puzzle.size, 4);
+    ASSERT_EQ(five.g.puzzle.size, 5);
+    const std::string fiveBefore = numbers(five.g.puzzle);
 
     // Turn by turn: a hint on one, a move on the other.
-    HintButtonDown(four.g);
-    EXPECT_NE(four.g.hintstate, 0);
-    EXPECT_EQ(five.g.hintstate, 0);
-    EXPECT_EQ(five.view.calls.size(), 0u) << "a hint on one board shows on no other";
+    hintButtonDown(four.g);
+    EXPECT_NE(four.g.hints.pending, HintRule::None);
+    EXPECT_EQ(five.g.hints.pending, HintRule::None);
+    EXPECT_TRUE(reportsNothing(five.g.changes)) << "a hint on one board shows on no other";
 
     const int col = 1;
     int row = 1;
-    while (five.g.game[col][row].nr != 1)
+    while (!five.g.puzzle.cells[col][row].isEmpty())
         ++row;
-    const TMask options = five.g.game[col][row].options;
-    const int n = MaskNumber(options & static_cast<TMask>(-options)); // its smallest option
-    ASSERT_TRUE(AddNumber(five.g, std::uint8_t(col), std::uint8_t(row), std::uint8_t(n)));
-    EXPECT_NE(four.g.hintstate, 0) << "a move on another board drops no pending hint here";
-    EXPECT_EQ(five.view.message,
-              CellName(std::uint8_t(col), std::uint8_t(row)) + ": added nr." + std::to_string(n));
-    EXPECT_NE(four.view.message, five.view.message);
+    const NumberSet options = five.g.puzzle.cells[col][row].options;
+    const int n = highestNumber(options & static_cast<NumberSet>(-options)); // its smallest option
+    ASSERT_TRUE(addNumber(five.g, std::uint8_t(col), std::uint8_t(row), std::uint8_t(n)));
+    EXPECT_NE(four.g.hints.pending, HintRule::None)
+            << "a move on another board drops no pending hint here";
+    EXPECT_EQ(five.g.changes.message, cellName(col, row) + ": added nr." + std::to_string(n));
+    EXPECT_NE(four.g.changes.message, five.g.changes.message);
 
-    HintButtonDown(four.g);
-    EXPECT_EQ(four.view.message, "options deleted");
-    RemoveNumber(five.g, std::uint8_t(col), std::uint8_t(row));
-    EXPECT_EQ(Numbers(five.g), fiveBefore);
+    hintButtonDown(four.g);
+    EXPECT_EQ(four.g.changes.message, "options deleted");
+    removeNumber(five.g, std::uint8_t(col), std::uint8_t(row));
+    EXPECT_EQ(numbers(five.g.puzzle), fiveBefore);
 
     // Both to the computer: each search finds its own puzzle's solution.
-    SetGameMode(four.g, gmComp);
-    SetGameMode(five.g, gmComp);
-    RunSolver(four.g);
-    RunSolver(five.g);
-    EXPECT_TRUE(IsSolved(four.g));
-    EXPECT_TRUE(IsSolved(five.g));
-    EXPECT_EQ(four.g.solutioncount, 1);
-    EXPECT_EQ(five.g.solutioncount, 1);
-    EXPECT_EQ(four.view.message, "solved (1)  (press CLEAR to end computer solving)");
-    EXPECT_EQ(five.view.message, four.view.message);
+    setGameMode(four.g, GameMode::Comp);
+    setGameMode(five.g, GameMode::Comp);
+    runSolver(four.g);
+    runSolver(five.g);
+    EXPECT_TRUE(isSolved(four.g.puzzle));
+    EXPECT_TRUE(isSolved(five.g.puzzle));
+    EXPECT_EQ(four.g.solver.solutionCount, 1);
+    EXPECT_EQ(five.g.solver.solutionCount, 1);
+    EXPECT_EQ(four.g.changes.message, "solved (1)  (press CLEAR to end computer solving)");
+    EXPECT_EQ(five.g.changes.message, four.g.changes.message);
 
-    ClearButtonDown(five.g);
-    EXPECT_EQ(Numbers(five.g), fiveBefore);
-    EXPECT_TRUE(IsSolved(four.g)) << "clearing one board leaves the other's solution";
+    clearButtonDown(five.g);
+    EXPECT_EQ(numbers(five.g.puzzle), fiveBefore);
+    EXPECT_TRUE(isSolved(four.g.puzzle)) << "clearing one board leaves the other's solution";
 }
 
 TEST(GameValue, ACopyGoesItsOwnWay)
 {
-    Table original(Puzzle(EmptyPuzzleText(4)));
-    TGame copy = original.g;
-    copy.view = nullptr; // shows nowhere
-    ASSERT_TRUE(AddNumber(copy, 1, 1, 3));
-    EXPECT_EQ(Numbers(copy), "3000\n0000\n0000\n0000\n");
-    EXPECT_EQ(Numbers(original.g), "0000\n0000\n0000\n0000\n");
-    EXPECT_TRUE(original.view.calls.empty()) << "the copy has no view, so nothing showed";
-    EXPECT_EQ(original.g.colfree[1], Set({1, 2, 3, 4}));
-    EXPECT_EQ(copy.colfree[1], Set({1, 2, 4}));
+    Table original(puzzleFromText(emptyPuzzleText(4)));
+    Game copy = original.g;
+    ASSERT_TRUE(addNumber(copy, 1, 1, 3));
+    EXPECT_EQ(numbers(copy.puzzle), "3000\n0000\n0000\n0000\n");
+    EXPECT_EQ(numbers(original.g.puzzle), "0000\n0000\n0000\n0000\n");
+    EXPECT_TRUE(reportsNothing(original.g.changes)) << "what the copy reports is its own";
+    EXPECT_EQ(copy.changes.message, "A1: added nr.3");
+    EXPECT_EQ(original.g.puzzle.colFree[1], setOf({1, 2, 3, 4}));
+    EXPECT_EQ(copy.puzzle.colFree[1], setOf({1, 2, 4}));
 }
 
 } // namespace

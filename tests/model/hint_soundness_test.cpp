@@ -8,7 +8,6 @@
 #include "model/numbers.h"
 #include "model/game.h"
 #include "puzzle_text.h"
-#include "recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +29,12 @@ public:
             for (int c = 1; c <= n_; ++c) {
                 const int given = p.givens[r - 1][c - 1] - '0';
                 start.at[c][r] = given ? 1u << given : ((1u << (n_ + 1)) - 2);
-                if (c < n_ && p.hsigns[r - 1][c - 1] != '.')
-                    AddSign(c, r, c + 1, r, p.hsigns[r - 1][c - 1] == '<');
-                if (r < n_ && p.vsigns[r - 1][c - 1] != '.')
-                    AddSign(c, r, c, r + 1, p.vsigns[r - 1][c - 1] == '^');
+                if (c < n_ && p.rightSigns[r - 1][c - 1] != '.')
+                    addSign(c, r, c + 1, r, p.rightSigns[r - 1][c - 1] == '<');
+                if (r < n_ && p.belowSigns[r - 1][c - 1] != '.')
+                    addSign(c, r, c, r + 1, p.belowSigns[r - 1][c - 1] == '^');
             }
-        Run(start);
+        run(start);
     }
 
     int solutions() const { return solutions_; }
@@ -46,21 +45,21 @@ private:
     {
         unsigned at[10][10] = {};
     };
-    struct Sign
+    struct SignPair
     {
         int sc, sr, lc, lr; // the smaller cell and the larger one
     };
 
-    void AddSign(int c, int r, int c2, int r2, bool firstSmaller)
+    void addSign(int c, int r, int c2, int r2, bool firstSmaller)
     {
-        signs_.push_back(firstSmaller ? Sign {c, r, c2, r2} : Sign {c2, r2, c, r});
+        signs_.push_back(firstSmaller ? SignPair {c, r, c2, r2} : SignPair {c2, r2, c, r});
     }
 
-    static int Highest(unsigned m) { return 31 - __builtin_clz(m); }
-    static int Lowest(unsigned m) { return __builtin_ctz(m); }
+    static int highest(unsigned m) { return 31 - __builtin_clz(m); }
+    static int lowest(unsigned m) { return __builtin_ctz(m); }
 
     // Narrows `d` until nothing changes; false when some cell or number has no place left.
-    bool Narrow(Domains& d) const
+    bool narrow(Domains& d) const
     {
         for (bool changed = true; changed;) {
             changed = false;
@@ -97,11 +96,11 @@ private:
                         if (places == 1)
                             set(*place, 1u << x);
                     }
-            for (const Sign& s : signs_) {
+            for (const SignPair& s : signs_) {
                 unsigned& small = d.at[s.sc][s.sr];
                 unsigned& large = d.at[s.lc][s.lr];
-                const unsigned belowLargest = (1u << Highest(large)) - 1;
-                const unsigned aboveSmallest = ~((2u << Lowest(small)) - 1);
+                const unsigned belowLargest = (1u << highest(large)) - 1;
+                const unsigned aboveSmallest = ~((2u << lowest(small)) - 1);
                 if (!set(small, small & belowLargest) || !set(large, large & aboveSmallest))
                     return false;
             }
@@ -109,9 +108,9 @@ private:
         return true;
     }
 
-    void Run(Domains d)
+    void run(Domains d)
     {
-        if (!Narrow(d))
+        if (!narrow(d))
             return;
         int bestC = 0, bestR = 0, bestCount = 99;
         for (int r = 1; r <= n_; ++r)
@@ -124,19 +123,19 @@ private:
             if (++solutions_ == 1)
                 for (int r = 1; r <= n_; ++r)
                     for (int c = 1; c <= n_; ++c)
-                        solution_[c][r] = Highest(d.at[c][r]);
+                        solution_[c][r] = highest(d.at[c][r]);
             return;
         }
         const unsigned choices = d.at[bestC][bestR];
         for (int x = 1; x <= n_ && solutions_ < 2; ++x)
             if (choices & (1u << x)) {
                 d.at[bestC][bestR] = 1u << x;
-                Run(d);
+                run(d);
             }
     }
 
     int n_;
-    std::vector<Sign> signs_;
+    std::vector<SignPair> signs_;
     int solution_[10][10] = {};
     int solutions_ = 0;
 };
@@ -149,40 +148,40 @@ struct Outcome
 };
 
 // Presses "hint" until the pass has nothing more to say, checking the grid after every press.
-Outcome PressHintUntilNoHints(const TextPuzzle& puzzle, const Search& truth)
+Outcome pressHintUntilNoHints(const TextPuzzle& puzzle, const Search& truth)
 {
-    TGame g;
-    RecordingView view {g};
-    g.view = &view;
-    EnterPuzzle(g, puzzle);
-    g.gamemode = gmPlay;
-    g.showoptions = true;
+    Game g;
+    enterPuzzle(g, puzzle);
+    g.play.mode = GameMode::Play;
+    g.play.showOptions = true;
     Outcome outcome;
-    for (int press = 1; press <= 5000 && view.message != "no hints"; ++press) {
-        HintButtonDown(g);
-        for (int r = 1; r <= g.gamesize; ++r)
-            for (int c = 1; c <= g.gamesize; ++c) {
-                const TCell& cell = g.game[c][r];
-                const TMask wanted = NumberBit(truth.at(c, r));
-                if (cell.nr == 1 ? (cell.options & wanted) == 0 : cell.nr != wanted) {
-                    ADD_FAILURE() << puzzle.name << ": press " << press << " (" << view.message
-                                  << ") took " << truth.at(c, r) << " from "
-                                  << CellName(std::uint8_t(c), std::uint8_t(r));
+    for (int press = 1; press <= 5000 && g.changes.message != "no hints"; ++press) {
+        hintButtonDown(g);
+        for (int r = 1; r <= g.puzzle.size; ++r)
+            for (int c = 1; c <= g.puzzle.size; ++c) {
+                const Cell& cell = g.puzzle.cells[c][r];
+                const NumberSet wanted = numberBit(truth.at(c, r));
+                if (cell.isEmpty() ? (cell.options & wanted) == 0 : cell.number != wanted) {
+                    ADD_FAILURE() << puzzle.name << ": press " << press << " ("
+                                  << g.changes.message.value_or("") << ") took " << truth.at(c, r)
+                                  << " from " << cellName(c, r);
                     outcome.sound = false;
                 }
             }
-        if (!g.optionsok) {
-            ADD_FAILURE() << puzzle.name << ": press " << press << ": " << view.message;
+        if (!g.play.optionsOk) {
+            ADD_FAILURE() << puzzle.name << ": press " << press << ": "
+                          << g.changes.message.value_or("");
             outcome.sound = false;
         }
         if (!outcome.sound)
             return outcome;
     }
-    outcome.last = view.message;
+    outcome.last = g.changes.message.value_or("");
     outcome.oneOptionEach = true;
-    for (int r = 1; r <= g.gamesize; ++r)
-        for (int c = 1; c <= g.gamesize; ++c)
-            if (g.game[c][r].nr == 1 && CountBits(g, g.game[c][r].options) != 1)
+    for (int r = 1; r <= g.puzzle.size; ++r)
+        for (int c = 1; c <= g.puzzle.size; ++c)
+            if (g.puzzle.cells[c][r].isEmpty()
+                && countNumbers(g.puzzle, g.puzzle.cells[c][r].options) != 1)
                 outcome.oneOptionEach = false;
     return outcome;
 }
@@ -190,22 +189,22 @@ Outcome PressHintUntilNoHints(const TextPuzzle& puzzle, const Search& truth)
 // Of the university set (16 puzzles of each size 4..8, then 20 of size 9), the rules take the
 // first eight of each smaller size and every 9 x 9 all the way; the others need more than one
 // cell or one line at a time.
-bool WithinReachOfTheRules(int number) { return number > 80 || (number - 1) % 16 < 8; }
+bool withinReachOfTheRules(int number) { return number > 80 || (number - 1) % 16 < 8; }
 
 TEST(HintSoundness, UniversitySet)
 {
-    const auto puzzles = LoadPuzzles("usp.txt");
+    const auto puzzles = loadPuzzles("usp.txt");
     ASSERT_EQ(puzzles.size(), 100u);
     for (int i = 0; i < 100; ++i) {
         const TextPuzzle& puzzle = puzzles[static_cast<std::size_t>(i)];
         SCOPED_TRACE(puzzle.name);
         const Search truth(puzzle);
         ASSERT_EQ(truth.solutions(), 1);
-        const Outcome outcome = PressHintUntilNoHints(puzzle, truth);
+        const Outcome outcome = pressHintUntilNoHints(puzzle, truth);
         if (!outcome.sound)
             continue;
         EXPECT_EQ(outcome.last, "no hints");
-        EXPECT_EQ(outcome.oneOptionEach, WithinReachOfTheRules(i + 1));
+        EXPECT_EQ(outcome.oneOptionEach, withinReachOfTheRules(i + 1));
     }
 }
 
@@ -213,13 +212,13 @@ TEST(HintSoundness, OtherSetsPuzzlesWithOneSolution)
 {
     int tried = 0;
     for (const char* file : {"hpc9.txt", "hcmus.txt", "josephw.txt"})
-        for (const auto& puzzle : LoadPuzzles(file)) {
+        for (const auto& puzzle : loadPuzzles(file)) {
             const Search truth(puzzle);
             if (truth.solutions() != 1)
                 continue;
             SCOPED_TRACE(puzzle.name);
             ++tried;
-            EXPECT_EQ(PressHintUntilNoHints(puzzle, truth).last, "no hints");
+            EXPECT_EQ(pressHintUntilNoHints(puzzle, truth).last, "no hints");
         }
     EXPECT_GT(tried, 10);
 }

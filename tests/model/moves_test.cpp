@@ -2,6 +2,7 @@
 
 #include "model_fixture.h"
 
+#include "model/cell_name.h"
 #include "model/grid.h"
 #include "model/moves.h"
 #include "model/numbers.h"
@@ -32,54 +33,54 @@ const char* const five = R"(
 
 TEST_F(Moves, CellNameIsRowLetterThenColumnDigit)
 {
-    EXPECT_EQ(CellName(4, 3), "C4");
-    EXPECT_EQ(CellName(1, 1), "A1");
-    EXPECT_EQ(CellName(9, 9), "I9");
+    EXPECT_EQ(cellName(4, 3), "C4");
+    EXPECT_EQ(cellName(1, 1), "A1");
+    EXPECT_EQ(cellName(9, 9), "I9");
 }
 
 TEST_F(Moves, AddNumberByMode)
 {
     struct Case
     {
-        TGameMode mode;
-        TOrigin origin;
-        std::vector<std::string> messages;
+        GameMode mode;
+        Origin origin;
+        std::optional<std::string> message;
     };
     const Case cases[] = {
-            {gmPlay, ogPlayer, {"C4: added nr.5"}},
-            {gmNew, ogGiven, {}},
+            {GameMode::Play, Origin::Player, "C4: added nr.5"},
+            {GameMode::New, Origin::Given, std::nullopt},
     };
     for (const Case& c : cases) {
-        Enter(five);
-        g.gamemode = c.mode;
-        g.hintstate = 3;
-        EXPECT_TRUE(AddNumber(g, 4, 3, 5));
-        EXPECT_EQ(g.game[4][3].nr, NumberBit(5));
-        EXPECT_EQ(g.game[4][3].origin, c.origin);
-        EXPECT_EQ(g.game[4][3].options, 0);
-        EXPECT_EQ(g.hintstate, 0);
-        EXPECT_EQ(view.messages, c.messages);
-        EXPECT_EQ(view.Count("PaintCells"), 1);
-        EXPECT_TRUE(g.optionsok);
+        enter(five);
+        g.play.mode = c.mode;
+        g.hints.pending = HintRule::RowBetween;
+        EXPECT_TRUE(addNumber(g, 4, 3, 5));
+        EXPECT_EQ(g.puzzle.cells[4][3].number, numberBit(5));
+        EXPECT_EQ(g.puzzle.cells[4][3].origin, c.origin);
+        EXPECT_EQ(g.puzzle.cells[4][3].options, 0);
+        EXPECT_EQ(g.hints.pending, HintRule::None);
+        EXPECT_EQ(g.changes.message, c.message);
+        EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 1);
+        EXPECT_TRUE(g.play.optionsOk);
         // The number is gone from its row's and column's free sets and options, not elsewhere.
-        EXPECT_EQ(g.rowfree[3], Set({1, 2, 3, 4}));
-        EXPECT_EQ(g.colfree[4], Set({1, 2, 3, 4}));
-        EXPECT_EQ(g.game[1][3].options, Set({2, 3, 4}));
-        EXPECT_EQ(g.game[4][1].options, Set({2, 3, 4}));
-        EXPECT_EQ(g.game[2][2].options, g.fullmask);
+        EXPECT_EQ(g.puzzle.rowFree[3], setOf({1, 2, 3, 4}));
+        EXPECT_EQ(g.puzzle.colFree[4], setOf({1, 2, 3, 4}));
+        EXPECT_EQ(g.puzzle.cells[1][3].options, setOf({2, 3, 4}));
+        EXPECT_EQ(g.puzzle.cells[4][1].options, setOf({2, 3, 4}));
+        EXPECT_EQ(g.puzzle.cells[2][2].options, g.puzzle.allNumbers);
     }
 }
 
 TEST_F(Moves, AddNumberInCompModeDoesNothingAtAll)
 {
-    Enter(five);
-    g.game[2][2].options = 0; // a dead cell the check would report
-    g.gamemode = gmComp;
-    g.hintstate = 3;
-    EXPECT_FALSE(AddNumber(g, 4, 3, 5));
-    EXPECT_EQ(g.game[4][3].nr, 1);
-    EXPECT_EQ(g.hintstate, 3);
-    EXPECT_TRUE(view.calls.empty());
+    enter(five);
+    g.puzzle.cells[2][2].options = 0; // a dead cell the check would report
+    g.play.mode = GameMode::Comp;
+    g.hints.pending = HintRule::RowBetween;
+    EXPECT_FALSE(addNumber(g, 4, 3, 5));
+    EXPECT_TRUE(g.puzzle.cells[4][3].isEmpty());
+    EXPECT_EQ(g.hints.pending, HintRule::RowBetween);
+    EXPECT_TRUE(reportsNothing(g.changes));
 }
 
 TEST_F(Moves, AddNumberRefusesWhatIsNotAnOptionButStillChecks)
@@ -95,48 +96,47 @@ TEST_F(Moves, AddNumberRefusesWhatIsNotAnOptionButStillChecks)
             {"outside the grid", 6, 3, 5},
     };
     for (const Case& c : cases) {
-        Enter(five);
-        g.gamemode = gmPlay;
-        g.game[4][3].options = Set({1, 2, 4, 5});
-        g.game[2][2].options = 0;
-        const std::string before = Numbers(g);
-        EXPECT_FALSE(AddNumber(g, static_cast<std::uint8_t>(c.col),
+        enter(five);
+        g.play.mode = GameMode::Play;
+        g.puzzle.cells[4][3].options = setOf({1, 2, 4, 5});
+        g.puzzle.cells[2][2].options = 0;
+        const std::string before = numbers(g.puzzle);
+        EXPECT_FALSE(addNumber(g, static_cast<std::uint8_t>(c.col),
                                static_cast<std::uint8_t>(c.row), static_cast<std::uint8_t>(c.n)))
                 << c.what;
-        EXPECT_EQ(Numbers(g), before) << c.what;
-        EXPECT_EQ(view.messages, std::vector<std::string> {"options missing in cell B2"}) << c.what;
-        EXPECT_EQ(view.Count("PaintCells"), 0) << c.what;
+        EXPECT_EQ(numbers(g.puzzle), before) << c.what;
+        EXPECT_EQ(g.changes.message, "options missing in cell B2") << c.what;
+        EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 0) << c.what;
     }
 }
 
 TEST_F(Moves, AddNumberKeepsAFilledCellWithLeftoverOptions)
 {
     // A file may bring a filled cell that still has options; its number must stay.
-    Enter(five);
-    g.gamemode = gmPlay;
-    g.game[1][1].origin = ogPlayer;
-    g.game[1][1].options = Set({3});
-    EXPECT_FALSE(AddNumber(g, 1, 1, 3));
-    EXPECT_EQ(g.game[1][1].nr, NumberBit(1));
-    EXPECT_EQ(g.rowfree[1], Set({2, 3, 4, 5}));
+    enter(five);
+    g.play.mode = GameMode::Play;
+    g.puzzle.cells[1][1].origin = Origin::Player;
+    g.puzzle.cells[1][1].options = setOf({3});
+    EXPECT_FALSE(addNumber(g, 1, 1, 3));
+    EXPECT_EQ(g.puzzle.cells[1][1].number, numberBit(1));
+    EXPECT_EQ(g.puzzle.rowFree[1], setOf({2, 3, 4, 5}));
 }
 
 TEST_F(Moves, AddNumberMessageGivesWayToTheCheck)
 {
-    Enter(five);
-    g.gamemode = gmPlay;
+    enter(five);
+    g.play.mode = GameMode::Play;
     for (int c = 1; c <= 5; ++c)
-        g.game[c][3].options &= static_cast<TMask>(~NumberBit(3));
-    g.game[4][3].options |= NumberBit(3); // only C4 may still take 3
-    EXPECT_TRUE(AddNumber(g, 4, 3, 5));
-    EXPECT_EQ(view.messages,
-              (std::vector<std::string> {"C4: added nr.5", "missing option (3) in row C"}));
-    EXPECT_FALSE(g.optionsok);
+        g.puzzle.cells[c][3].options &= static_cast<NumberSet>(~numberBit(3));
+    g.puzzle.cells[4][3].options |= numberBit(3); // only C4 may still take 3
+    EXPECT_TRUE(addNumber(g, 4, 3, 5));
+    EXPECT_EQ(g.changes.message, "missing option (3) in row C");
+    EXPECT_FALSE(g.play.optionsOk);
 }
 
 TEST_F(Moves, AddNumberCompletingThePuzzleCongratulates)
 {
-    Enter(R"(
+    enter(R"(
 4
 1234
 3412
@@ -150,14 +150,14 @@ TEST_F(Moves, AddNumberCompletingThePuzzleCongratulates)
 ....
 ....
 )");
-    g.gamemode = gmPlay;
-    EXPECT_TRUE(AddNumber(g, 4, 4, 1));
-    EXPECT_EQ(view.message, "Congratulations ! Puzzle is solved. ");
+    g.play.mode = GameMode::Play;
+    EXPECT_TRUE(addNumber(g, 4, 4, 1));
+    EXPECT_EQ(g.changes.message, "Congratulations ! Puzzle is solved. ");
 }
 
 TEST_F(Moves, AddNumberInNewModeNeverCongratulates)
 {
-    Enter(R"(
+    enter(R"(
 4
 1234
 3412
@@ -171,198 +171,221 @@ TEST_F(Moves, AddNumberInNewModeNeverCongratulates)
 ....
 ....
 )");
-    EXPECT_TRUE(AddNumber(g, 4, 4, 1));
-    EXPECT_TRUE(view.messages.empty());
+    EXPECT_TRUE(addNumber(g, 4, 4, 1));
+    EXPECT_EQ(g.changes.message, std::nullopt);
 }
 
 TEST_F(Moves, AddNumberRecordsTheFirstMoveAfterABackupOnce)
 {
-    Enter(five);
-    g.gamemode = gmPlay;
-    AddNumber(g, 2, 1, 2); // no backup yet: nothing recorded
-    EXPECT_EQ(g.backups[1].firstmove, 0);
-    g.backuplevel = 1;
-    AddNumber(g, 4, 3, 5);
-    AddNumber(g, 3, 1, 3);
-    EXPECT_EQ(g.backups[1].firstmove, 4 * 4096 + 3 * 256 + 5);
-    AddNumber(g, 3, 1, 3); // refused moves record nothing either
-    EXPECT_EQ(g.backups[1].firstmove, 0x4305);
+    enter(five);
+    g.play.mode = GameMode::Play;
+    addNumber(g, 2, 1, 2); // no backup yet: nothing recorded
+    EXPECT_EQ(g.backups.states[1].firstMove, 0);
+    g.backups.level = 1;
+    addNumber(g, 4, 3, 5);
+    addNumber(g, 3, 1, 3);
+    EXPECT_EQ(g.backups.states[1].firstMove, 0x4305); // column 4, row 3, number 5
+    addNumber(g, 3, 1, 3);                            // refused moves record nothing either
+    EXPECT_EQ(g.backups.states[1].firstMove, 0x4305);
 }
 
 // (origin, mode) -> may the number go.
 struct RemoveCase
 {
-    TOrigin origin;
-    TGameMode mode;
+    Origin origin;
+    GameMode mode;
     bool removed;
 };
 
 TEST_F(Moves, RemoveNumberByOriginAndMode)
 {
     const RemoveCase cases[] = {
-            {ogGiven, gmNew, true},    {ogPlayer, gmPlay, true}, {ogGiven, gmPlay, false},
-            {ogPlayer, gmNew, false},  {ogSolver, gmNew, false}, {ogSolver, gmPlay, false},
-            {ogSolver, gmComp, false}, {ogGiven, gmComp, false}, {ogPlayer, gmComp, false},
+            {Origin::Given, GameMode::New, true},    {Origin::Player, GameMode::Play, true},
+            {Origin::Given, GameMode::Play, false},  {Origin::Player, GameMode::New, false},
+            {Origin::Solver, GameMode::New, false},  {Origin::Solver, GameMode::Play, false},
+            {Origin::Solver, GameMode::Comp, false}, {Origin::Given, GameMode::Comp, false},
+            {Origin::Player, GameMode::Comp, false},
     };
     for (const RemoveCase& c : cases) {
-        Enter(five);
-        g.game[1][1].origin = c.origin;
-        g.gamemode = c.mode;
-        g.hintstate = 2;
-        RemoveNumber(g, 1, 1);
-        const std::string where =
-                "origin " + std::to_string(c.origin) + " mode " + std::to_string(c.mode);
-        EXPECT_EQ(g.game[1][1].nr, c.removed ? 1 : NumberBit(1)) << where;
-        EXPECT_EQ(g.game[1][1].origin, c.origin) << where; // an emptied cell keeps its origin
-        EXPECT_EQ(g.rowfree[1], c.removed ? g.fullmask : Set({2, 3, 4, 5})) << where;
-        EXPECT_EQ(g.hintstate, 0) << where;
-        EXPECT_EQ(view.messages, std::vector<std::string> {""}) << where;
-        EXPECT_EQ(view.Count("PaintCells"), 0) << where;
+        enter(five);
+        g.puzzle.cells[1][1].origin = c.origin;
+        g.play.mode = c.mode;
+        g.hints.pending = HintRule::ColumnCompare;
+        removeNumber(g, 1, 1);
+        const std::string where = "origin " + std::to_string(static_cast<int>(c.origin)) + " mode "
+                + std::to_string(static_cast<int>(c.mode));
+        EXPECT_EQ(g.puzzle.cells[1][1].number, c.removed ? NoNumber : numberBit(1)) << where;
+        EXPECT_EQ(g.puzzle.cells[1][1].origin, c.origin)
+                << where; // an emptied cell keeps its origin
+        EXPECT_EQ(g.puzzle.rowFree[1], c.removed ? g.puzzle.allNumbers : setOf({2, 3, 4, 5}))
+                << where;
+        EXPECT_EQ(g.hints.pending, HintRule::None) << where;
+        EXPECT_EQ(g.changes.message, "") << where;
+        EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 0) << where;
     }
 }
 
 TEST_F(Moves, RemoveNumberGivesBackTheOptionsOfItsRowAndColumnOnly)
 {
-    Enter(five);
-    g.gamemode = gmNew;
-    g.game[3][1].options = Set({3}); // deleted earlier in row 1
-    g.game[1][4].options = Set({4}); // deleted earlier in column 1
-    g.game[3][3].options = Set({5}); // elsewhere
-    RemoveNumber(g, 1, 1);
-    EXPECT_EQ(g.game[1][1].options, g.fullmask);
-    EXPECT_EQ(g.game[3][1].options, g.fullmask);
-    EXPECT_EQ(g.game[1][4].options, g.fullmask);
-    EXPECT_EQ(g.game[1][5].options, Set({1, 3, 4, 5})); // row 5 holds the 2
-    EXPECT_EQ(g.game[3][3].options, Set({5}));
-    EXPECT_EQ(g.colfree[1], g.fullmask);
+    enter(five);
+    g.play.mode = GameMode::New;
+    g.puzzle.cells[3][1].options = setOf({3}); // deleted earlier in row 1
+    g.puzzle.cells[1][4].options = setOf({4}); // deleted earlier in column 1
+    g.puzzle.cells[3][3].options = setOf({5}); // elsewhere
+    removeNumber(g, 1, 1);
+    EXPECT_EQ(g.puzzle.cells[1][1].options, g.puzzle.allNumbers);
+    EXPECT_EQ(g.puzzle.cells[3][1].options, g.puzzle.allNumbers);
+    EXPECT_EQ(g.puzzle.cells[1][4].options, g.puzzle.allNumbers);
+    EXPECT_EQ(g.puzzle.cells[1][5].options, setOf({1, 3, 4, 5})); // row 5 holds the 2
+    EXPECT_EQ(g.puzzle.cells[3][3].options, setOf({5}));
+    EXPECT_EQ(g.puzzle.colFree[1], g.puzzle.allNumbers);
 }
 
 TEST_F(Moves, RemoveNumberOnAnEmptyCellChangesNoFreeSet)
 {
-    Enter(five);
-    g.gamemode = gmPlay;
-    RemoveNumber(g, 2, 2);
-    EXPECT_EQ(g.rowfree[2], g.fullmask);
-    EXPECT_EQ(g.colfree[2], g.fullmask);
-    EXPECT_EQ(view.messages, std::vector<std::string> {""});
+    enter(five);
+    g.play.mode = GameMode::Play;
+    removeNumber(g, 2, 2);
+    EXPECT_EQ(g.puzzle.rowFree[2], g.puzzle.allNumbers);
+    EXPECT_EQ(g.puzzle.colFree[2], g.puzzle.allNumbers);
+    EXPECT_EQ(g.changes.message, "");
 }
 
 TEST_F(Moves, DeleteOptionTakesTheCellAndOptionFromHover)
 {
-    Enter(five);
-    g.hover = TBoardHit {hkOption, 4, 3, 5};
+    enter(five);
+    g.play.hover = BoardHit {HitKind::Option, 4, 3, 5};
     for (int time = 1; time <= 2; ++time) { // the second time 5 is already gone
-        g.hintstate = 1;
-        view.Clear();
-        DeleteOption(g);
-        EXPECT_EQ(g.game[4][3].options, Set({1, 2, 3, 4}));
-        EXPECT_EQ(g.rowfree[3], g.fullmask); // free sets stay
-        EXPECT_EQ(g.hintstate, 0);
-        EXPECT_EQ(view.calls,
-                  (std::vector<std::string> {"ClearCellInner 4 3", "PaintOptions 4 3",
-                                             "ShowMessage C4: deleted option 5"}));
+        g.hints.pending = HintRule::RowCompare;
+        g.takeChanges();
+        deleteOption(g);
+        EXPECT_EQ(g.puzzle.cells[4][3].options, setOf({1, 2, 3, 4}));
+        EXPECT_EQ(g.puzzle.rowFree[3], g.puzzle.allNumbers); // free sets stay
+        EXPECT_EQ(g.hints.pending, HintRule::None);
+        EXPECT_EQ(g.changes.message, "C4: deleted option 5");
+        EXPECT_EQ(boardWords(g.changes), std::vector<std::string> {"Cell 4 3"});
     }
 }
 
 TEST_F(Moves, DeleteOptionOffTheGridDoesNothing)
 {
-    Enter(five);
-    g.hover = TBoardHit {}; // nothing under the mouse
-    g.hintstate = 1;
-    DeleteOption(g);
-    EXPECT_EQ(g.hintstate, 1);
-    EXPECT_TRUE(view.calls.empty());
+    enter(five);
+    g.play.hover = BoardHit {}; // nothing under the mouse
+    g.hints.pending = HintRule::RowCompare;
+    deleteOption(g);
+    EXPECT_EQ(g.hints.pending, HintRule::RowCompare);
+    EXPECT_TRUE(reportsNothing(g.changes));
 }
 
 TEST_F(Moves, DeleteOptionOfTheLastOptionReportsTheDeadCell)
 {
-    Enter(five);
-    g.game[4][3].options = Set({5});
-    g.hover = TBoardHit {hkOption, 4, 3, 5};
-    DeleteOption(g);
-    EXPECT_EQ(view.message, "options missing in cell C4");
-    EXPECT_FALSE(g.optionsok);
+    enter(five);
+    g.puzzle.cells[4][3].options = setOf({5});
+    g.play.hover = BoardHit {HitKind::Option, 4, 3, 5};
+    deleteOption(g);
+    EXPECT_EQ(g.changes.message, "options missing in cell C4");
+    EXPECT_FALSE(g.play.optionsOk);
 }
 
 // A sign asked for between two cells, and what is stored.
 struct SignCase
 {
     int mine, theirs; // given numbers, 0 = empty with all options
-    std::uint8_t asked, stored;
+    Sign asked, stored;
 };
 
 TEST_F(Moves, SignSettersFallBackToWhatTheCellsAllow)
 {
     const SignCase cases[] = {
-            {5, 3, sgLess, sgGreater}, {5, 5, sgLess, sgNone},       {3, 5, sgLess, sgLess},
-            {3, 5, sgGreater, sgNone}, {5, 3, sgGreater, sgGreater}, {0, 1, sgLess, sgGreater},
-            {0, 0, sgLess, sgLess},    {0, 0, sgNone, sgNone},       {0, 0, 7, sgNone},
+            {5, 3, Sign::Less, Sign::Greater},        {5, 5, Sign::Less, Sign::None},
+            {3, 5, Sign::Less, Sign::Less},           {3, 5, Sign::Greater, Sign::None},
+            {5, 3, Sign::Greater, Sign::Greater},     {0, 1, Sign::Less, Sign::Greater},
+            {0, 0, Sign::Less, Sign::Less},           {0, 0, Sign::None, Sign::None},
+            {0, 0, static_cast<Sign>(7), Sign::None},
     };
     for (const SignCase& c : cases) {
         const std::string where = std::to_string(c.mine) + " vs " + std::to_string(c.theirs)
-                + " asked " + std::to_string(c.asked);
+                + " asked " + std::to_string(static_cast<int>(c.asked));
         // Horizontal: (2,2) against (3,2); vertical: (2,2) against (2,3).
         for (bool horizontal : {true, false}) {
-            Enter(EmptyPuzzleText(5));
+            enter(emptyPuzzleText(5));
             const int col = horizontal ? 3 : 2;
             const int row = horizontal ? 2 : 3;
             if (c.mine)
-                Put(g, 2, 2, c.mine, ogGiven);
+                put(g.puzzle, 2, 2, c.mine, Origin::Given);
             if (c.theirs)
-                Put(g, col, row, c.theirs, ogGiven);
+                put(g.puzzle, col, row, c.theirs, Origin::Given);
             if (horizontal)
-                SetHorSign(g, 2, 2, c.asked);
+                setRightSign(g.puzzle, 2, 2, c.asked);
             else
-                SetVerSign(g, 2, 2, c.asked);
-            EXPECT_EQ(horizontal ? g.game[2][2].hsign : g.game[2][2].vsign, c.stored) << where;
-            EXPECT_EQ(g.game[2][2].options, c.mine ? 0 : g.fullmask) << where;
-            EXPECT_TRUE(view.calls.empty()) << where;
+                setBelowSign(g.puzzle, 2, 2, c.asked);
+            EXPECT_EQ(horizontal ? g.puzzle.cells[2][2].rightSign : g.puzzle.cells[2][2].belowSign,
+                      c.stored)
+                    << where;
+            EXPECT_EQ(g.puzzle.cells[2][2].options, c.mine ? 0 : g.puzzle.allNumbers) << where;
+            EXPECT_TRUE(reportsNothing(g.changes)) << where;
         }
     }
 }
 
+TEST_F(Moves, CycleSignGoesRoundWhatTheCellsAllowAndRedrawsTheSignPlaces)
+{
+    enter(five);
+    g.play.mode = GameMode::New;
+    // A1 holds 1: nothing right of it can be smaller, so "<" comes round and ">" is skipped.
+    const Sign expected[] = {Sign::Less, Sign::None, Sign::Less};
+    for (Sign sign : expected) {
+        g.takeChanges();
+        cycleSign(g, 1, 1, true);
+        EXPECT_EQ(g.puzzle.cells[1][1].rightSign, sign);
+        EXPECT_EQ(boardWords(g.changes), (std::vector<std::string> {"Signs 1 1", "AllCells"}));
+    }
+    cycleSign(g, 2, 2, false);
+    EXPECT_EQ(g.puzzle.cells[2][2].belowSign, Sign::Less);
+    EXPECT_EQ(g.puzzle.cells[2][2].rightSign, Sign::None);
+}
+
 TEST_F(Moves, SignSettersStoreNoSignOnTheLastColumnOrRow)
 {
-    EnterPuzzle(g, LoadPuzzles("hpc9.txt").at(0));
-    SetHorSign(g, 9, 4, sgLess);
-    SetVerSign(g, 4, 9, sgGreater);
-    EXPECT_EQ(g.game[9][4].hsign, sgNone);
-    EXPECT_EQ(g.game[4][9].vsign, sgNone);
+    enterPuzzle(g, loadPuzzles("hpc9.txt").at(0));
+    setRightSign(g.puzzle, 9, 4, Sign::Less);
+    setBelowSign(g.puzzle, 4, 9, Sign::Greater);
+    EXPECT_EQ(g.puzzle.cells[9][4].rightSign, Sign::None);
+    EXPECT_EQ(g.puzzle.cells[4][9].belowSign, Sign::None);
 }
 
 TEST_F(Moves, ResetToLastPlayerMoveTakesBackOnlyTheSolversNumbers)
 {
-    Enter(five);
-    Put(g, 2, 1, 2, ogPlayer);
-    Put(g, 3, 1, 3, ogSolver);
-    Put(g, 4, 4, 4, ogSolver);
-    ResetToLastPlayerMove(g);
-    EXPECT_EQ(Numbers(g), "12000\n00000\n00000\n00000\n00002\n");
-    EXPECT_EQ(g.game[3][1].origin, ogPlayer);
-    EXPECT_EQ(g.game[4][4].origin, ogPlayer);
-    EXPECT_EQ(g.game[3][1].options, Set({3, 4, 5}));
-    EXPECT_EQ(g.rowfree[1], Set({3, 4, 5}));
-    EXPECT_EQ(view.calls,
-              (std::vector<std::string> {"PaintCells",
-                                         "ShowMessage game reset to last player move"}));
-    EXPECT_TRUE(g.optionsok);
+    enter(five);
+    put(g.puzzle, 2, 1, 2, Origin::Player);
+    put(g.puzzle, 3, 1, 3, Origin::Solver);
+    put(g.puzzle, 4, 4, 4, Origin::Solver);
+    resetToLastPlayerMove(g);
+    EXPECT_EQ(numbers(g.puzzle), "12000\n00000\n00000\n00000\n00002\n");
+    EXPECT_EQ(g.puzzle.cells[3][1].origin, Origin::Player);
+    EXPECT_EQ(g.puzzle.cells[4][4].origin, Origin::Player);
+    EXPECT_EQ(g.puzzle.cells[3][1].options, setOf({3, 4, 5}));
+    EXPECT_EQ(g.puzzle.rowFree[1], setOf({3, 4, 5}));
+    EXPECT_EQ(g.changes.message, "game reset to last player move");
+    EXPECT_EQ(boardWords(g.changes), std::vector<std::string> {"AllCells"});
+    EXPECT_TRUE(g.play.optionsOk);
 }
 
 TEST_F(Moves, RemovePlayerNumbersKeepsTheGivensAndSigns)
 {
-    Enter(five);
-    g.game[1][1].hsign = sgLess;
-    Put(g, 2, 1, 2, ogPlayer);
-    Put(g, 3, 1, 3, ogSolver);
-    g.solutioncount = 7;
-    RemovePlayerNumbers(g);
-    EXPECT_EQ(Numbers(g), "10000\n00000\n00000\n00000\n00002\n");
-    EXPECT_EQ(Origins(g), "GPPPP\nPPPPP\nPPPPP\nPPPPP\nPPPPG\n");
-    EXPECT_EQ(g.game[1][1].hsign, sgLess);
-    EXPECT_EQ(g.game[2][1].options, Set({2, 3, 4, 5}));
-    EXPECT_EQ(g.solutioncount, 0);
-    EXPECT_EQ(view.calls,
-              (std::vector<std::string> {"PaintCells", "ShowMessage removed all player numbers"}));
+    enter(five);
+    g.puzzle.cells[1][1].rightSign = Sign::Less;
+    put(g.puzzle, 2, 1, 2, Origin::Player);
+    put(g.puzzle, 3, 1, 3, Origin::Solver);
+    g.solver.solutionCount = 7;
+    removePlayerNumbers(g);
+    EXPECT_EQ(numbers(g.puzzle), "10000\n00000\n00000\n00000\n00002\n");
+    EXPECT_EQ(origins(g.puzzle), "GPPPP\nPPPPP\nPPPPP\nPPPPP\nPPPPG\n");
+    EXPECT_EQ(g.puzzle.cells[1][1].rightSign, Sign::Less);
+    EXPECT_EQ(g.puzzle.cells[2][1].options, setOf({2, 3, 4, 5}));
+    EXPECT_EQ(g.solver.solutionCount, 0);
+    EXPECT_EQ(g.changes.message, "removed all player numbers");
+    EXPECT_EQ(boardWords(g.changes), std::vector<std::string> {"AllCells"});
 }
 
 TEST_F(Moves, TakeBacksEndWithTheCheck)
@@ -385,13 +408,13 @@ TEST_F(Moves, TakeBacksEndWithTheCheck)
 .....
 .....
 )";
-    for (void (*takeBack)(TGame&) : {ResetToLastPlayerMove, RemovePlayerNumbers}) {
-        Enter(blocked);
-        Put(g, 5, 5, 1, ogSolver);
+    for (void (*takeBack)(Game&) : {resetToLastPlayerMove, removePlayerNumbers}) {
+        enter(blocked);
+        put(g.puzzle, 5, 5, 1, Origin::Solver);
         takeBack(g);
-        EXPECT_EQ(view.message, "options missing in cell A1");
-        EXPECT_FALSE(g.optionsok);
-        EXPECT_EQ(g.game[5][5].nr, 1);
+        EXPECT_EQ(g.changes.message, "options missing in cell A1");
+        EXPECT_FALSE(g.play.optionsOk);
+        EXPECT_TRUE(g.puzzle.cells[5][5].isEmpty());
     }
 }
 

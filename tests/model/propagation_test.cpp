@@ -20,12 +20,12 @@ using namespace modeltest;
 
 // The numbers each search cell holds in some of `solutions` that put `number` in `cell`
 // (any solution when `cell` is negative).
-std::vector<TMask> NumbersUsed(const SearchNetwork& net, const std::vector<TPuzzle>& solutions,
-                               int cell, TMask number)
+std::vector<NumberSet> numbersUsed(const SearchNetwork& net, const std::vector<Puzzle>& solutions,
+                                   int cell, NumberSet number)
 {
-    std::vector<TMask> used(static_cast<std::size_t>(net.cellCount));
-    for (const TPuzzle& solution : solutions) {
-        auto at = [&](std::size_t i) { return solution.game[net.col[i]][net.row[i]].nr; };
+    std::vector<NumberSet> used(static_cast<std::size_t>(net.cellCount));
+    for (const Puzzle& solution : solutions) {
+        auto at = [&](std::size_t i) { return solution.cells[net.col[i]][net.row[i]].number; };
         if (cell >= 0 && at(static_cast<std::size_t>(cell)) != number)
             continue;
         for (std::size_t i = 0; i < used.size(); ++i)
@@ -35,11 +35,11 @@ std::vector<TMask> NumbersUsed(const SearchNetwork& net, const std::vector<TPuzz
 }
 
 // Propagation may fail only where no solution is left, and must keep every number one uses.
-void ExpectKeeps(const std::vector<TMask>& used, const TMask* values, bool consistent,
+void expectKeeps(const std::vector<NumberSet>& used, const NumberSet* values, bool consistent,
                  const std::string& what)
 {
     bool anySolution = false;
-    for (TMask m : used)
+    for (NumberSet m : used)
         anySolution = anySolution || m != 0;
     if (!consistent) {
         EXPECT_FALSE(anySolution) << what << ": failed though a solution is left";
@@ -53,40 +53,43 @@ TEST(Propagation, KeepsEveryNumberThatASolutionUses)
 {
     std::mt19937 rng(424242);
     for (int round = 0; round < 3000 && !HasFailure(); ++round) {
-        const TPuzzle puzzle = RandomGrid(rng);
-        const WrittenSearchRun run = RunWrittenSearch(puzzle, 5000);
+        const Puzzle puzzle = randomGrid(rng);
+        const WrittenSearchRun run = runWrittenSearch(puzzle, 5000);
         if (!run.ended)
             continue;
-        const SearchNetwork net = BuildNetwork(SearchStart(puzzle));
+        const SearchNetwork net = buildNetwork(searchStart(puzzle));
         if (net.cellCount == 0)
             continue;
         // Half of the time a number of some solution, so that something is left to keep.
         const int cell = std::uniform_int_distribution(0, net.cellCount - 1)(rng);
         const auto k = static_cast<std::size_t>(cell);
-        TMask number = static_cast<TMask>(1u << std::uniform_int_distribution(1, net.size)(rng));
+        NumberSet number =
+                static_cast<NumberSet>(1u << std::uniform_int_distribution(1, net.size)(rng));
         if (!run.solutions.empty() && rng() % 2 == 0)
-            number = run.solutions[rng() % run.solutions.size()].game[net.col[k]][net.row[k]].nr;
+            number = run.solutions[rng() % run.solutions.size()]
+                             .cells[net.col[k]][net.row[k]]
+                             .number;
 
         for (PropagationStrength strength :
              {PropagationStrength::Basic, PropagationStrength::Matching}) {
             const std::string what = "round " + std::to_string(round) + " strength "
                     + std::to_string(static_cast<int>(strength));
-            std::vector<TMask> values(net.values.begin(), net.values.begin() + net.cellCount);
+            std::vector<NumberSet> values(net.values.begin(), net.values.begin() + net.cellCount);
             std::vector<std::uint8_t> all(values.size());
             for (std::size_t i = 0; i < all.size(); ++i)
                 all[i] = static_cast<std::uint8_t>(i);
             const auto allLines = static_cast<std::uint32_t>((1u << (2 * net.size)) - 1);
             const bool atRoot =
-                    Propagate(net, values.data(), allLines, all.data(), net.cellCount, strength);
-            ExpectKeeps(NumbersUsed(net, run.solutions, -1, 0), values.data(), atRoot,
+                    propagate(net, values.data(), allLines, all.data(), net.cellCount, strength);
+            expectKeeps(numbersUsed(net, run.solutions, -1, 0), values.data(), atRoot,
                         what + " at the start");
             if (!atRoot || (values[k] & number) == 0)
                 continue;
 
             values[k] = number;
             const auto placed = static_cast<std::uint8_t>(cell);
-            const bool below = Propagate(net, values.data(), net.lines[k], &placed, 1, strength);
-            ExpectKeeps(NumbersUsed(net, run.solutions, cell, number), values.data(), below,
+            const bool below = propagate(net, values.data(), net.lines[k], &placed, 1, strength);
+            expectKeeps(numbersUsed(net, run.solutions, cell, number), values.data(), below,
                         what + " after a placement");
         }
     }

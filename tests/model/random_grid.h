@@ -8,10 +8,10 @@
 namespace modeltest {
 
 // Places n at (c, r) with an origin, and takes it out of the free sets as a move would.
-void Place(TPuzzle& p, int c, int r, int n, TOrigin origin);
+void place(Puzzle& p, int c, int r, int n, Origin origin);
 
 // A small grid (4 x 4 or 5 x 5): numbers of every origin, repeats and clashes among them, random
 // signs, and now and then free sets that do not follow from the numbers.
-TPuzzle RandomGrid(std::mt19937& rng);
+Puzzle randomGrid(std::mt19937& rng);
 
 } // namespace modeltest

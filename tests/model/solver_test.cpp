@@ -15,71 +15,70 @@ using namespace modeltest;
 using Solver = ModelFixture;
 
 const std::string tail = "  (press CLEAR to end computer solving)";
-const std::string exhausted = "no solut\xC3\xADon" + tail;
+const std::string exhausted = "no solution" + tail;
 
 // The free sets the grid's numbers call for.
-void ExpectExactFreeSets(const TPuzzle& g)
+void expectExactFreeSets(const Puzzle& g)
 {
-    for (int i = 1; i <= g.gamesize; ++i) {
-        TMask row = g.fullmask;
-        TMask col = g.fullmask;
-        for (int j = 1; j <= g.gamesize; ++j) {
-            if (g.game[j][i].nr > 1)
-                row &= static_cast<TMask>(~g.game[j][i].nr);
-            if (g.game[i][j].nr > 1)
-                col &= static_cast<TMask>(~g.game[i][j].nr);
+    for (int i = 1; i <= g.size; ++i) {
+        NumberSet row = g.allNumbers;
+        NumberSet col = g.allNumbers;
+        for (int j = 1; j <= g.size; ++j) {
+            if (g.cells[j][i].holdsNumber())
+                row &= static_cast<NumberSet>(~g.cells[j][i].number);
+            if (g.cells[i][j].holdsNumber())
+                col &= static_cast<NumberSet>(~g.cells[i][j].number);
         }
-        EXPECT_EQ(g.rowfree[i], row) << "row " << i;
-        EXPECT_EQ(g.colfree[i], col) << "column " << i;
+        EXPECT_EQ(g.rowFree[i], row) << "row " << i;
+        EXPECT_EQ(g.colFree[i], col) << "column " << i;
     }
 }
 
 TEST_F(Solver, FirstSolutionOfTheEmptyFourByFour)
 {
-    Enter(EmptyPuzzleText(4));
-    g.gamemode = gmComp;
-    RunSolver(g);
-    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n");
-    EXPECT_EQ(Origins(g), "SSSS\nSSSS\nSSSS\nSSSS\n");
-    EXPECT_EQ(g.solvestate, 1);
-    EXPECT_EQ(g.solvecol, 4);
-    EXPECT_EQ(g.solverow, 4);
-    EXPECT_EQ(g.solutioncount, 1);
-    EXPECT_EQ(view.calls,
-              (std::vector<std::string> {"ShowMessage solving puzzle....", "ProcessMessages",
-                                         "ShowMessage solved (1)" + tail, "PaintCells"}));
-    ExpectExactFreeSets(g);
+    enter(emptyPuzzleText(4));
+    g.play.mode = GameMode::Comp;
+    runSolver(g);
+    EXPECT_EQ(numbers(g.puzzle), "1234\n2143\n3412\n4321\n");
+    EXPECT_EQ(origins(g.puzzle), "SSSS\nSSSS\nSSSS\nSSSS\n");
+    EXPECT_EQ(g.solver.status, SolveStatus::SolutionShown);
+    EXPECT_EQ(g.solver.col, 4);
+    EXPECT_EQ(g.solver.row, 4);
+    EXPECT_EQ(g.solver.solutionCount, 1);
+    EXPECT_EQ(g.changes.message, "solved (1)" + tail);
+    EXPECT_EQ(boardWords(g.changes), std::vector<std::string> {"AllCells"});
+    expectExactFreeSets(g.puzzle);
 }
 
 TEST_F(Solver, EveryPressGivesTheNextSolutionUntilNoneIsLeft)
 {
-    Enter(EmptyPuzzleText(4));
+    enter(emptyPuzzleText(4));
     std::set<std::string> solutions;
     for (int press = 1; press <= 576; ++press) {
-        view.Clear();
-        RunSolver(g);
-        ASSERT_EQ(g.solvestate, 1) << "press " << press;
-        ASSERT_TRUE(IsSolved(g)) << Numbers(g);
-        solutions.insert(Numbers(g));
+        g.takeChanges();
+        runSolver(g);
+        ASSERT_EQ(g.solver.status, SolveStatus::SolutionShown) << "press " << press;
+        ASSERT_TRUE(isSolved(g.puzzle)) << numbers(g.puzzle);
+        solutions.insert(numbers(g.puzzle));
         const int shown = press < 200 ? press : 200;
-        ASSERT_EQ(view.message, "solved (" + std::to_string(shown) + ")" + tail);
+        ASSERT_EQ(g.changes.message, "solved (" + std::to_string(shown) + ")" + tail);
     }
     EXPECT_EQ(solutions.size(), 576u);
-    ExpectExactFreeSets(g);
+    expectExactFreeSets(g.puzzle);
 
-    RunSolver(g);
-    EXPECT_EQ(g.solvestate, 2);
-    EXPECT_EQ(view.message, exhausted);
-    EXPECT_EQ(Numbers(g), "0000\n0000\n0000\n0000\n");
-    EXPECT_EQ(Origins(g), "PPPP\nPPPP\nPPPP\nPPPP\n");
-    EXPECT_EQ(g.solutioncount, 200);
-    ExpectExactFreeSets(g);
+    runSolver(g);
+    EXPECT_EQ(g.solver.status, SolveStatus::Exhausted);
+    EXPECT_EQ(g.changes.message, exhausted);
+    EXPECT_EQ(numbers(g.puzzle), "0000\n0000\n0000\n0000\n");
+    EXPECT_EQ(origins(g.puzzle), "PPPP\nPPPP\nPPPP\nPPPP\n");
+    EXPECT_EQ(g.solver.solutionCount, 200);
+    expectExactFreeSets(g.puzzle);
 
-    view.Clear();
-    RunSolver(g); // exhausted stays exhausted
-    EXPECT_EQ(g.solvestate, 2);
-    EXPECT_EQ(Numbers(g), "0000\n0000\n0000\n0000\n");
-    EXPECT_EQ(view.message, exhausted);
+    g.takeChanges();
+    runSolver(g); // exhausted stays exhausted
+    EXPECT_EQ(g.solver.status, SolveStatus::Exhausted);
+    EXPECT_EQ(numbers(g.puzzle), "0000\n0000\n0000\n0000\n");
+    EXPECT_EQ(g.changes.message, exhausted);
 }
 
 struct SignedCase
@@ -155,19 +154,19 @@ v...
 TEST_F(Solver, SignsPruneTheSearch)
 {
     for (const SignedCase& c : signedCases) {
-        Enter(c.puzzle);
-        const std::string before = Numbers(g);
-        RunSolver(g);
+        enter(c.puzzle);
+        const std::string before = numbers(g.puzzle);
+        runSolver(g);
         if (*c.first) {
-            EXPECT_EQ(Numbers(g), c.first) << c.name;
-            EXPECT_TRUE(IsSolved(g)) << c.name;
+            EXPECT_EQ(numbers(g.puzzle), c.first) << c.name;
+            EXPECT_TRUE(isSolved(g.puzzle)) << c.name;
         } else {
-            EXPECT_EQ(view.message, exhausted) << c.name;
-            EXPECT_EQ(Numbers(g), before) << c.name;
-            EXPECT_EQ(g.game[2][1].origin, ogGiven) << c.name;
+            EXPECT_EQ(g.changes.message, exhausted) << c.name;
+            EXPECT_EQ(numbers(g.puzzle), before) << c.name;
+            EXPECT_EQ(g.puzzle.cells[2][1].origin, Origin::Given) << c.name;
         }
-        g.solvestate = 0; // as leaving mode comp leaves it
-        DropSearch(g);
+        g.solver.status = SolveStatus::Idle; // as leaving mode comp leaves it
+        dropSearch(g);
     }
 }
 
@@ -187,91 +186,91 @@ TEST_F(Solver, AFullGridIsOneSolutionEvenWhenItBreaksASign)
 ....
 ....
 )";
-    Enter(full);
-    RunSolver(g);
-    EXPECT_EQ(view.message, "solved (1)" + tail);
-    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n");
-    RunSolver(g);
-    EXPECT_EQ(view.message, exhausted);
-    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n");
-    EXPECT_EQ(Origins(g), "GGGG\nGGGG\nGGGG\nGGGG\n");
+    enter(full);
+    runSolver(g);
+    EXPECT_EQ(g.changes.message, "solved (1)" + tail);
+    EXPECT_EQ(numbers(g.puzzle), "1234\n2143\n3412\n4321\n");
+    runSolver(g);
+    EXPECT_EQ(g.changes.message, exhausted);
+    EXPECT_EQ(numbers(g.puzzle), "1234\n2143\n3412\n4321\n");
+    EXPECT_EQ(origins(g.puzzle), "GGGG\nGGGG\nGGGG\nGGGG\n");
 }
 
 TEST_F(Solver, SolverCellsKeepTheirOptions)
 {
-    Enter(EmptyPuzzleText(4));
-    g.game[2][3].options = Set({1, 3});
-    RunSolver(g);
-    EXPECT_EQ(g.game[2][3].options, Set({1, 3}));
-    EXPECT_EQ(g.game[1][1].options, g.fullmask);
-    EXPECT_GT(g.game[2][3].nr, 1);
+    enter(emptyPuzzleText(4));
+    g.puzzle.cells[2][3].options = setOf({1, 3});
+    runSolver(g);
+    EXPECT_EQ(g.puzzle.cells[2][3].options, setOf({1, 3}));
+    EXPECT_EQ(g.puzzle.cells[1][1].options, g.puzzle.allNumbers);
+    EXPECT_GT(g.puzzle.cells[2][3].number, 1);
 }
 
 TEST_F(Solver, PlayerNumbersStayFixed)
 {
-    Enter(EmptyPuzzleText(4));
-    Put(g, 1, 1, 4, ogPlayer);
-    CalcAllOptions(g);
-    RunSolver(g);
-    EXPECT_EQ(Numbers(g), "4123\n1234\n2341\n3412\n");
-    EXPECT_EQ(g.game[1][1].origin, ogPlayer);
+    enter(emptyPuzzleText(4));
+    put(g.puzzle, 1, 1, 4, Origin::Player);
+    calcAllOptions(g.puzzle);
+    runSolver(g);
+    EXPECT_EQ(numbers(g.puzzle), "4123\n1234\n2341\n3412\n");
+    EXPECT_EQ(g.puzzle.cells[1][1].origin, Origin::Player);
 }
 
 TEST_F(Solver, ALeftoverSolverNumberIsSearchedAgain)
 {
     // A file saved during a computer solution brings solver numbers back as they stood.
-    Enter(EmptyPuzzleText(4));
-    Put(g, 1, 1, 4, ogSolver);
-    CalcAllOptions(g);
-    RunSolver(g);
-    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n");
-    ExpectExactFreeSets(g);
+    enter(emptyPuzzleText(4));
+    put(g.puzzle, 1, 1, 4, Origin::Solver);
+    calcAllOptions(g.puzzle);
+    runSolver(g);
+    EXPECT_EQ(numbers(g.puzzle), "1234\n2143\n3412\n4321\n");
+    expectExactFreeSets(g.puzzle);
 }
 
 // Runs the search on a real puzzle to the end; every solution found must be valid.
-int CountSolutions(TGame& g, const TextPuzzle& puzzle)
+int countSolutions(Game& g, const TextPuzzle& puzzle)
 {
-    EnterPuzzle(g, puzzle);
-    g.solvestate = 0;
+    enterPuzzle(g, puzzle);
+    g.solver.status = SolveStatus::Idle;
     int solutions = 0;
-    for (SolveGame(g); g.solvestate == 1; SolveGame(g)) {
+    for (solveGame(g); g.solver.status == SolveStatus::SolutionShown; solveGame(g)) {
         ++solutions;
-        EXPECT_TRUE(IsSolved(g)) << puzzle.name << "\n" << Numbers(g);
+        EXPECT_TRUE(isSolved(g.puzzle)) << puzzle.name << "\n" << numbers(g.puzzle);
     }
-    ExpectExactFreeSets(g);
+    expectExactFreeSets(g.puzzle);
     std::string givens; // an ended search leaves only these
     for (const std::string& line : puzzle.givens)
         givens += line + "\n";
-    EXPECT_EQ(Numbers(g), givens) << puzzle.name;
+    EXPECT_EQ(numbers(g.puzzle), givens) << puzzle.name;
     return solutions;
 }
 
 // The larger puzzles of these sets take this plain search minutes each; the benchmarks run some.
 TEST_F(Solver, UniquePuzzlesHaveExactlyOneSolution)
 {
-    for (const TextPuzzle& puzzle : LoadPuzzles("usp.txt")) {
+    for (const TextPuzzle& puzzle : loadPuzzles("usp.txt")) {
         if (puzzle.size <= 6) {
-            EXPECT_EQ(CountSolutions(g, puzzle), 1) << puzzle.name;
+            EXPECT_EQ(countSolutions(g, puzzle), 1) << puzzle.name;
         }
     }
-    const auto more = LoadPuzzles("hcmus.txt");
+    const auto more = loadPuzzles("hcmus.txt");
     for (std::size_t i = 0; i < 10; ++i) // the input-10 versions are the slow ones
-        EXPECT_EQ(CountSolutions(g, more.at(i)), 1) << more[i].name;
+        EXPECT_EQ(countSolutions(g, more.at(i)), 1) << more[i].name;
 }
 
 // How many presses come before the press of `puzzle` that takes the search the most steps,
 // counting only presses after the first `from`.
-int LongestPress(const TextPuzzle& puzzle, int from = 0)
+int longestPress(const TextPuzzle& puzzle, int from = 0)
 {
-    TGame g;
-    EnterPuzzle(g, puzzle);
+    Game g;
+    enterPuzzle(g, puzzle);
     int longest = 0;
     std::uint64_t most = 0;
-    for (int before = 0; g.solvestate != 2; ++before) {
-        const std::uint64_t done = g.search ? g.search->Work() : 0;
-        RunSolver(g);
-        if (before >= from && g.search->Work() - done > most) {
-            most = g.search->Work() - done;
+    for (int before = 0; g.solver.status != SolveStatus::Exhausted; ++before) {
+        const std::uint64_t done = g.solver.search ? g.solver.search->work() : 0;
+        runSolver(g);
+        if (before >= from && g.solver.search->work() - done > most) {
+            most = g.solver.search->work() - done;
             longest = before;
         }
     }
@@ -280,93 +279,95 @@ int LongestPress(const TextPuzzle& puzzle, int from = 0)
 
 TEST_F(Solver, APressInSlicesShowsWhatAWholePressShows)
 {
-    const TextPuzzle hard = LoadPuzzles("hpc9.txt").at(2); // 295 solutions, some far apart
-    const int longest = LongestPress(hard);
-    TGame whole;
-    EnterPuzzle(whole, hard);
-    EnterPuzzle(g, hard);
+    const TextPuzzle hard = loadPuzzles("hpc9.txt").at(2); // 295 solutions, some far apart
+    const int longest = longestPress(hard);
+    Game whole;
+    enterPuzzle(whole, hard);
+    enterPuzzle(g, hard);
     for (int press = 0; press < longest; ++press) {
-        RunSolver(whole);
-        RunSolver(g);
+        runSolver(whole);
+        runSolver(g);
     }
     for (int press : {longest, longest + 1}) {
-        RunSolver(whole);
-        view.Clear();
-        BeginSolverRun(g);
+        runSolver(whole);
+        g.takeChanges();
+        beginSolverRun(g);
+        EXPECT_EQ(g.changes.message, "solving puzzle....");
         int slices = 1;
-        while (!SolverSlice(g, 1))
+        while (!solverSlice(g, 1))
             ++slices;
         if (press == longest) {
             EXPECT_GT(slices, 3);
         }
-        EXPECT_EQ(Numbers(g), Numbers(whole)) << "press " << press;
-        EXPECT_EQ(g.solvestate, whole.solvestate);
-        EXPECT_EQ(view.calls.front(), "ShowMessage solving puzzle....");
-        EXPECT_EQ(view.Count("PaintCells"), 1) << "one repaint, at the end";
+        EXPECT_EQ(numbers(g.puzzle), numbers(whole.puzzle)) << "press " << press;
+        EXPECT_EQ(g.solver.status, whole.solver.status);
+        EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 1) << "one repaint, at the end";
     }
 }
 
 TEST_F(Solver, AStoppedPressLeavesTheGridAndTheNextGoesOnFromThere)
 {
-    const TextPuzzle hard = LoadPuzzles("hpc9.txt").at(2);
-    TGame whole;
-    EnterPuzzle(whole, hard);
-    RunSolver(whole);
-    EnterPuzzle(g, hard);
-    const std::string start = Numbers(g) + Origins(g);
+    const TextPuzzle hard = loadPuzzles("hpc9.txt").at(2);
+    Game whole;
+    enterPuzzle(whole, hard);
+    runSolver(whole);
+    enterPuzzle(g, hard);
+    const std::string start = numbers(g.puzzle) + origins(g.puzzle);
 
-    BeginSolverRun(g);
-    ASSERT_FALSE(SolverSlice(g, 5));
-    ShowSolverProgress(g);
-    EXPECT_EQ(view.message.rfind("still solving....", 0), 0u) << view.message;
-    EXPECT_NE(view.message.find("% of the search done  (press ESC or CLEAR to stop)"),
+    beginSolverRun(g);
+    ASSERT_FALSE(solverSlice(g, 5));
+    showSolverProgress(g);
+    const std::string progress = g.changes.message.value_or("");
+    EXPECT_EQ(progress.rfind("still solving....", 0), 0u) << progress;
+    EXPECT_NE(progress.find("% of the search done  (press ESC or CLEAR to stop)"),
               std::string::npos);
-    StopSolverRun(g);
-    EXPECT_EQ(view.message,
+    stopSolverRun(g);
+    EXPECT_EQ(g.changes.message,
               "solving stopped, the grid is as before  (press GO to go on, CLEAR to "
               "end computer solving)");
-    EXPECT_EQ(Numbers(g) + Origins(g), start);
-    EXPECT_EQ(g.solvestate, 0);
-    const std::uint64_t done = g.search->Work();
+    EXPECT_EQ(numbers(g.puzzle) + origins(g.puzzle), start);
+    EXPECT_EQ(g.solver.status, SolveStatus::Idle);
+    const std::uint64_t done = g.solver.search->work();
 
-    RunSolver(g);
-    EXPECT_EQ(Numbers(g), Numbers(whole));
-    EXPECT_EQ(view.message, "solved (1)" + tail);
-    EXPECT_GT(g.search->Work(), done) << "the search went on from where it stopped";
+    runSolver(g);
+    EXPECT_EQ(numbers(g.puzzle), numbers(whole.puzzle));
+    EXPECT_EQ(g.changes.message, "solved (1)" + tail);
+    EXPECT_GT(g.solver.search->work(), done) << "the search went on from where it stopped";
 }
 
 TEST_F(Solver, AStopAfterASolutionKeepsItShown)
 {
-    const TextPuzzle hard = LoadPuzzles("hpc9.txt").at(2);
-    const int longest = LongestPress(hard, 1);
-    EnterPuzzle(g, hard);
+    const TextPuzzle hard = loadPuzzles("hpc9.txt").at(2);
+    const int longest = longestPress(hard, 1);
+    enterPuzzle(g, hard);
     for (int press = 0; press < longest; ++press)
-        RunSolver(g);
-    const std::string shown = Numbers(g);
-    BeginSolverRun(g);
-    ASSERT_FALSE(SolverSlice(g, 1));
-    StopSolverRun(g);
-    EXPECT_EQ(Numbers(g), shown);
-    EXPECT_EQ(g.solvestate, 1);
-    RunSolver(g);
-    EXPECT_EQ(view.message, "solved (" + std::to_string(longest + 1) + ")" + tail);
+        runSolver(g);
+    const std::string shown = numbers(g.puzzle);
+    beginSolverRun(g);
+    ASSERT_FALSE(solverSlice(g, 1));
+    stopSolverRun(g);
+    EXPECT_EQ(numbers(g.puzzle), shown);
+    EXPECT_EQ(g.solver.status, SolveStatus::SolutionShown);
+    runSolver(g);
+    EXPECT_EQ(g.changes.message, "solved (" + std::to_string(longest + 1) + ")" + tail);
 
-    TGame fresh;
-    EnterPuzzle(fresh, hard);
+    Game fresh;
+    enterPuzzle(fresh, hard);
     for (int press = 0; press <= longest; ++press)
-        RunSolver(fresh);
-    EXPECT_EQ(Numbers(g), Numbers(fresh));
+        runSolver(fresh);
+    EXPECT_EQ(numbers(g.puzzle), numbers(fresh.puzzle));
 }
 
 TEST_F(Solver, LeavingModeCompForgetsTheSearch)
 {
-    Enter(EmptyPuzzleText(4));
-    RunSolver(g);
-    SetGameMode(g, gmPlay);
-    EXPECT_FALSE(g.search);
-    SetGameMode(g, gmComp);
-    RunSolver(g);
-    EXPECT_EQ(Numbers(g), "1234\n2143\n3412\n4321\n") << "a new search from the first solution";
+    enter(emptyPuzzleText(4));
+    runSolver(g);
+    setGameMode(g, GameMode::Play);
+    EXPECT_FALSE(g.solver.search);
+    setGameMode(g, GameMode::Comp);
+    runSolver(g);
+    EXPECT_EQ(numbers(g.puzzle), "1234\n2143\n3412\n4321\n")
+            << "a new search from the first solution";
 }
 
 } // namespace

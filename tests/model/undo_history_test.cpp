@@ -1,73 +1,117 @@
-// The undo history: steps back and forth, a new step after undoing, and how a change is told.
+// The undo history: steps back and forth, a new step after undoing, how a change is told, and
+// undo and redo of a game.
 
 #include "model_fixture.h"
 
+#include "model/cursor.h"
 #include "model/grid.h"
 #include "model/moves.h"
+#include "model/undo.h"
 #include "model/undo_history.h"
 
 namespace {
 
 using namespace modeltest;
-using UndoHistory = ModelFixture;
+using Undo = ModelFixture;
 
-TEST_F(UndoHistory, StepsBackAndForthAndANewStepEndsTheWayForward)
+TEST_F(Undo, StepsBackAndForthAndANewStepEndsTheWayForward)
 {
-    Enter(EmptyPuzzleText(4));
-    g.gamemode = gmPlay;
-    TUndoHistory history;
-    EXPECT_FALSE(history.CanUndo());
-    std::vector<TPuzzle> states {g};
+    enter(emptyPuzzleText(4));
+    g.play.mode = GameMode::Play;
+    UndoHistory history;
+    EXPECT_FALSE(history.canUndo());
+    std::vector<Puzzle> states {g.puzzle};
     for (std::uint8_t n : {std::uint8_t(1), std::uint8_t(2), std::uint8_t(3)}) {
-        const TPuzzle before = g;
-        ASSERT_TRUE(AddNumber(g, n, 1, n));
-        history.Record(before, g, "step " + std::to_string(n));
-        states.push_back(g);
+        const Puzzle before = g.puzzle;
+        ASSERT_TRUE(addNumber(g, n, 1, n));
+        history.record(before, g.puzzle, "step " + std::to_string(n));
+        states.push_back(g.puzzle);
     }
-    EXPECT_EQ(history.Undo().what, "step 3");
-    EXPECT_TRUE(SameGrid(history.Undo().before, states[1]));
-    EXPECT_TRUE(history.CanRedo());
-    EXPECT_TRUE(SameGrid(history.Redo().after, states[2]));
-    history.Record(states[2], states[0], "another");
-    EXPECT_FALSE(history.CanRedo()) << "step 3 is gone";
-    EXPECT_EQ(history.Undo().what, "another");
-    EXPECT_EQ(history.Undo().what, "step 2");
-    history.Clear();
-    EXPECT_FALSE(history.CanUndo());
-    EXPECT_FALSE(history.CanRedo());
+    EXPECT_EQ(history.undo().what, "step 3");
+    EXPECT_TRUE(sameGrid(history.undo().before, states[1]));
+    EXPECT_TRUE(history.canRedo());
+    EXPECT_TRUE(sameGrid(history.redo().after, states[2]));
+    history.record(states[2], states[0], "another");
+    EXPECT_FALSE(history.canRedo()) << "step 3 is gone";
+    EXPECT_EQ(history.undo().what, "another");
+    EXPECT_EQ(history.undo().what, "step 2");
+    history.clear();
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.canRedo());
 }
 
-TEST_F(UndoHistory, AChangeIsToldByWhatChanged)
+TEST_F(Undo, AChangeIsToldByWhatChanged)
 {
-    Enter(EmptyPuzzleText(5));
-    const TPuzzle start = g;
+    enter(emptyPuzzleText(5));
+    const Puzzle start = g.puzzle;
     const struct
     {
         const char* what;
-        void (*change)(TGame& game);
+        void (*change)(Game& game);
     } cases[] = {
             {"B3: added nr.4",
-             [](TGame& game) { game.gamemode = gmPlay, AddNumber(game, 3, 2, 4); }},
+             [](Game& game) { game.play.mode = GameMode::Play, addNumber(game, 3, 2, 4); }},
             {"B3: deleted option 4",
-             [](TGame& game) { game.game[3][2].options &= TMask(~(1u << 4)); }},
-            {"B3: options", [](TGame& game) { game.game[3][2].options = TMask(0x6); }},
-            {"sign right of A1: >", [](TGame& game) { SetHorSign(game, 1, 1, sgGreater); }},
-            {"sign below A1: <", [](TGame& game) { SetVerSign(game, 1, 1, sgLess); }},
+             [](Game& game) { game.puzzle.cells[3][2].options &= NumberSet(~(1u << 4)); }},
+            {"B3: options", [](Game& game) { game.puzzle.cells[3][2].options = NumberSet(0x6); }},
+            {"sign right of A1: >",
+             [](Game& game) { setRightSign(game.puzzle, 1, 1, Sign::Greater); }},
+            {"sign below A1: <", [](Game& game) { setBelowSign(game.puzzle, 1, 1, Sign::Less); }},
             {"the clear",
-             [](TGame& game) { game.game[1][1].options = 0, game.game[2][2].options = 0; }},
+             [](Game& game) {
+                 game.puzzle.cells[1][1].options = 0, game.puzzle.cells[2][2].options = 0;
+             }},
     };
     for (const auto& c : cases) {
-        static_cast<TPuzzle&>(g) = start;
+        g.puzzle = start;
         c.change(g);
-        EXPECT_FALSE(SameGrid(start, g)) << c.what;
-        EXPECT_EQ(DescribeChange(start, g, "the clear"), c.what);
+        EXPECT_FALSE(sameGrid(start, g.puzzle)) << c.what;
+        EXPECT_EQ(describeChange(start, g.puzzle, "the clear"), c.what);
     }
-    TGame taken = g;
-    static_cast<TPuzzle&>(taken) = start;
-    taken.gamemode = gmPlay;
-    ASSERT_TRUE(AddNumber(taken, 1, 1, 3));
-    EXPECT_EQ(DescribeChange(taken, start, ""), "A1: removed nr.3");
-    EXPECT_TRUE(SameGrid(g, g));
+    Game taken = g;
+    taken.puzzle = start;
+    taken.play.mode = GameMode::Play;
+    ASSERT_TRUE(addNumber(taken, 1, 1, 3));
+    EXPECT_EQ(describeChange(taken.puzzle, start, ""), "A1: removed nr.3");
+    EXPECT_TRUE(sameGrid(g.puzzle, g.puzzle));
+}
+
+TEST_F(Undo, TheGameKeepsWhatItsActionsChangedAndGivesItBack)
+{
+    enter(emptyPuzzleText(4));
+    g.play.mode = GameMode::Play;
+    const Puzzle start = g.puzzle;
+    recorded(g, "", [&] { addNumber(g, 1, 1, 3); });
+    recorded(g, "", [&] { moveCursor(g, 2, 1); }); // no change of the grid, no step
+    recorded(g, "hint", [&] { addNumber(g, 2, 2, 1); });
+    const Puzzle end = g.puzzle;
+    ASSERT_TRUE(canUndo(g));
+    EXPECT_FALSE(canRedo(g));
+
+    g.hints.pending = HintRule::RowCompare;
+    g.takeChanges();
+    ASSERT_TRUE(undoChange(g));
+    EXPECT_EQ(g.changes.message, "undone: hint");
+    EXPECT_EQ(g.hints.pending, HintRule::None) << "a finding about the grid as it was";
+    EXPECT_EQ(boardWords(g.changes), (std::vector<std::string> {"Grid", "AllCells", "Cursor 2 1"}));
+    ASSERT_TRUE(undoChange(g));
+    EXPECT_EQ(g.changes.message, "undone: A1: added nr.3");
+    EXPECT_TRUE(sameGrid(g.puzzle, start));
+    EXPECT_FALSE(undoChange(g)) << "nothing before the first step";
+
+    ASSERT_TRUE(redoChange(g));
+    ASSERT_TRUE(redoChange(g));
+    EXPECT_EQ(g.changes.message, "redone: hint");
+    EXPECT_TRUE(sameGrid(g.puzzle, end));
+    EXPECT_FALSE(redoChange(g));
+
+    g.play.mode = GameMode::Comp;
+    EXPECT_FALSE(canUndo(g)) << "mode comp keeps its hands off the history";
+    EXPECT_FALSE(undoChange(g));
+    recorded(g, "", [&] { removeNumber(g, 1, 1); });
+    g.play.mode = GameMode::Play;
+    EXPECT_FALSE(canRedo(g));
+    EXPECT_TRUE(canUndo(g));
 }
 
 } // namespace

@@ -11,116 +11,120 @@ constexpr int UpToSize = -1; // a bound that is the size in use
 struct Range
 {
     const char* name;
-    int (*value)(const TGame& g);
+    int (*value)(const Game& g);
     int low;
     int high;
 };
 
 const Range ranges[] = {
-        {"gamesize", [](const TGame& g) { return int(g.gamesize); }, MinGameSize, MaxGameSize},
-        {"gamemode", [](const TGame& g) { return int(g.gamemode); }, gmNew, gmComp},
-        {"hintstate", [](const TGame& g) { return int(g.hintstate); }, 0, RuleColumnSubset},
-        {"solvestate", [](const TGame& g) { return int(g.solvestate); }, 0, 2},
-        {"solutioncount", [](const TGame& g) { return int(g.solutioncount); }, 0, 200},
-        {"backuplevel", [](const TGame& g) { return int(g.backuplevel); }, 0, MaxBackups},
-        {"cursorcol", [](const TGame& g) { return int(g.cursorcol); }, 1, UpToSize},
-        {"cursorrow", [](const TGame& g) { return int(g.cursorrow); }, 1, UpToSize},
+        {"size", [](const Game& g) { return int(g.puzzle.size); }, MinGameSize, MaxGameSize},
+        {"mode", [](const Game& g) { return int(g.play.mode); }, 0, 2},
+        {"pending hint", [](const Game& g) { return int(g.hints.pending); }, 0,
+         int(HintRule::ColumnSubset)},
+        {"search status", [](const Game& g) { return int(g.solver.status); }, 0, 2},
+        {"solution count", [](const Game& g) { return int(g.solver.solutionCount); }, 0, 200},
+        {"backup level", [](const Game& g) { return int(g.backups.level); }, 0, MaxBackups},
+        {"cursor column", [](const Game& g) { return int(g.play.cursorCol); }, 1, UpToSize},
+        {"cursor row", [](const Game& g) { return int(g.play.cursorRow); }, 1, UpToSize},
 };
 
-std::string Cell(int col, int row)
+std::string place(int col, int row)
 {
     return "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
 }
 
-std::string Line(bool isRow, int i) { return (isRow ? "row " : "column ") + std::to_string(i); }
+std::string line(bool isRow, int i) { return (isRow ? "row " : "column ") + std::to_string(i); }
 
 // The numbers placed in a line, and whether one of them is there twice.
-TMask Placed(const TGame& g, bool isRow, int i, bool& twice)
+NumberSet placedIn(const Game& g, bool isRow, int i, bool& twice)
 {
-    TMask placed = 0;
+    NumberSet placed = 0;
     twice = false;
-    for (int k = 1; k <= g.gamesize; ++k) {
-        const TMask nr = isRow ? g.game[k][i].nr : g.game[i][k].nr;
-        if (nr <= 1)
+    for (int k = 1; k <= g.puzzle.size; ++k) {
+        const NumberSet nr = isRow ? g.puzzle.cells[k][i].number : g.puzzle.cells[i][k].number;
+        if (nr <= NoNumber)
             continue;
         twice = twice || (placed & nr) != 0;
-        placed = TMask(placed | nr);
+        placed = NumberSet(placed | nr);
     }
     return placed;
 }
 
-std::string BrokenCell(const TGame& g, int col, int row)
+std::string brokenCell(const Game& g, int col, int row)
 {
-    const TCell& cell = g.game[col][row];
-    const int n = g.gamesize;
-    if (cell.nr != 1 && !(std::has_single_bit(cell.nr) && (cell.nr & g.fullmask)))
-        return "the number field " + std::to_string(cell.nr) + " of " + Cell(col, row);
-    if (cell.options & ~g.fullmask)
-        return "options beyond the size in " + Cell(col, row);
-    if (cell.origin > ogSolver)
-        return "origin " + std::to_string(cell.origin) + " of " + Cell(col, row);
-    if (cell.hsign > sgGreater || cell.vsign > sgGreater || (col == n && cell.hsign != sgNone)
-        || (row == n && cell.vsign != sgNone))
-        return "a sign out of the grid at " + Cell(col, row);
+    const Cell& cell = g.puzzle.cells[col][row];
+    const int n = g.puzzle.size;
+    if (!cell.isEmpty()
+        && !(std::has_single_bit(cell.number) && (cell.number & g.puzzle.allNumbers)))
+        return "the number field " + std::to_string(cell.number) + " of " + place(col, row);
+    if (cell.options & ~g.puzzle.allNumbers)
+        return "options beyond the size in " + place(col, row);
+    if (cell.origin > Origin::Solver)
+        return "origin " + std::to_string(int(cell.origin)) + " of " + place(col, row);
+    if (cell.rightSign > Sign::Greater || cell.belowSign > Sign::Greater
+        || (col == n && cell.rightSign != Sign::None) || (row == n && cell.belowSign != Sign::None))
+        return "a sign out of the grid at " + place(col, row);
     return {};
 }
 
-std::string BrokenLine(const TGame& g, bool isRow, int i, bool kept)
+std::string brokenLine(const Game& g, bool isRow, int i, bool kept)
 {
     bool twice = false;
-    const TMask placed = Placed(g, isRow, i, twice);
-    const TMask free = isRow ? g.rowfree[i] : g.colfree[i];
-    const TMask unplaced = TMask(g.fullmask & ~placed);
+    const NumberSet placed = placedIn(g, isRow, i, twice);
+    const NumberSet free = isRow ? g.puzzle.rowFree[i] : g.puzzle.colFree[i];
+    const NumberSet unplaced = NumberSet(g.puzzle.allNumbers & ~placed);
     if ((free & unplaced) != unplaced)
-        return "the free set of " + Line(isRow, i) + " lacks a number that the line does not hold";
+        return "the free set of " + line(isRow, i) + " lacks a number that the line does not hold";
     if (!kept)
         return {};
     if (twice)
-        return "a number twice in " + Line(isRow, i);
+        return "a number twice in " + line(isRow, i);
     if (free != unplaced)
-        return "the free set of " + Line(isRow, i) + " is not the numbers missing there";
+        return "the free set of " + line(isRow, i) + " is not the numbers missing there";
     return {};
 }
 
 } // namespace
 
-std::string BrokenInvariant(const TGame& g, bool kept)
+std::string brokenInvariant(const Game& g, bool kept)
 {
     for (const Range& range : ranges) {
         const int value = range.value(g);
-        const int high = range.high == UpToSize ? g.gamesize : range.high;
+        const int high = range.high == UpToSize ? g.puzzle.size : range.high;
         if (value < range.low || value > high)
             return std::string(range.name) + " is " + std::to_string(value);
     }
-    if (g.fullmask != TMask((1u << (g.gamesize + 1)) - 2))
-        return "fullmask is not the numbers 1.." + std::to_string(g.gamesize);
-    for (int col = 1; col <= g.gamesize; ++col)
-        for (int row = 1; row <= g.gamesize; ++row)
-            if (std::string broken = BrokenCell(g, col, row); !broken.empty())
+    if (g.puzzle.allNumbers != NumberSet((1u << (g.puzzle.size + 1)) - 2))
+        return "allNumbers is not the numbers 1.." + std::to_string(g.puzzle.size);
+    for (int col = 1; col <= g.puzzle.size; ++col)
+        for (int row = 1; row <= g.puzzle.size; ++row)
+            if (std::string broken = brokenCell(g, col, row); !broken.empty())
                 return broken;
-    for (int i = 1; i <= g.gamesize; ++i)
+    for (int i = 1; i <= g.puzzle.size; ++i)
         for (const bool isRow : {true, false})
-            if (std::string broken = BrokenLine(g, isRow, i, kept); !broken.empty())
+            if (std::string broken = brokenLine(g, isRow, i, kept); !broken.empty())
                 return broken;
     if (!kept)
         return {};
-    for (int col = 1; col <= g.gamesize; ++col)
-        for (int row = 1; row <= g.gamesize; ++row) {
-            const TCell& cell = g.game[col][row];
-            if (cell.nr == 1 && (cell.options & ~(g.colfree[col] & g.rowfree[row])))
-                return "an option of " + Cell(col, row) + " that its lines have placed";
+    for (int col = 1; col <= g.puzzle.size; ++col)
+        for (int row = 1; row <= g.puzzle.size; ++row) {
+            const Cell& cell = g.puzzle.cells[col][row];
+            if (cell.isEmpty() && (cell.options & ~(g.puzzle.colFree[col] & g.puzzle.rowFree[row])))
+                return "an option of " + place(col, row) + " that its lines have placed";
         }
     return {};
 }
 
-bool IsFreshGrid(const TGame& g)
+bool isFreshGrid(const Game& g)
 {
-    for (int i = 1; i <= g.gamesize; ++i)
-        if (g.rowfree[i] != g.fullmask || g.colfree[i] != g.fullmask)
+    for (int i = 1; i <= g.puzzle.size; ++i)
+        if (g.puzzle.rowFree[i] != g.puzzle.allNumbers
+            || g.puzzle.colFree[i] != g.puzzle.allNumbers)
             return false;
-    for (int col = 1; col <= g.gamesize; ++col)
-        for (int row = 1; row <= g.gamesize; ++row)
-            if (g.game[col][row].nr != 1 || g.game[col][row].options != g.fullmask)
+    for (int col = 1; col <= g.puzzle.size; ++col)
+        for (int row = 1; row <= g.puzzle.size; ++row)
+            if (!g.puzzle.cells[col][row].isEmpty()
+                || g.puzzle.cells[col][row].options != g.puzzle.allNumbers)
                 return false;
     return true;
 }

@@ -13,8 +13,8 @@
 //   may bring others in, and a number twice in a line): no number twice in a line, the free set
 //   of each row and column exactly the numbers not placed in it, and every option of an empty
 //   cell in both free sets.
-std::string BrokenInvariant(const TGame& g, bool kept);
+std::string brokenInvariant(const Game& g, bool kept);
 
 // Whether the grid is as a new size or "clear" in mode new leaves it: no number, and every
 // option and free set all the numbers. From here on the bookkeeping is the program's own.
-bool IsFreshGrid(const TGame& g);
+bool isFreshGrid(const Game& g);

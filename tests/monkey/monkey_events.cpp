@@ -12,47 +12,49 @@ namespace {
 constexpr int ClientWidth = 884;
 constexpr int ClientHeight = 753;
 
-// By TMonkeyAction.
+// By MonkeyAction.
 constexpr int actionWeights[] = {8, 30, 2, 3, 8, 25, 2, 12, 6, 6, 4, 5};
-// The work spent on finding a solution for RightDigit; past it the digit is a guess.
+// The work spent on finding a solution for rightDigit; past it the digit is a guess.
 constexpr std::uint64_t SolutionSteps = 5000;
 
-struct TPanelButton
+struct PanelButton
 {
-    TPanelArray array;
-    int nr;
+    PanelArray array;
+    int number;
     int weight;
 };
 
 // "load" and "save" come often enough to bring every size and damaged files in.
-constexpr TPanelButton panelButtons[] = {
-        {paMenu, 0, 5},      {paMenu, 1, 2},      {paMenu, 2, 1},   {paMenu, 3, 1},
-        {paSize, 0, 1},      {paSize, 1, 1},      {paSize, 2, 1},   {paSize, 3, 1},
-        {paSize, 4, 1},      {paSize, 5, 1},      {paMode, 0, 3},   {paMode, 1, 4},
-        {paMode, 2, 3},      {paOption, 0, 5},    {paOption, 1, 2}, {paOption, 2, 8},
-        {paBacktrack, 0, 3}, {paBacktrack, 1, 3}, {paClear, 0, 4},  {paGo, 0, 6},
+constexpr PanelButton panelButtons[] = {
+        {PanelArray::Menu, 0, 5},   {PanelArray::Menu, 1, 2},      {PanelArray::Menu, 2, 1},
+        {PanelArray::Menu, 3, 1},   {PanelArray::Size, 0, 1},      {PanelArray::Size, 1, 1},
+        {PanelArray::Size, 2, 1},   {PanelArray::Size, 3, 1},      {PanelArray::Size, 4, 1},
+        {PanelArray::Size, 5, 1},   {PanelArray::Mode, 0, 3},      {PanelArray::Mode, 1, 4},
+        {PanelArray::Mode, 2, 3},   {PanelArray::Option, 0, 5},    {PanelArray::Option, 1, 2},
+        {PanelArray::Option, 2, 8}, {PanelArray::Backtrack, 0, 3}, {PanelArray::Backtrack, 1, 3},
+        {PanelArray::Clear, 0, 4},  {PanelArray::Go, 0, 6},
 };
 
-struct TMenuChoice
+struct MenuChoice
 {
     const char* text;
     int weight;
 };
 
-constexpr TMenuChoice menuChoices[] = {
+constexpr MenuChoice menuChoices[] = {
         {"Undo", 8},           {"Redo", 4},         {"New puzzle...", 2},
         {"Copy puzzle", 1},    {"Paste puzzle", 2}, {"Import text...", 1},
         {"Export text...", 1}, {"Save", 1},         {"Save As...", 1},
 };
 
-struct TKey
+struct KeyEntry
 {
     int key;
     const char* name;
     int weight;
 };
 
-constexpr TKey keys[] = {
+constexpr KeyEntry keys[] = {
         {Qt::Key_Right, "Right", 5},
         {Qt::Key_Left, "Left", 4},
         {Qt::Key_Up, "Up", 4},
@@ -68,7 +70,7 @@ constexpr TKey keys[] = {
         {Qt::Key_F1, "F1", 1},
 };
 
-// By TMonkeyAction.
+// By MonkeyAction.
 const char* const actionNames[] = {"move",         "click",        "press",        "drag",
                                    "window click", "button",       "button away",  "key",
                                    "digit",        "option digit", "right digits", "menu"};
@@ -78,150 +80,151 @@ const char* const mouseButtons[] = {"left", "right", "middle"};
 
 // A row of `table`, each drawn in proportion to its `weight`.
 template<class TRow, std::size_t N>
-int WeightedRow(TDice& dice, const TRow (&table)[N])
+int weightedRow(Dice& dice, const TRow (&table)[N])
 {
     int weights[N];
     for (std::size_t i = 0; i < N; ++i)
         weights[i] = table[i].weight;
-    return dice.Weighted(weights);
+    return dice.weighted(weights);
 }
 
 // A point of the board box: mostly on an option box, a sign place or a cell, the rest
 // anywhere in or a little beyond the box.
-TPoint BoardPoint(TDice& dice, int n)
+Point boardPoint(Dice& dice, int n)
 {
-    const int col = dice.Between(1, n);
-    const int row = dice.Between(1, n);
-    switch (dice.Weighted({45, 20, 20, 15})) {
+    const int col = dice.between(1, n);
+    const int row = dice.between(1, n);
+    switch (dice.weighted({45, 20, 20, 15})) {
     case 0: {
-        const TPoint p = OptionPos(col, row, dice.Between(1, 9));
-        return {p.x + dice.Below(OptionBoxWidth), p.y + dice.Below(OptionBoxHeight)};
+        const Point p = optionPos(col, row, dice.between(1, 9));
+        return {p.x + dice.below(OptionBoxWidth), p.y + dice.below(OptionBoxHeight)};
     }
     case 1: {
-        const bool right = dice.OneIn(2);
-        const TPoint p = right ? HorSignPos(col, row) : VerSignPos(col, row);
-        return {p.x + dice.Below(right ? SignPlaceShort : SignPlaceLong),
-                p.y + dice.Below(right ? SignPlaceLong : SignPlaceShort)};
+        const bool right = dice.oneIn(2);
+        const Point p = right ? rightSignPos(col, row) : belowSignPos(col, row);
+        return {p.x + dice.below(right ? SignPlaceShort : SignPlaceLong),
+                p.y + dice.below(right ? SignPlaceLong : SignPlaceShort)};
     }
     case 2: {
-        const TPoint p = CellPos(col, row);
-        return {p.x + dice.Below(CellFrame + 1), p.y + dice.Below(CellFrame + 1)};
+        const Point p = cellPos(col, row);
+        return {p.x + dice.below(CellFrame + 1), p.y + dice.below(CellFrame + 1)};
     }
     default: {
-        const int side = BoardPixelSize(n);
-        return {dice.Between(-8, side + 8), dice.Between(-8, side + 8)};
+        const int side = boardPixelSize(n);
+        return {dice.between(-8, side + 8), dice.between(-8, side + 8)};
     }
     }
 }
 
 } // namespace
 
-TMonkeyEvent TMonkeyStream::Next(const TGame& g)
+MonkeyEvent MonkeyStream::next(const Game& g)
 {
-    const int gamesize = g.gamesize;
-    TMonkeyEvent e;
-    e.action = TMonkeyAction(dice_.Weighted(actionWeights));
-    e.choice = dice_.Raw();
+    const int size = g.puzzle.size;
+    MonkeyEvent e;
+    e.action = MonkeyAction(dice_.weighted(actionWeights));
+    e.choice = dice_.raw();
     switch (e.action) {
-    case TMonkeyAction::BoardMove:
-    case TMonkeyAction::BoardClick:
-    case TMonkeyAction::BoardPress:
-    case TMonkeyAction::BoardDrag: {
-        const TPoint p = BoardPoint(dice_, gamesize);
-        const TPoint q = BoardPoint(dice_, gamesize);
-        e = {e.action, p.x, p.y, q.x, q.y, dice_.Weighted({6, 3, 1}), 0, 0, 0, e.choice};
+    case MonkeyAction::BoardMove:
+    case MonkeyAction::BoardClick:
+    case MonkeyAction::BoardPress:
+    case MonkeyAction::BoardDrag: {
+        const Point p = boardPoint(dice_, size);
+        const Point q = boardPoint(dice_, size);
+        e = {e.action,         p.x, p.y, q.x,     q.y, dice_.weighted({6, 3, 1}),
+             PanelArray::Menu, 0,   0,   e.choice};
         break;
     }
-    case TMonkeyAction::WindowClick:
-        e.x = dice_.Below(ClientWidth);
-        e.y = dice_.Below(ClientHeight);
-        e.button = dice_.Weighted({6, 3, 1});
+    case MonkeyAction::WindowClick:
+        e.x = dice_.below(ClientWidth);
+        e.y = dice_.below(ClientHeight);
+        e.button = dice_.weighted({6, 3, 1});
         break;
-    case TMonkeyAction::Button:
-    case TMonkeyAction::ButtonAway: {
-        const TPanelButton& b = panelButtons[WeightedRow(dice_, panelButtons)];
+    case MonkeyAction::Button:
+    case MonkeyAction::ButtonAway: {
+        const PanelButton& b = panelButtons[weightedRow(dice_, panelButtons)];
         e.array = b.array;
-        e.nr = b.nr;
-        e.x2 = dice_.Below(ClientWidth);
-        e.y2 = dice_.Below(ClientHeight);
+        e.number = b.number;
+        e.x2 = dice_.below(ClientWidth);
+        e.y2 = dice_.below(ClientHeight);
         break;
     }
-    case TMonkeyAction::Key: {
-        e.key = keys[WeightedRow(dice_, keys)].key;
+    case MonkeyAction::Key: {
+        e.key = keys[weightedRow(dice_, keys)].key;
         break;
     }
-    case TMonkeyAction::Digit:
-        e.key = '0' + dice_.Below(10);
+    case MonkeyAction::Digit:
+        e.key = '0' + dice_.below(10);
         break;
-    case TMonkeyAction::OptionDigit: {
-        const TMask options = InGrid(g, g.cursorcol, g.cursorrow)
-                ? g.game[g.cursorcol][g.cursorrow].options
-                : TMask(0);
-        e.key = '0' + dice_.Below(10);
-        for (int n = 1, pick = dice_.Below(MaxGameSize); n <= MaxGameSize; ++n)
-            if ((options & NumberBit(n)) && pick-- <= 0) {
+    case MonkeyAction::OptionDigit: {
+        const NumberSet options = inGrid(g.puzzle, g.play.cursorCol, g.play.cursorRow)
+                ? g.puzzle.cells[g.play.cursorCol][g.play.cursorRow].options
+                : NumberSet(0);
+        e.key = '0' + dice_.below(10);
+        for (int n = 1, pick = dice_.below(MaxGameSize); n <= MaxGameSize; ++n)
+            if ((options & numberBit(n)) && pick-- <= 0) {
                 e.key = '0' + n;
                 break;
             }
         break;
     }
-    case TMonkeyAction::RightDigits:
-        e.nr = dice_.Between(1, 12);
+    case MonkeyAction::RightDigits:
+        e.number = dice_.between(1, 12);
         break;
-    case TMonkeyAction::MenuItem: {
-        e.nr = WeightedRow(dice_, menuChoices);
+    case MonkeyAction::MenuItem: {
+        e.number = weightedRow(dice_, menuChoices);
         break;
     }
     }
     return e;
 }
 
-std::string Describe(const TMonkeyEvent& e)
+std::string describe(const MonkeyEvent& e)
 {
     const auto at = [](int x, int y) {
         return " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     };
     std::string text = actionNames[int(e.action)];
     switch (e.action) {
-    case TMonkeyAction::BoardMove:
+    case MonkeyAction::BoardMove:
         return text + at(e.x, e.y);
-    case TMonkeyAction::BoardClick:
-    case TMonkeyAction::BoardPress:
-    case TMonkeyAction::WindowClick:
+    case MonkeyAction::BoardClick:
+    case MonkeyAction::BoardPress:
+    case MonkeyAction::WindowClick:
         return text + " " + mouseButtons[e.button] + at(e.x, e.y);
-    case TMonkeyAction::BoardDrag:
+    case MonkeyAction::BoardDrag:
         return text + " " + mouseButtons[e.button] + at(e.x, e.y) + " to" + at(e.x2, e.y2);
-    case TMonkeyAction::Button:
-        return text + " " + arrayNames[e.array] + " " + std::to_string(e.nr);
-    case TMonkeyAction::ButtonAway:
-        return text + " " + arrayNames[e.array] + " " + std::to_string(e.nr) + ", released at"
-                + at(e.x2, e.y2);
-    case TMonkeyAction::Key:
-        for (const TKey& k : keys)
+    case MonkeyAction::Button:
+        return text + " " + arrayNames[static_cast<int>(e.array)] + " " + std::to_string(e.number);
+    case MonkeyAction::ButtonAway:
+        return text + " " + arrayNames[static_cast<int>(e.array)] + " " + std::to_string(e.number)
+                + ", released at" + at(e.x2, e.y2);
+    case MonkeyAction::Key:
+        for (const KeyEntry& k : keys)
             if (k.key == e.key)
                 return text + " " + k.name;
         return text;
-    case TMonkeyAction::Digit:
-    case TMonkeyAction::OptionDigit:
+    case MonkeyAction::Digit:
+    case MonkeyAction::OptionDigit:
         return text + " " + char(e.key);
-    case TMonkeyAction::RightDigits:
-        return text + " x" + std::to_string(e.nr);
-    case TMonkeyAction::MenuItem:
-        return text + " " + MenuItemText(e.nr);
+    case MonkeyAction::RightDigits:
+        return text + " x" + std::to_string(e.number);
+    case MonkeyAction::MenuItem:
+        return text + " " + menuItemText(e.number);
     }
     return text;
 }
 
-const char* MenuItemText(int nr) { return menuChoices[nr].text; }
+const char* menuItemText(int number) { return menuChoices[number].text; }
 
-char RightDigit(const TGame& g, TDice& dice)
+char rightDigit(const Game& g, Dice& dice)
 {
-    const char guess = char('0' + dice.Between(1, g.gamesize));
-    if (!InGrid(g, g.cursorcol, g.cursorrow))
+    const char guess = char('0' + dice.between(1, g.puzzle.size));
+    if (!inGrid(g.puzzle, g.play.cursorCol, g.play.cursorRow))
         return guess;
-    TPuzzle solved = g;
+    Puzzle solved = g.puzzle;
     SolutionSearch search(solved);
-    if (search.Run(solved, SolutionSteps) != SolutionSearch::Outcome::Solution)
+    if (search.run(solved, SolutionSteps) != SolutionSearch::Outcome::Solution)
         return guess;
-    return char('0' + MaskNumber(solved.game[g.cursorcol][g.cursorrow].nr));
+    return char('0' + highestNumber(solved.cells[g.play.cursorCol][g.play.cursorRow].number));
 }

@@ -19,29 +19,30 @@ namespace {
 
 constexpr std::size_t FileBytes = 332;
 
-std::string ReadBytes(const fs::path& path)
+std::string readBytes(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes)
+void writeBytes(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // The puzzle played for a while: a few hints applied and a few numbers placed.
-void Play(TGame& g, int moves)
+void play(Game& g, int moves)
 {
-    SetGameMode(g, gmPlay);
-    g.showoptions = true;
+    setGameMode(g, GameMode::Play);
+    g.play.showOptions = true;
     for (int i = 0; i < moves; ++i) {
-        HintButtonDown(g);
-        HintButtonDown(g);
-        for (int c = 1; c <= g.gamesize; ++c)
-            if (g.game[c][i % g.gamesize + 1].nr == 1 && g.game[c][i % g.gamesize + 1].options) {
-                const TMask options = g.game[c][i % g.gamesize + 1].options;
-                AddNumber(g, std::uint8_t(c), std::uint8_t(i % g.gamesize + 1),
+        hintButtonDown(g);
+        hintButtonDown(g);
+        for (int c = 1; c <= g.puzzle.size; ++c)
+            if (g.puzzle.cells[c][i % g.puzzle.size + 1].isEmpty()
+                && g.puzzle.cells[c][i % g.puzzle.size + 1].options) {
+                const NumberSet options = g.puzzle.cells[c][i % g.puzzle.size + 1].options;
+                addNumber(g, std::uint8_t(c), std::uint8_t(i % g.puzzle.size + 1),
                           std::uint8_t(std::countr_zero(unsigned(options))));
                 break;
             }
@@ -50,7 +51,7 @@ void Play(TGame& g, int moves)
 
 } // namespace
 
-TMonkeyFiles::TMonkeyFiles()
+MonkeyFiles::MonkeyFiles()
 {
     std::string pattern = (fs::temp_directory_path() / "kelvaro-monkey-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
@@ -59,44 +60,44 @@ TMonkeyFiles::TMonkeyFiles()
     fs::create_directory(folder_ / "folder.futo");
 
     for (const char* file : {"usp.txt", "hpc9.txt", "hcmus.txt", "josephw.txt"}) {
-        const std::vector<TextPuzzle> puzzles = LoadPuzzles(file);
+        const std::vector<TextPuzzle> puzzles = loadPuzzles(file);
         for (std::size_t i = 0; i < puzzles.size(); ++i) {
             const std::string stem = fs::path(file).stem().string() + "-" + std::to_string(i + 1);
-            TGame g;
-            EnterPuzzle(g, puzzles[i]);
+            Game g;
+            enterPuzzle(g, puzzles[i]);
             real_.push_back((folder_ / (stem + ".futo")).string());
-            WriteBytes(real_.back(), WritePuzzle(g, pfFuto));
-            Play(g, int(i % 7) + 1);
+            writeBytes(real_.back(), writePuzzle(g.puzzle, PuzzleFormat::Futo));
+            play(g, int(i % 7) + 1);
             real_.push_back((folder_ / (stem + "-played.futo")).string());
-            WriteBytes(real_.back(), WritePuzzle(g, pfFuto, g.hintcount));
+            writeBytes(real_.back(), writePuzzle(g.puzzle, PuzzleFormat::Futo, g.hints.count));
         }
     }
 }
 
-TMonkeyFiles::~TMonkeyFiles()
+MonkeyFiles::~MonkeyFiles()
 {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
 }
 
-TDialogAnswer TMonkeyFiles::Open(TDice& dice)
+DialogAnswerKind MonkeyFiles::openFile(Dice& dice)
 {
-    switch (dice.Weighted({40, 15, 20, 5, 4, 6})) {
+    switch (dice.weighted({40, 15, 20, 5, 4, 6})) {
     case 0: {
-        const std::string& path = real_[std::size_t(dice.Below(int(real_.size())))];
+        const std::string& path = real_[std::size_t(dice.below(int(real_.size())))];
         return {path, true, fs::path(path).filename().string()};
     }
     case 1:
         if (!saved_.empty()) {
             auto saved = saved_.begin();
-            std::advance(saved, dice.Below(int(saved_.size())));
+            std::advance(saved, dice.below(int(saved_.size())));
             return {saved->first, saved->second, fs::path(saved->first).filename().string()};
         }
         [[fallthrough]];
     case 2: {
         const fs::path path = folder_ / "damaged.futo";
         std::string note;
-        WriteBytes(path, Damaged(dice, note));
+        writeBytes(path, damagedFile(dice, note));
         return {path.string(), false, "damaged.futo: " + note};
     }
     case 3:
@@ -108,13 +109,13 @@ TDialogAnswer TMonkeyFiles::Open(TDice& dice)
     }
 }
 
-TDialogAnswer TMonkeyFiles::Save(TDice& dice, bool kept)
+DialogAnswerKind MonkeyFiles::saveFile(Dice& dice, bool kept)
 {
-    switch (dice.Weighted({60, 15, 10, 8, 7})) {
+    switch (dice.weighted({60, 15, 10, 8, 7})) {
     case 1:
         if (!saved_.empty()) {
             auto saved = saved_.begin();
-            std::advance(saved, dice.Below(int(saved_.size())));
+            std::advance(saved, dice.below(int(saved_.size())));
             saved->second = kept;
             return {saved->first, kept, fs::path(saved->first).filename().string()};
         }
@@ -134,22 +135,22 @@ TDialogAnswer TMonkeyFiles::Save(TDice& dice, bool kept)
     }
 }
 
-std::string TMonkeyFiles::Damaged(TDice& dice, std::string& note)
+std::string MonkeyFiles::damagedFile(Dice& dice, std::string& note)
 {
-    std::string bytes = ReadBytes(real_[std::size_t(dice.Below(int(real_.size())))]);
+    std::string bytes = readBytes(real_[std::size_t(dice.below(int(real_.size())))]);
     const int size = bytes[4];
-    const auto cellByte = [&] { return 8 + 4 * dice.Below(size * size); };
-    switch (dice.Weighted({30, 20, 20, 10, 10, 5, 5})) {
+    const auto cellByte = [&] { return 8 + 4 * dice.below(size * size); };
+    switch (dice.weighted({30, 20, 20, 10, 10, 5, 5})) {
     case 0:
         note = "bits flipped";
-        for (int i = dice.Between(1, 4); i > 0; --i)
-            bytes[std::size_t(dice.Below(8 + 4 * size * size))] ^= char(1 << dice.Below(8));
+        for (int i = dice.between(1, 4); i > 0; --i)
+            bytes[std::size_t(dice.below(8 + 4 * size * size))] ^= char(1 << dice.below(8));
         break;
     case 1: {
         note = "options, sign or origin bits flipped";
         const std::size_t word = std::size_t(cellByte());
-        for (int i = dice.Between(1, 3); i > 0; --i) {
-            const int bit = dice.Between(12, 31);
+        for (int i = dice.between(1, 3); i > 0; --i) {
+            const int bit = dice.between(12, 31);
             bytes[word + std::size_t(bit / 8)] ^= char(1 << (bit % 8));
         }
         break;
@@ -157,27 +158,27 @@ std::string TMonkeyFiles::Damaged(TDice& dice, std::string& note)
     case 2: {
         note = "a number changed";
         const std::size_t word = std::size_t(cellByte());
-        const unsigned nr = 1u << dice.Below(12);
+        const unsigned nr = 1u << dice.below(12);
         bytes[word] = char(nr & 0xFF);
         bytes[word + 1] = char((bytes[word + 1] & 0xF0) | (nr >> 8));
         break;
     }
     case 3:
         note = "size changed";
-        bytes[4] = char(dice.Below(16));
+        bytes[4] = char(dice.below(16));
         break;
     case 4:
         note = "cut short";
-        bytes.resize(std::size_t(dice.Below(int(FileBytes))));
+        bytes.resize(std::size_t(dice.below(int(FileBytes))));
         break;
     case 5:
         note = "wrong identification";
-        bytes[std::size_t(dice.Below(4))] ^= char(1 << dice.Below(8));
+        bytes[std::size_t(dice.below(4))] ^= char(1 << dice.below(8));
         break;
     default:
         note = "noise";
         for (std::size_t i = 4; i < bytes.size(); ++i)
-            bytes[i] = char(dice.Below(256));
+            bytes[i] = char(dice.below(256));
         break;
     }
     return bytes;

@@ -11,27 +11,27 @@
 #include <string>
 #include <vector>
 
-struct TDialogAnswer
+struct DialogAnswerKind
 {
     std::optional<std::string> path; // nothing: the dialog was cancelled
     bool kept = true; // a file the program could have written: its bookkeeping is the program's
     std::string note; // what was answered, for the record of the event
 };
 
-class TMonkeyFiles
+class MonkeyFiles
 {
 public:
-    TMonkeyFiles();
-    ~TMonkeyFiles();
-    TMonkeyFiles(const TMonkeyFiles&) = delete;
-    TMonkeyFiles& operator=(const TMonkeyFiles&) = delete;
+    MonkeyFiles();
+    ~MonkeyFiles();
+    MonkeyFiles(const MonkeyFiles&) = delete;
+    MonkeyFiles& operator=(const MonkeyFiles&) = delete;
 
-    TDialogAnswer Open(TDice& dice);
+    DialogAnswerKind openFile(Dice& dice);
     // `kept`: whether the game being saved has the program's own bookkeeping.
-    TDialogAnswer Save(TDice& dice, bool kept);
+    DialogAnswerKind saveFile(Dice& dice, bool kept);
 
 private:
-    std::string Damaged(TDice& dice, std::string& note);
+    std::string damagedFile(Dice& dice, std::string& note);
 
     std::filesystem::path folder_;
     std::vector<std::string> real_;     // intact .futo files, fresh and played

@@ -30,24 +30,24 @@ constexpr std::size_t ProgressEvery = 100000;
 // --- the child: runs the events
 
 // Before each event its number goes to `progress`, so that a crash tells where it came.
-int RunEvents(int argc, char** argv, std::size_t events, std::uint64_t seed, int progress)
+int runEvents(int argc, char** argv, std::size_t events, std::uint64_t seed, int progress)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TMonkeyRun run(seed);
+    MonkeyRun run(seed);
     for (std::size_t done = 0; done < events;) {
         const std::uint64_t at = done;
         if (::pwrite(progress, &at, sizeof at, 0) != sizeof at)
             return 2;
         // One event at a time only to keep the record; the run goes on where it stopped.
-        const auto failure = run.Run(1);
+        const auto failure = run.run(1);
         ++done;
         if (failure) {
             std::printf("monkey: seed %llu, event %zu: %s\n", (unsigned long long)seed,
                         failure->event, failure->what.c_str());
             std::printf("the last events, each with what it led to and the message line:\n");
-            for (const std::string& line : run.Recent())
+            for (const std::string& line : run.recent())
                 std::printf("  %s\n", line.c_str());
             std::fflush(stdout);
             return BrokenStatus;
@@ -58,26 +58,26 @@ int RunEvents(int argc, char** argv, std::size_t events, std::uint64_t seed, int
         }
     }
     std::printf("monkey: %zu events of seed %llu, no fault\n", events, (unsigned long long)seed);
-    for (const auto& [what, count] : run.Figures())
+    for (const auto& [what, count] : run.figures())
         std::printf("  %-40s %ld\n", what.c_str(), count);
     return 0;
 }
 
 // --- the parent: runs children and shrinks
 
-struct TChildResult
+struct ChildResult
 {
     bool failed = false;
     std::size_t lastEvent = 0; // the event under way when it ended
     std::string how;
 };
 
-TChildResult RunChild(std::size_t events, std::uint64_t seed, bool quiet)
+ChildResult runChild(std::size_t events, std::uint64_t seed, bool quiet)
 {
     char progressName[] = "/tmp/kelvaro-monkey-progress-XXXXXX";
     const int progress = ::mkstemp(progressName);
     ::unlink(progressName);
-    TChildResult result;
+    ChildResult result;
     if (progress < 0) {
         result = {true, 0, "no progress file"};
         return result;
@@ -114,16 +114,16 @@ TChildResult RunChild(std::size_t events, std::uint64_t seed, bool quiet)
 }
 
 // The shortest failing prefix, at most `failing` events long.
-std::size_t Shrink(std::size_t failing, std::uint64_t seed)
+std::size_t shrink(std::size_t failing, std::uint64_t seed)
 {
     // Deterministic replay makes the event that failed the last of the shortest prefix; only
     // when the one before fails too is the search wider.
-    if (failing <= 1 || !RunChild(failing - 1, seed, true).failed)
+    if (failing <= 1 || !runChild(failing - 1, seed, true).failed)
         return failing;
     std::size_t passes = 0;
     while (failing - passes > 1) {
         const std::size_t middle = passes + (failing - passes) / 2;
-        if (RunChild(middle, seed, true).failed)
+        if (runChild(middle, seed, true).failed)
             failing = middle;
         else
             passes = middle;
@@ -136,7 +136,7 @@ std::size_t Shrink(std::size_t failing, std::uint64_t seed)
 int main(int argc, char** argv)
 {
     if (argc == 5 && std::string(argv[1]) == "--child")
-        return RunEvents(argc, argv, std::stoull(argv[2]), std::stoull(argv[3]),
+        return runEvents(argc, argv, std::stoull(argv[2]), std::stoull(argv[3]),
                          std::stoi(argv[4]));
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s EVENTS SEED\n", argv[0]);
@@ -145,23 +145,23 @@ int main(int argc, char** argv)
     const std::size_t events = std::stoull(argv[1]);
     const std::uint64_t seed = std::stoull(argv[2]);
 
-    const TChildResult run = RunChild(events, seed, false);
+    const ChildResult run = runChild(events, seed, false);
     if (!run.failed)
         return 0;
     std::printf("\nmonkey: seed %llu failed at event %zu: %s; shrinking by replaying prefixes\n",
                 (unsigned long long)seed, run.lastEvent, run.how.c_str());
     std::fflush(stdout);
-    if (!RunChild(run.lastEvent + 1, seed, true).failed) {
+    if (!runChild(run.lastEvent + 1, seed, true).failed) {
         std::printf("monkey: the first %zu events pass on replay: the run is not deterministic\n",
                     run.lastEvent + 1);
         return 1;
     }
-    const std::size_t shortest = Shrink(run.lastEvent + 1, seed);
+    const std::size_t shortest = shrink(run.lastEvent + 1, seed);
     std::printf("monkey: seed %llu, event %zu; the shortest failing prefix is %zu events "
                 "(tests/monkey/run %zu %llu), replayed here:\n",
                 (unsigned long long)seed, run.lastEvent, shortest, shortest,
                 (unsigned long long)seed);
     std::fflush(stdout);
-    RunChild(shortest, seed, false);
+    runChild(shortest, seed, false);
     return 1;
 }

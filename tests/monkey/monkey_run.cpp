@@ -50,7 +50,7 @@ const std::pair<const char*, const char*> outcomes[] = {
 // Messages after which the grid is a puzzle read afresh, with the program's own bookkeeping.
 const char* const freshPuzzleMessages[] = {"new puzzle: ", "pasted a puzzle"};
 
-void SendMouse(QWidget* target, QEvent::Type type, QPoint p, Qt::MouseButton button,
+void sendMouse(QWidget* target, QEvent::Type type, QPoint p, Qt::MouseButton button,
                Qt::MouseButtons held)
 {
     const QPointF local(p.x() + 0.5, p.y() + 0.5);
@@ -58,23 +58,23 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint p, Qt::MouseButton but
     QApplication::sendEvent(target, &event);
 }
 
-void Move(QWidget* target, QPoint p, Qt::MouseButtons held = Qt::NoButton)
+void move(QWidget* target, QPoint p, Qt::MouseButtons held = Qt::NoButton)
 {
-    SendMouse(target, QEvent::MouseMove, p, Qt::NoButton, held);
+    sendMouse(target, QEvent::MouseMove, p, Qt::NoButton, held);
 }
 
-void Press(QWidget* target, QPoint p, Qt::MouseButton button)
+void press(QWidget* target, QPoint p, Qt::MouseButton button)
 {
-    SendMouse(target, QEvent::MouseButtonPress, p, button, button);
+    sendMouse(target, QEvent::MouseButtonPress, p, button, button);
 }
 
-void Release(QWidget* target, QPoint p, Qt::MouseButton button)
+void release(QWidget* target, QPoint p, Qt::MouseButton button)
 {
-    SendMouse(target, QEvent::MouseButtonRelease, p, button, Qt::NoButton);
+    sendMouse(target, QEvent::MouseButtonRelease, p, button, Qt::NoButton);
 }
 
 // The text a keyboard gives with each key, as Qt passes it on.
-QString KeyText(int key)
+QString keyText(int key)
 {
     switch (key) {
     case Qt::Key_Return:
@@ -97,191 +97,191 @@ QString KeyText(int key)
     }
 }
 
-void SendKey(QWidget* form, int key)
+void sendKey(QWidget* form, int key)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, KeyText(key));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText(key));
     QApplication::sendEvent(form, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, KeyText(key));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, keyText(key));
     QApplication::sendEvent(form, &release);
 }
 
 // A point of a button, anywhere on it.
-QPoint OnButton(TKorArrayBtn* array, int nr, TDice& dice)
+QPoint onButton(ButtonArray* array, int nr, Dice& dice)
 {
-    const TRect r = array->BtnRect(std::uint8_t(nr));
-    return {r.left + dice.Below(r.right - r.left), r.top + dice.Below(r.bottom - r.top)};
+    const Rect r = array->buttonRect(std::uint8_t(nr));
+    return {r.left + dice.below(r.right - r.left), r.top + dice.below(r.bottom - r.top)};
 }
 
 } // namespace
 
-TMonkeyRun::TMonkeyRun(std::uint64_t seed) : stream_(seed)
+MonkeyRun::MonkeyRun(std::uint64_t seed) : stream_(seed)
 {
-    SetShellOpenTestHook([](const std::string&) {});
-    SetDialogTestAnswer([this](const FileDialogRequest& request) -> std::optional<std::string> {
-        TDice fallback(0);
-        TDice& dice = dialogDice_ ? *dialogDice_ : fallback;
-        answered_ = request.kind == FileDialogRequest::Save ? files_.Save(dice, kept_)
-                                                            : files_.Open(dice);
-        Note((request.kind == FileDialogRequest::Save ? "saved as " : "opened ") + answered_->note);
+    setShellOpenTestHook([](const std::string&) {});
+    setDialogTestAnswer([this](const FileDialogRequest& request) -> std::optional<std::string> {
+        Dice fallback(0);
+        Dice& dice = dialogDice_ ? *dialogDice_ : fallback;
+        answered_ = request.kind == FileDialogRequest::Save ? files_.saveFile(dice, kept_)
+                                                            : files_.openFile(dice);
+        note((request.kind == FileDialogRequest::Save ? "saved as " : "opened ") + answered_->note);
         return answered_->path;
     });
-    SetNewPuzzleTestAnswer([this]() -> std::optional<TNewPuzzleChoice> {
-        TDice fallback(0);
-        TDice& dice = dialogDice_ ? *dialogDice_ : fallback;
-        if (dice.OneIn(6)) {
-            Note("new puzzle cancelled");
+    setNewPuzzleTestAnswer([this]() -> std::optional<NewPuzzleChoice> {
+        Dice fallback(0);
+        Dice& dice = dialogDice_ ? *dialogDice_ : fallback;
+        if (dice.oneIn(6)) {
+            note("new puzzle cancelled");
             return std::nullopt;
         }
-        TNewPuzzleChoice choice;
-        choice.size = std::uint8_t(dice.Between(MinGameSize, MaxGameSize));
-        choice.level = AllLevels[dice.Below(int(std::size(AllLevels)))];
-        choice.seed = dice.Raw();
+        NewPuzzleChoice choice;
+        choice.size = std::uint8_t(dice.between(MinGameSize, MaxGameSize));
+        choice.level = AllLevels[dice.below(int(std::size(AllLevels)))];
+        choice.seed = dice.raw();
         return choice;
     });
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<MainWindow>();
     form_->solverSliceSteps = SliceSteps;
-    form_->Update();
+    form_->repaintNow();
 }
 
-TMonkeyRun::~TMonkeyRun()
+MonkeyRun::~MonkeyRun()
 {
     form_.reset();
-    SetDialogTestAnswer({});
-    SetNewPuzzleTestAnswer({});
-    SetShellOpenTestHook({});
+    setDialogTestAnswer({});
+    setNewPuzzleTestAnswer({});
+    setShellOpenTestHook({});
 }
 
-std::optional<TMonkeyFailure> TMonkeyRun::Run(std::size_t count)
+std::optional<MonkeyFailure> MonkeyRun::run(std::size_t count)
 {
     const std::size_t end = next_ + count;
     for (; next_ < end; ++next_) {
-        const TMonkeyEvent event = stream_.Next(form_->model);
-        const std::string message = form_->Message();
-        TDice dice(event.choice);
+        const MonkeyEvent event = stream_.next(form_->game);
+        const std::string message = form_->message();
+        Dice dice(event.choice);
         note_.clear();
         answered_.reset();
         dialogDice_ = &dice;
-        Apply(event, dice);
-        if (form_->Searching())
-            DriveSearch(dice);
+        apply(event, dice);
+        if (form_->searching())
+            driveSearch(dice);
         dialogDice_ = nullptr;
         QCoreApplication::processEvents();
-        form_->Update();
+        form_->repaintNow();
 
-        const TGame& g = form_->model;
+        const Game& g = form_->game;
         // A text import takes a .futo file whole, as a load does.
         if (answered_ && answered_->path
-            && (form_->Message().starts_with("loaded: ")
-                || form_->Message().starts_with("imported: "))) {
+            && (form_->message().starts_with("loaded: ")
+                || form_->message().starts_with("imported: "))) {
             kept_ = answered_->kept;
-            Count(kept_ ? "loads" : "loads of damaged files");
+            tally(kept_ ? "loads" : "loads of damaged files");
         }
-        const bool newMessage = form_->Message() != message;
+        const bool newMessage = form_->message() != message;
         for (const char* start : freshPuzzleMessages)
-            if (newMessage && form_->Message().starts_with(start))
+            if (newMessage && form_->message().starts_with(start))
                 kept_ = true;
         // Undo may go back past the fresh grid that a damaged file's bookkeeping gave way to.
-        if (damagedHistory_ && event.action == TMonkeyAction::MenuItem
-            && (MenuItemText(event.nr) == std::string_view("Undo")
-                || MenuItemText(event.nr) == std::string_view("Redo")))
+        if (damagedHistory_ && event.action == MonkeyAction::MenuItem
+            && (menuItemText(event.number) == std::string_view("Undo")
+                || menuItemText(event.number) == std::string_view("Redo")))
             kept_ = false;
-        if (!kept_ && IsFreshGrid(g))
+        if (!kept_ && isFreshGrid(g))
             kept_ = true;
-        if (!form_->history.CanUndo() && !form_->history.CanRedo())
+        if (!form_->game.history.canUndo() && !form_->game.history.canRedo())
             damagedHistory_ = !kept_;
         if (newMessage) {
             for (const auto& [start, figure] : outcomes)
-                if (form_->Message().starts_with(start))
-                    Count(figure);
-            if (form_->Message().find("press HINT") != std::string::npos)
-                Count("hints shown");
+                if (form_->message().starts_with(start))
+                    tally(figure);
+            if (form_->message().find("press HINT") != std::string::npos)
+                tally("hints shown");
         }
-        Count("size " + std::to_string(g.gamesize));
-        Count(std::string("mode ") + "npc"[g.gamemode]);
+        tally("size " + std::to_string(g.puzzle.size));
+        tally(std::string("mode ") + "npc"[static_cast<int>(g.play.mode)]);
         if (!kept_)
-            Count("events after a damaged file");
+            tally("events after a damaged file");
 
-        recent_.push_back(std::to_string(next_) + ": " + Describe(event)
-                          + (note_.empty() ? "" : " -> " + note_) + "  [" + form_->Message() + "]");
+        recent_.push_back(std::to_string(next_) + ": " + describe(event)
+                          + (note_.empty() ? "" : " -> " + note_) + "  [" + form_->message() + "]");
         if (recent_.size() > RecentEvents)
             recent_.pop_front();
 
-        std::string broken = BrokenInvariant(g, kept_);
+        std::string broken = brokenInvariant(g, kept_);
         if (broken.empty())
-            broken = BrokenWindow();
+            broken = brokenWindow();
         if (!broken.empty())
-            return TMonkeyFailure {next_++, broken};
+            return MonkeyFailure {next_++, broken};
     }
     return std::nullopt;
 }
 
-void TMonkeyRun::Note(const std::string& text) { note_ += (note_.empty() ? "" : "; ") + text; }
+void MonkeyRun::note(const std::string& text) { note_ += (note_.empty() ? "" : "; ") + text; }
 
-void TMonkeyRun::Apply(const TMonkeyEvent& e, TDice& dice)
+void MonkeyRun::apply(const MonkeyEvent& e, Dice& dice)
 {
-    TForm1& form = *form_;
-    QWidget* board = form.gamebox;
+    MainWindow& form = *form_;
+    QWidget* board = form.boardBox;
     const Qt::MouseButton button = mouseButtons[e.button];
-    TKorArrayBtn* const arrays[] = {form.menuBtn,   form.sizeBtn,      form.modeBtn,
-                                    form.optionBtn, form.backtrackBtn, form.clearBtn,
-                                    form.goSolveBtn};
+    ButtonArray* const arrays[] = {form.menuButtons,   form.sizeButtons,   form.modeButtons,
+                                   form.optionButtons, form.backupButtons, form.clearButton,
+                                   form.goButton};
     switch (e.action) {
-    case TMonkeyAction::BoardMove:
-        Move(board, {e.x, e.y});
+    case MonkeyAction::BoardMove:
+        move(board, {e.x, e.y});
         break;
-    case TMonkeyAction::BoardClick:
-        Move(board, {e.x, e.y});
+    case MonkeyAction::BoardClick:
+        move(board, {e.x, e.y});
         [[fallthrough]];
-    case TMonkeyAction::BoardPress:
-        Press(board, {e.x, e.y}, button);
-        Release(board, {e.x, e.y}, button);
+    case MonkeyAction::BoardPress:
+        press(board, {e.x, e.y}, button);
+        release(board, {e.x, e.y}, button);
         break;
-    case TMonkeyAction::BoardDrag:
-        Move(board, {e.x, e.y});
-        Press(board, {e.x, e.y}, button);
-        Move(board, {e.x2, e.y2}, button);
-        Release(board, {e.x2, e.y2}, button);
+    case MonkeyAction::BoardDrag:
+        move(board, {e.x, e.y});
+        press(board, {e.x, e.y}, button);
+        move(board, {e.x2, e.y2}, button);
+        release(board, {e.x2, e.y2}, button);
         break;
-    case TMonkeyAction::WindowClick: {
-        QWidget* client = form.Client();
+    case MonkeyAction::WindowClick: {
+        QWidget* client = form.client();
         QWidget* target = client->childAt(e.x, e.y);
         if (!target)
             target = client;
         const QPoint p = target->mapFrom(client, QPoint(e.x, e.y));
-        Move(target, p);
-        Press(target, p, button);
-        Release(target, p, button);
+        move(target, p);
+        press(target, p, button);
+        release(target, p, button);
         break;
     }
-    case TMonkeyAction::Button:
-    case TMonkeyAction::ButtonAway: {
-        TKorArrayBtn* array = arrays[e.array];
-        const QPoint p = OnButton(array, e.nr, dice);
-        const QPoint away = e.action == TMonkeyAction::Button
+    case MonkeyAction::Button:
+    case MonkeyAction::ButtonAway: {
+        ButtonArray* array = arrays[static_cast<int>(e.array)];
+        const QPoint p = onButton(array, e.number, dice);
+        const QPoint away = e.action == MonkeyAction::Button
                 ? p
-                : array->mapFrom(form.Client(), QPoint(e.x2, e.y2));
-        Move(array, p);
-        Press(array, p, Qt::LeftButton);
+                : array->mapFrom(form.client(), QPoint(e.x2, e.y2));
+        move(array, p);
+        press(array, p, Qt::LeftButton);
         if (away != p)
-            Move(array, away, Qt::LeftButton);
-        Release(array, away, Qt::LeftButton);
+            move(array, away, Qt::LeftButton);
+        release(array, away, Qt::LeftButton);
         break;
     }
-    case TMonkeyAction::Key:
-    case TMonkeyAction::Digit:
-    case TMonkeyAction::OptionDigit:
-        SendKey(&form, e.action == TMonkeyAction::Key ? e.key : Qt::Key_0 + (e.key - '0'));
+    case MonkeyAction::Key:
+    case MonkeyAction::Digit:
+    case MonkeyAction::OptionDigit:
+        sendKey(&form, e.action == MonkeyAction::Key ? e.key : Qt::Key_0 + (e.key - '0'));
         break;
-    case TMonkeyAction::RightDigits:
-        for (int i = 0; i < e.nr; ++i)
-            SendKey(&form, Qt::Key_0 + (RightDigit(form.model, dice) - '0'));
+    case MonkeyAction::RightDigits:
+        for (int i = 0; i < e.number; ++i)
+            sendKey(&form, Qt::Key_0 + (rightDigit(form.game, dice) - '0'));
         break;
-    case TMonkeyAction::MenuItem: {
-        QAction* item = form.MenuItem(MenuItemText(e.nr));
+    case MonkeyAction::MenuItem: {
+        QAction* item = form.menuItem(menuItemText(e.number));
         if (item->isEnabled())
             item->trigger();
         else
-            Note("disabled");
+            note("disabled");
         break;
     }
     }
@@ -289,34 +289,34 @@ void TMonkeyRun::Apply(const TMonkeyEvent& e, TDice& dice)
 
 // A press of "GO" searches on from the event loop. It runs to its end, or is stopped after a
 // few slices with Escape or "clear"; meanwhile other input comes in, which must change nothing.
-void TMonkeyRun::DriveSearch(TDice& dice)
+void MonkeyRun::driveSearch(Dice& dice)
 {
-    Count("presses searching over several slices");
-    const int plan = dice.Weighted({65, 20, 15});
-    const int stopAt = plan == 0 ? MostSlices : dice.Below(8);
-    const TPuzzle before = form_->model;
-    TMonkeyStream noise(dice.Raw());
-    for (int slice = 0; form_->Searching(); ++slice) {
+    tally("presses searching over several slices");
+    const int plan = dice.weighted({65, 20, 15});
+    const int stopAt = plan == 0 ? MostSlices : dice.below(8);
+    const Puzzle before = form_->game.puzzle;
+    MonkeyStream noise(dice.raw());
+    for (int slice = 0; form_->searching(); ++slice) {
         if (slice >= stopAt) {
             if (plan == 2) {
-                const QPoint p = OnButton(form_->clearBtn, 0, dice);
-                Move(form_->clearBtn, p);
-                Press(form_->clearBtn, p, Qt::LeftButton);
-                Release(form_->clearBtn, p, Qt::LeftButton);
+                const QPoint p = onButton(form_->clearButton, 0, dice);
+                move(form_->clearButton, p);
+                press(form_->clearButton, p, Qt::LeftButton);
+                release(form_->clearButton, p, Qt::LeftButton);
             } else {
-                SendKey(form_.get(), Qt::Key_Escape);
+                sendKey(form_.get(), Qt::Key_Escape);
             }
             if (plan == 0)
-                Count("presses stopped at the most slices");
-            Note("search stopped");
+                tally("presses stopped at the most slices");
+            note("search stopped");
             break;
         }
-        if (dice.OneIn(4)) {
-            const TMonkeyEvent e = noise.Next(form_->model);
-            Apply(e, dice);
-            Note("meanwhile " + Describe(e));
-            if (form_->Searching() && !SamePuzzle(form_->model, before)) {
-                Note("INPUT DURING THE SEARCH CHANGED THE GRID");
+        if (dice.oneIn(4)) {
+            const MonkeyEvent e = noise.next(form_->game);
+            apply(e, dice);
+            note("meanwhile " + describe(e));
+            if (form_->searching() && !samePuzzle(form_->game.puzzle, before)) {
+                note("INPUT DURING THE SEARCH CHANGED THE GRID");
                 break;
             }
         }
@@ -324,11 +324,11 @@ void TMonkeyRun::DriveSearch(TDice& dice)
     }
 }
 
-std::string TMonkeyRun::BrokenWindow() const
+std::string MonkeyRun::brokenWindow() const
 {
-    const TForm1& form = *form_;
-    const TGame& g = form.model;
-    if (form.Searching())
+    const MainWindow& form = *form_;
+    const Game& g = form.game;
+    if (form.searching())
         return "a search still runs";
     if (note_.find("INPUT DURING THE SEARCH") != std::string::npos)
         return "input during a search changed the grid";
@@ -338,25 +338,29 @@ std::string TMonkeyRun::BrokenWindow() const
         bool holds;
     } checks[] = {
             {"the size buttons work in mode new only",
-             form.sizeBtn->isEnabled() == (g.gamemode == gmNew)},
-            {"GO works in mode comp only", form.goSolveBtn->isEnabled() == (g.gamemode == gmComp)},
+             form.sizeButtons->isEnabled() == (g.play.mode == GameMode::New)},
+            {"GO works in mode comp only",
+             form.goButton->isEnabled() == (g.play.mode == GameMode::Comp)},
             {"the backtracking buttons work in mode play only",
-             form.backtrackBtn->isEnabled() == (g.gamemode == gmPlay)},
-            {"the mode button down is the mode", form.modeBtn->GetBtnState(g.gamemode) == stDown},
+             form.backupButtons->isEnabled() == (g.play.mode == GameMode::Play)},
+            {"the mode button down is the mode",
+             form.modeButtons->buttonState(static_cast<std::uint8_t>(g.play.mode))
+                     == ButtonState::Down},
             {"the size button down is the size",
-             form.sizeBtn->GetBtnState(std::uint8_t(g.gamesize - MinGameSize)) == stDown},
+             form.sizeButtons->buttonState(std::uint8_t(g.puzzle.size - MinGameSize))
+                     == ButtonState::Down},
             {"\"show options\" is down while the options are shown",
-             (form.optionBtn->GetBtnState(0) == stDown) == g.showoptions},
+             (form.optionButtons->buttonState(0) == ButtonState::Down) == g.play.showOptions},
             {"the board box fits the size",
-             form.gamebox->geometry()
-                     == QRect(BoardBox(g.gamesize).left, BoardBox(g.gamesize).top,
-                              BoardPixelSize(g.gamesize), BoardPixelSize(g.gamesize))},
+             form.boardBox->geometry()
+                     == QRect(boardBoxOf(g.puzzle.size).left, boardBoxOf(g.puzzle.size).top,
+                              boardPixelSize(g.puzzle.size), boardPixelSize(g.puzzle.size))},
     };
     for (const auto& check : checks)
         if (!check.holds)
             return std::string("not so: ") + check.what;
     for (std::uint8_t nr = 0; nr < 4; ++nr)
-        if (form.menuBtn->GetBtnState(nr) == stDown)
+        if (form.menuButtons->buttonState(nr) == ButtonState::Down)
             return "a menu button stays down after its action";
     return {};
 }

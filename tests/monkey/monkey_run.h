@@ -13,44 +13,44 @@
 #include <optional>
 #include <string>
 
-class TForm1;
+class MainWindow;
 
-struct TMonkeyFailure
+struct MonkeyFailure
 {
     std::size_t event = 0; // counted from 0
     std::string what;
 };
 
-class TMonkeyRun
+class MonkeyRun
 {
 public:
-    explicit TMonkeyRun(std::uint64_t seed);
-    ~TMonkeyRun();
+    explicit MonkeyRun(std::uint64_t seed);
+    ~MonkeyRun();
 
     // Runs the next `count` events; the first that leaves something broken, or nothing.
-    std::optional<TMonkeyFailure> Run(std::size_t count);
+    std::optional<MonkeyFailure> run(std::size_t count);
 
     // The last events, each with what it led to, oldest first.
-    const std::deque<std::string>& Recent() const { return recent_; }
+    const std::deque<std::string>& recent() const { return recent_; }
     // How often each outcome came up: loads, damaged files taken, searches, sizes, ...
-    const std::map<std::string, long>& Figures() const { return figures_; }
+    const std::map<std::string, long>& figures() const { return figures_; }
 
 private:
-    void Apply(const TMonkeyEvent& event, TDice& dice);
-    void DriveSearch(TDice& dice);
-    void Count(const std::string& what) { ++figures_[what]; }
-    std::string BrokenWindow() const;
-    void Note(const std::string& text);
+    void apply(const MonkeyEvent& event, Dice& dice);
+    void driveSearch(Dice& dice);
+    void tally(const std::string& what) { ++figures_[what]; }
+    std::string brokenWindow() const;
+    void note(const std::string& text);
 
-    TMonkeyFiles files_;
-    std::unique_ptr<TForm1> form_;
-    TMonkeyStream stream_;
+    MonkeyFiles files_;
+    std::unique_ptr<MainWindow> form_;
+    MonkeyStream stream_;
     std::size_t next_ = 0;
-    bool kept_ = true;                      // the bookkeeping is the program's own
-    bool damagedHistory_ = false;           // undo may bring a damaged file's grid back
-    TDice* dialogDice_ = nullptr;           // the current event's choices
-    std::optional<TDialogAnswer> answered_; // by the current event's dialog
-    std::string note_;                      // what the current event led to
+    bool kept_ = true;                         // the bookkeeping is the program's own
+    bool damagedHistory_ = false;              // undo may bring a damaged file's grid back
+    Dice* dialogDice_ = nullptr;               // the current event's choices
+    std::optional<DialogAnswerKind> answered_; // by the current event's dialog
+    std::string note_;                         // what the current event led to
     std::deque<std::string> recent_;
     std::map<std::string, long> figures_;
 };

@@ -14,60 +14,61 @@ namespace {
 // Every kind of call, with the state changes the drawing code makes between them: lines in
 // all directions and both pens, frames, figures, text in twenty fonts and then an early one
 // again, text on a solid brush, pictures with and without a transparent colour.
-void DrawSampler(Canvas& c)
+void drawSampler(Canvas& c)
 {
-    c.Pen = {clBlack, 1};
-    for (const TPoint to : {TPoint {60, 10}, TPoint {10, 10}, TPoint {35, 60}, TPoint {35, 2},
-                            TPoint {2, 40}, TPoint {58, 47}, TPoint {40, 40}, TPoint {35, 35}}) {
-        c.MoveTo(35, 35);
-        c.LineTo(to.x, to.y);
+    c.pen = {Colours::Black, 1};
+    for (const Point to : {Point {60, 10}, Point {10, 10}, Point {35, 60}, Point {35, 2},
+                           Point {2, 40}, Point {58, 47}, Point {40, 40}, Point {35, 35}}) {
+        c.moveTo(35, 35);
+        c.lineTo(to.x, to.y);
     }
-    c.Pen = {clRed, 1};
-    c.Polyline({{70, 5}, {70, 50}, {120, 50}, {120, 5}, {70, 5}});
-    c.Pen = {0x00C0FF, 2};
-    c.Polyline({{130, 5}, {140, 25}, {150, 5}, {161, 47}});
-    c.Pen = {clBlue, 3};
-    c.MoveTo(170, 50);
-    c.LineTo(200, 8);
+    c.pen = {Colours::Red, 1};
+    c.polyline({{70, 5}, {70, 50}, {120, 50}, {120, 5}, {70, 5}});
+    c.pen = {0x00C0FF, 2};
+    c.polyline({{130, 5}, {140, 25}, {150, 5}, {161, 47}});
+    c.pen = {Colours::Blue, 3};
+    c.moveTo(170, 50);
+    c.lineTo(200, 8);
 
-    c.Brush = {clLime, bsSolid};
-    c.FillRect({5, 70, 45, 90});
-    c.Brush.Color = clRed;
-    c.FrameRect({50, 70, 90, 110});
-    c.FrameRect({95, 70, 96, 110});
+    c.brush = {Colours::Lime, BrushStyle::Solid};
+    c.fillRect({5, 70, 45, 90});
+    c.brush.colour = Colours::Red;
+    c.frameRect({50, 70, 90, 110});
+    c.frameRect({95, 70, 96, 110});
     for (int pen = 1; pen <= 3; ++pen) {
-        c.Pen = {clNavy, pen};
-        c.Brush = {0xE0FFFF, pen == 2 ? bsClear : bsSolid};
+        c.pen = {Colours::Navy, pen};
+        c.brush = {0xE0FFFF, pen == 2 ? BrushStyle::Clear : BrushStyle::Solid};
         const int x = 100 + 40 * pen;
-        c.Rectangle(x, 70, x + 35, 100);
-        c.RoundRect(x, 105, x + 35, 140, 20, 20);
-        c.Ellipse(x, 145, x + 11, 156);
-        c.Ellipse(x + 12, 145, x + 35, 175);
+        c.rectangle(x, 70, x + 35, 100);
+        c.roundRect(x, 105, x + 35, 140, 20, 20);
+        c.ellipse(x, 145, x + 11, 156);
+        c.ellipse(x + 12, 145, x + 35, 175);
     }
 
-    c.Brush.Style = bsClear;
+    c.brush.style = BrushStyle::Clear;
     for (int h = 8; h < 28; ++h) {
-        c.Font = {"arial", h, TFontStyles(h % 4 == 1 ? fsBold : 0), TColor(0x404040 + h)};
-        c.TextOut(5 + 9 * (h - 8), 180 + (h % 3) * 10, std::to_string(h % 10));
+        c.font = {"arial", h, FontStyles(h % 4 == 1 ? FontStyle::Bold : 0), Colour(0x404040 + h)};
+        c.textOut(5 + 9 * (h - 8), 180 + (h % 3) * 10, std::to_string(h % 10));
     }
-    c.Font = {"arial", 8, fsBold, clBlack}; // the first font again, long gone from the cache
-    c.TextOut(5, 225, "8 again");
-    c.Font = {"arial", -16, fsItalic | fsUnderline, clBlue};
-    c.TextOut(70, 225, "Under");
-    c.Font = {"arial", 14, fsStrikeOut, clMaroon};
-    c.TextOut(130, 225, "struck 7");
-    c.Brush = {clYellow, bsSolid};
-    c.Font = {"arial", 36, 0, clBlack};
-    const int width = c.TextWidth("59");
-    c.TextOut(200 - width, 240, "59");
-    c.Font = {"arial", 14, 0, 0x606060};
-    c.TextOut(5, 250, "\xC3\x85gjy|"); // "Ågjy|"
+    c.font = {"arial", 8, FontStyle::Bold,
+              Colours::Black}; // the first font again, long gone from the cache
+    c.textOut(5, 225, "8 again");
+    c.font = {"arial", -16, FontStyle::Italic | FontStyle::Underline, Colours::Blue};
+    c.textOut(70, 225, "Under");
+    c.font = {"arial", 14, FontStyle::StrikeOut, Colours::Maroon};
+    c.textOut(130, 225, "struck 7");
+    c.brush = {Colours::Yellow, BrushStyle::Solid};
+    c.font = {"arial", 36, 0, Colours::Black};
+    const int width = c.textWidth("59");
+    c.textOut(200 - width, 240, "59");
+    c.font = {"arial", 14, 0, 0x606060};
+    c.textOut(5, 250, "\xC3\x85gjy|"); // "Ågjy|"
 
-    Bitmap picture(pf32bit, 12, 12);
-    picture.canvas().Brush = {clFuchsia, bsSolid};
-    picture.canvas().FillRect({3, 3, 9, 9});
-    c.Draw(210, 10, picture);
-    c.Draw(210, 30, picture, clWhite);
+    Bitmap picture(PixelFormat::Rgb32, 12, 12);
+    picture.canvas().brush = {Colours::Fuchsia, BrushStyle::Solid};
+    picture.canvas().fillRect({3, 3, 9, 9});
+    c.draw(210, 10, picture);
+    c.draw(210, 30, picture, Colours::White);
 }
 
 enum class Target { Bitmap15, Bitmap32, Device };
@@ -81,9 +82,9 @@ struct SamplerCase
 // The sampler on a fresh picture: as single calls, in one batch, or with the reference drawing.
 enum class Way { Calls, Batch, Reference };
 
-QImage Sampled(Target target, Way way)
+QImage sampled(Target target, Way way)
 {
-    Canvas::SetReferenceDrawing(way == Way::Reference);
+    Canvas::setReferenceDrawing(way == Way::Reference);
     QImage result;
     if (target == Target::Device) {
         // A canvas on a paint device keeps one painter open, as it does for a printer.
@@ -92,20 +93,21 @@ QImage Sampled(Target target, Way way)
         {
             Canvas canvas(static_cast<QPaintDevice&>(image));
             Canvas::Batch batch(canvas);
-            DrawSampler(canvas);
+            drawSampler(canvas);
         }
         result = image;
     } else {
-        Bitmap bitmap(target == Target::Bitmap15 ? pf15bit : pf32bit, 260, 270);
+        Bitmap bitmap(target == Target::Bitmap15 ? PixelFormat::Rgb15 : PixelFormat::Rgb32, 260,
+                      270);
         if (way == Way::Batch) {
             Canvas::Batch batch(bitmap.canvas());
-            DrawSampler(bitmap.canvas());
+            drawSampler(bitmap.canvas());
         } else {
-            DrawSampler(bitmap.canvas());
+            drawSampler(bitmap.canvas());
         }
-        result = bitmap.Image();
+        result = bitmap.image();
     }
-    Canvas::SetReferenceDrawing(false);
+    Canvas::setReferenceDrawing(false);
     return result;
 }
 
@@ -114,10 +116,10 @@ class SamplerTest : public ::testing::TestWithParam<SamplerCase>
 
 TEST_P(SamplerTest, SameAsTheReferencePixelForPixel)
 {
-    const QImage reference = Sampled(GetParam().target, Way::Reference);
-    ASSERT_FALSE(PixelsOf(reference, clFuchsia).empty()) << "the sampler drew";
-    EXPECT_EQ(Difference(Sampled(GetParam().target, Way::Calls), reference), "") << "calls";
-    EXPECT_EQ(Difference(Sampled(GetParam().target, Way::Batch), reference), "") << "batch";
+    const QImage reference = sampled(GetParam().target, Way::Reference);
+    ASSERT_FALSE(pixelsOf(reference, Colours::Fuchsia).empty()) << "the sampler drew";
+    EXPECT_EQ(difference(sampled(GetParam().target, Way::Calls), reference), "") << "calls";
+    EXPECT_EQ(difference(sampled(GetParam().target, Way::Batch), reference), "") << "batch";
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SamplerTest,
@@ -128,47 +130,47 @@ INSTANTIATE_TEST_SUITE_P(Targets, SamplerTest,
 
 TEST(CanvasBatch, ReadersSeeTheBatchSoFarAndTheChangeComesOnceAtTheEnd)
 {
-    Bitmap bitmap(pf32bit, 40, 40);
+    Bitmap bitmap(PixelFormat::Rgb32, 40, 40);
     Canvas& canvas = bitmap.canvas();
     int changes = 0;
-    canvas.SetChangeHandler([&] { ++changes; });
+    canvas.setChangeHandler([&] { ++changes; });
     {
         Canvas::Batch batch(canvas);
-        canvas.Brush = {clRed, bsSolid};
-        canvas.FillRect({0, 0, 10, 10});
+        canvas.brush = {Colours::Red, BrushStyle::Solid};
+        canvas.fillRect({0, 0, 10, 10});
         {
             Canvas::Batch inner(canvas);
-            canvas.MoveTo(0, 20);
-            canvas.LineTo(30, 20);
+            canvas.moveTo(0, 20);
+            canvas.lineTo(30, 20);
         }
         EXPECT_EQ(changes, 0) << "an inner batch ends nothing";
-        EXPECT_EQ(canvas.Pixel(5, 5), clRed);
-        EXPECT_EQ(canvas.Pixel(29, 20), clBlack);
-        const QImage copy = bitmap.Image(); // a copy taken now keeps what it saw
-        canvas.FillRect({20, 0, 30, 10});
-        EXPECT_EQ(FromQColor(copy.pixelColor(25, 5)), clWhite);
-        EXPECT_EQ(canvas.Pixel(25, 5), clRed);
+        EXPECT_EQ(canvas.pixel(5, 5), Colours::Red);
+        EXPECT_EQ(canvas.pixel(29, 20), Colours::Black);
+        const QImage copy = bitmap.image(); // a copy taken now keeps what it saw
+        canvas.fillRect({20, 0, 30, 10});
+        EXPECT_EQ(fromQColor(copy.pixelColor(25, 5)), Colours::White);
+        EXPECT_EQ(canvas.pixel(25, 5), Colours::Red);
     }
     EXPECT_EQ(changes, 1);
     {
         Canvas::Batch idle(canvas);
     }
     EXPECT_EQ(changes, 1) << "a batch that drew nothing reports nothing";
-    canvas.FillRect({30, 30, 35, 35});
+    canvas.fillRect({30, 30, 35, 35});
     EXPECT_EQ(changes, 2) << "a call outside a batch reports at once";
 }
 
 TEST(CanvasBatch, ResizeInsideABatchDrawsOnTheNewImage)
 {
-    Bitmap bitmap(pf15bit, 20, 20);
+    Bitmap bitmap(PixelFormat::Rgb15, 20, 20);
     Canvas& canvas = bitmap.canvas();
     Canvas::Batch batch(canvas);
-    canvas.Brush = {clBlue, bsSolid};
-    canvas.FillRect({0, 0, 5, 5});
-    bitmap.SetSize(60, 30);
-    canvas.FillRect({50, 20, 55, 25});
-    EXPECT_EQ(canvas.Pixel(2, 2), clBlue) << "kept by the resize";
-    EXPECT_EQ(canvas.Pixel(52, 22), clBlue);
+    canvas.brush = {Colours::Blue, BrushStyle::Solid};
+    canvas.fillRect({0, 0, 5, 5});
+    bitmap.setSize(60, 30);
+    canvas.fillRect({50, 20, 55, 25});
+    EXPECT_EQ(canvas.pixel(2, 2), Colours::Blue) << "kept by the resize";
+    EXPECT_EQ(canvas.pixel(52, 22), Colours::Blue);
 }
 
 } // namespace

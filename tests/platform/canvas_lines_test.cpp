@@ -13,26 +13,26 @@ namespace {
 struct LineCase
 {
     const char* name;
-    TPoint from;
-    TPoint to;
+    Point from;
+    Point to;
     friend std::ostream& operator<<(std::ostream& out, const LineCase& c) { return out << c.name; }
 };
 
 class OnePixelLine : public ::testing::TestWithParam<LineCase>
 {
 protected:
-    Bitmap bitmap {pf32bit, 40, 40};
+    Bitmap bitmap {PixelFormat::Rgb32, 40, 40};
 };
 
 TEST_P(OnePixelLine, FirstPointPaintedLastPointNot)
 {
     const auto [name, from, to] = GetParam();
     Canvas& canvas = bitmap.canvas();
-    canvas.MoveTo(from.x, from.y);
-    canvas.LineTo(to.x, to.y);
-    EXPECT_EQ(canvas.PenPos, to);
+    canvas.moveTo(from.x, from.y);
+    canvas.lineTo(to.x, to.y);
+    EXPECT_EQ(canvas.penPos, to);
 
-    const PixelSet painted = PixelsOf(bitmap.Image(), clBlack);
+    const PixelSet painted = pixelsOf(bitmap.image(), Colours::Black);
     const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
     EXPECT_EQ(int(painted.size()), steps) << "one pixel per step of the major axis";
     EXPECT_EQ(painted.count({from.x, from.y}), steps > 0 ? 1u : 0u);
@@ -59,14 +59,14 @@ INSTANTIATE_TEST_SUITE_P(Directions, OnePixelLine,
 
 TEST(Lines, LeftAndUpwardLinesAreNotShifted)
 {
-    Bitmap bitmap(pf32bit, 20, 20);
+    Bitmap bitmap(PixelFormat::Rgb32, 20, 20);
     Canvas& canvas = bitmap.canvas();
-    canvas.MoveTo(10, 4);
-    canvas.LineTo(5, 4);
-    canvas.MoveTo(15, 10);
-    canvas.LineTo(15, 6);
+    canvas.moveTo(10, 4);
+    canvas.lineTo(5, 4);
+    canvas.moveTo(15, 10);
+    canvas.lineTo(15, 6);
     EXPECT_EQ(
-            PixelsOf(bitmap.Image(), clBlack),
+            pixelsOf(bitmap.image(), Colours::Black),
             (PixelSet {
                     {6, 4}, {7, 4}, {8, 4}, {9, 4}, {10, 4}, {15, 7}, {15, 8}, {15, 9}, {15, 10}}));
 }
@@ -74,42 +74,42 @@ TEST(Lines, LeftAndUpwardLinesAreNotShifted)
 TEST(Lines, ClosedPolylinePaintsEveryJointOnce)
 {
     // A cell frame as the board draws it: p, down, right, up, back to p.
-    Bitmap bitmap(pf32bit, 80, 80);
+    Bitmap bitmap(PixelFormat::Rgb32, 80, 80);
     Canvas& canvas = bitmap.canvas();
-    canvas.Pen = {clRed, 1};
+    canvas.pen = {Colours::Red, 1};
     const int x = 10, y = 12;
-    canvas.Polyline({{x, y}, {x, y + 55}, {x + 55, y + 55}, {x + 55, y}, {x, y}});
-    const PixelSet painted = PixelsOf(bitmap.Image(), clRed);
+    canvas.polyline({{x, y}, {x, y + 55}, {x + 55, y + 55}, {x + 55, y}, {x, y}});
+    const PixelSet painted = pixelsOf(bitmap.image(), Colours::Red);
     EXPECT_EQ(painted.size(), 4u * 55u);
     for (const auto& corner : {std::pair {x, y}, {x, y + 55}, {x + 55, y + 55}, {x + 55, y}})
         EXPECT_TRUE(painted.count(corner));
-    EXPECT_EQ(InkBox(bitmap.Image()), (TRect {x, y, x + 56, y + 56}));
+    EXPECT_EQ(inkBox(bitmap.image()), (Rect {x, y, x + 56, y + 56}));
 }
 
 TEST(Lines, WidePenHasRoundEndsAndPaintsItsLastPoint)
 {
-    Bitmap bitmap(pf32bit, 40, 40);
+    Bitmap bitmap(PixelFormat::Rgb32, 40, 40);
     Canvas& canvas = bitmap.canvas();
-    canvas.Pen = {clBlack, 4};
-    canvas.MoveTo(10, 20);
-    canvas.LineTo(30, 20);
-    const TRect ink = InkBox(bitmap.Image());
-    EXPECT_TRUE(PixelsOf(bitmap.Image(), clBlack).count({30, 20}));
-    EXPECT_NEAR(ink.Height(), 4, 1);
+    canvas.pen = {Colours::Black, 4};
+    canvas.moveTo(10, 20);
+    canvas.lineTo(30, 20);
+    const Rect ink = inkBox(bitmap.image());
+    EXPECT_TRUE(pixelsOf(bitmap.image(), Colours::Black).count({30, 20}));
+    EXPECT_NEAR(ink.height(), 4, 1);
     EXPECT_LE(ink.left, 9);
     EXPECT_GE(ink.right, 32);
 }
 
 TEST(Lines, FifteenBitBitmapsTakeLinesToo)
 {
-    Bitmap bitmap(pf15bit, 30, 30);
+    Bitmap bitmap(PixelFormat::Rgb15, 30, 30);
     Canvas& canvas = bitmap.canvas();
-    canvas.Pen = {RGBColor(0xE0, 0xE0, 0xFF), 1}; // the page grid's pale blue
-    canvas.MoveTo(0, 20);
-    canvas.LineTo(30, 20);
-    EXPECT_EQ(canvas.Pixel(0, 20), RGBColor(0xE7, 0xE7, 0xFF));
-    EXPECT_EQ(canvas.Pixel(29, 20), RGBColor(0xE7, 0xE7, 0xFF));
-    EXPECT_EQ(canvas.Pixel(0, 19), clWhite);
+    canvas.pen = {rgbColour(0xE0, 0xE0, 0xFF), 1}; // the page grid's pale blue
+    canvas.moveTo(0, 20);
+    canvas.lineTo(30, 20);
+    EXPECT_EQ(canvas.pixel(0, 20), rgbColour(0xE7, 0xE7, 0xFF));
+    EXPECT_EQ(canvas.pixel(29, 20), rgbColour(0xE7, 0xE7, 0xFF));
+    EXPECT_EQ(canvas.pixel(0, 19), Colours::White);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-PixelSet Box(int left, int top, int right, int bottom)
+PixelSet box(int left, int top, int right, int bottom)
 {
     PixelSet box;
     for (int y = top; y < bottom; ++y)
@@ -15,7 +15,7 @@ PixelSet Box(int left, int top, int right, int bottom)
     return box;
 }
 
-PixelSet Minus(PixelSet a, const PixelSet& b)
+PixelSet minus(PixelSet a, const PixelSet& b)
 {
     for (const auto& p : b)
         a.erase(p);
@@ -24,40 +24,41 @@ PixelSet Minus(PixelSet a, const PixelSet& b)
 
 TEST(Rectangles, FillRectRightAndBottomAreExclusive)
 {
-    Bitmap bitmap(pf32bit, 20, 20);
+    Bitmap bitmap(PixelFormat::Rgb32, 20, 20);
     Canvas& canvas = bitmap.canvas();
-    canvas.Brush = {clBlue, bsClear}; // the style does not matter to FillRect
-    canvas.FillRect({2, 3, 7, 9});
-    EXPECT_EQ(PixelsOf(bitmap.Image(), clBlue), Box(2, 3, 7, 9));
-    canvas.FillRect({10, 10, 10, 15}); // empty
-    EXPECT_EQ(PixelsOf(bitmap.Image(), clBlue).size(), 30u);
+    canvas.brush = {Colours::Blue, BrushStyle::Clear}; // the style does not matter to fillRect
+    canvas.fillRect({2, 3, 7, 9});
+    EXPECT_EQ(pixelsOf(bitmap.image(), Colours::Blue), box(2, 3, 7, 9));
+    canvas.fillRect({10, 10, 10, 15}); // empty
+    EXPECT_EQ(pixelsOf(bitmap.image(), Colours::Blue).size(), 30u);
 }
 
 TEST(Rectangles, FrameRectIsTheOneInsideRingInTheBrushColour)
 {
-    Bitmap bitmap(pf32bit, 20, 20);
+    Bitmap bitmap(PixelFormat::Rgb32, 20, 20);
     Canvas& canvas = bitmap.canvas();
-    canvas.Pen = {clRed, 3};
-    canvas.Brush = {clBlue, bsSolid};
-    canvas.FrameRect({2, 3, 7, 9});
-    EXPECT_EQ(PixelsOf(bitmap.Image(), clBlue), Minus(Box(2, 3, 7, 9), Box(3, 4, 6, 8)));
+    canvas.pen = {Colours::Red, 3};
+    canvas.brush = {Colours::Blue, BrushStyle::Solid};
+    canvas.frameRect({2, 3, 7, 9});
+    EXPECT_EQ(pixelsOf(bitmap.image(), Colours::Blue), minus(box(2, 3, 7, 9), box(3, 4, 6, 8)));
 }
 
 TEST(Rectangles, RectangleIsOutlinedByThePenAndFilledByTheBrush)
 {
-    Bitmap bitmap(pf32bit, 30, 30);
+    Bitmap bitmap(PixelFormat::Rgb32, 30, 30);
     Canvas& canvas = bitmap.canvas();
-    canvas.Pen = {clRed, 1};
-    canvas.Brush = {clBlue, bsSolid};
-    canvas.Rectangle(2, 3, 12, 10);
-    EXPECT_EQ(PixelsOf(bitmap.Image(), clRed), Minus(Box(2, 3, 12, 10), Box(3, 4, 11, 9)));
-    EXPECT_EQ(PixelsOf(bitmap.Image(), clBlue), Box(3, 4, 11, 9));
+    canvas.pen = {Colours::Red, 1};
+    canvas.brush = {Colours::Blue, BrushStyle::Solid};
+    canvas.rectangle(2, 3, 12, 10);
+    EXPECT_EQ(pixelsOf(bitmap.image(), Colours::Red), minus(box(2, 3, 12, 10), box(3, 4, 11, 9)));
+    EXPECT_EQ(pixelsOf(bitmap.image(), Colours::Blue), box(3, 4, 11, 9));
 
-    canvas.Pen = {clBlack, 2};
-    canvas.Brush.Style = bsClear;
-    canvas.Rectangle(14, 14, 24, 24);
-    EXPECT_EQ(PixelsOf(bitmap.Image(), clBlack), Minus(Box(14, 14, 24, 24), Box(16, 16, 22, 22)));
-    EXPECT_EQ(canvas.Pixel(18, 18), clWhite);
+    canvas.pen = {Colours::Black, 2};
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.rectangle(14, 14, 24, 24);
+    EXPECT_EQ(pixelsOf(bitmap.image(), Colours::Black),
+              minus(box(14, 14, 24, 24), box(16, 16, 22, 22)));
+    EXPECT_EQ(canvas.pixel(18, 18), Colours::White);
 }
 
 // The figure's pixels (pen or brush) of a rounded rectangle drawn on white.
@@ -67,19 +68,19 @@ struct Figure
     PixelSet all;
 };
 
-Figure DrawRounded(int l, int t, int r, int b, int w, int h, int penWidth = 1)
+Figure drawRounded(int l, int t, int r, int b, int w, int h, int penWidth = 1)
 {
-    Bitmap bitmap(pf32bit, r + 5, b + 5);
+    Bitmap bitmap(PixelFormat::Rgb32, r + 5, b + 5);
     Canvas& canvas = bitmap.canvas();
-    canvas.Pen = {clRed, penWidth};
-    canvas.Brush = {clBlue, bsSolid};
-    canvas.RoundRect(l, t, r, b, w, h);
-    Figure figure {PixelsOf(bitmap.Image(), clRed), PixelsOf(bitmap.Image(), clBlue)};
+    canvas.pen = {Colours::Red, penWidth};
+    canvas.brush = {Colours::Blue, BrushStyle::Solid};
+    canvas.roundRect(l, t, r, b, w, h);
+    Figure figure {pixelsOf(bitmap.image(), Colours::Red), pixelsOf(bitmap.image(), Colours::Blue)};
     figure.all.insert(figure.pen.begin(), figure.pen.end());
     return figure;
 }
 
-void ExpectSymmetricInsideItsBox(const PixelSet& pixels, int l, int t, int r, int b)
+void expectSymmetricInsideItsBox(const PixelSet& pixels, int l, int t, int r, int b)
 {
     for (const auto& [x, y] : pixels) {
         ASSERT_TRUE(x >= l && x < r && y >= t && y < b) << x << ", " << y;
@@ -102,11 +103,11 @@ TEST_P(RoundRectCorners, CornerOfKByKAndSymmetric)
 {
     const auto [w, h, k] = GetParam();
     const int l = 2, t = 3, r = l + w, b = t + h;
-    const Figure figure = DrawRounded(l, t, r, b, k, k);
-    ExpectSymmetricInsideItsBox(figure.all, l, t, r, b);
+    const Figure figure = drawRounded(l, t, r, b, k, k);
+    expectSymmetricInsideItsBox(figure.all, l, t, r, b);
     // What the corners cut off lies in the k/2 x k/2 squares at the corners, and the corner
     // pixel itself is always cut.
-    for (const auto& [x, y] : Minus(Box(l, t, r, b), figure.all)) {
+    for (const auto& [x, y] : minus(box(l, t, r, b), figure.all)) {
         EXPECT_TRUE((x < l + k / 2 || x >= r - k / 2) && (y < t + k / 2 || y >= b - k / 2))
                 << x << ", " << y;
     }
@@ -124,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RoundRectCorners,
 
 TEST(RoundRect, WidePenBandFollowsTheOutline)
 {
-    const Figure figure = DrawRounded(1, 1, 60, 36, 18, 18, 2);
-    ExpectSymmetricInsideItsBox(figure.all, 1, 1, 60, 36);
+    const Figure figure = drawRounded(1, 1, 60, 36, 18, 18, 2);
+    expectSymmetricInsideItsBox(figure.all, 1, 1, 60, 36);
     EXPECT_TRUE(figure.pen.count({1, 18}) && figure.pen.count({2, 18}));
     EXPECT_FALSE(figure.pen.count({3, 18}));
 }
@@ -137,16 +138,16 @@ TEST_P(EllipseSizes, InsideItsBoxSymmetricAndTouchingEverySide)
 {
     const auto [w, h] = GetParam();
     const int l = 3, t = 4, r = l + w, b = t + h;
-    Bitmap bitmap(pf32bit, r + 5, b + 5);
+    Bitmap bitmap(PixelFormat::Rgb32, r + 5, b + 5);
     Canvas& canvas = bitmap.canvas();
-    canvas.Pen = {clBlack, 1};
-    canvas.Brush = {clBlue, bsSolid};
-    canvas.Ellipse(l, t, r, b);
-    PixelSet all = PixelsOf(bitmap.Image(), clBlack);
-    const PixelSet fill = PixelsOf(bitmap.Image(), clBlue);
+    canvas.pen = {Colours::Black, 1};
+    canvas.brush = {Colours::Blue, BrushStyle::Solid};
+    canvas.ellipse(l, t, r, b);
+    PixelSet all = pixelsOf(bitmap.image(), Colours::Black);
+    const PixelSet fill = pixelsOf(bitmap.image(), Colours::Blue);
     all.insert(fill.begin(), fill.end());
-    ExpectSymmetricInsideItsBox(all, l, t, r, b);
-    EXPECT_EQ(InkBox(bitmap.Image()), (TRect {l, t, r, b}));
+    expectSymmetricInsideItsBox(all, l, t, r, b);
+    EXPECT_EQ(inkBox(bitmap.image()), (Rect {l, t, r, b}));
 }
 
 // The selection marks are 10 x 10; the rest are sizes where Qt's own ellipse goes wrong.
@@ -157,13 +158,13 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EllipseSizes,
 
 TEST(Ellipse, ClearBrushLeavesTheInsideAlone)
 {
-    Bitmap bitmap(pf32bit, 30, 30);
+    Bitmap bitmap(PixelFormat::Rgb32, 30, 30);
     Canvas& canvas = bitmap.canvas();
-    canvas.Brush = {clBlue, bsClear};
-    canvas.Ellipse(0, 0, 30, 30);
-    EXPECT_EQ(canvas.Pixel(15, 15), clWhite);
-    EXPECT_EQ(canvas.Pixel(0, 15), clBlack);
-    EXPECT_EQ(canvas.Pixel(0, 0), clWhite);
+    canvas.brush = {Colours::Blue, BrushStyle::Clear};
+    canvas.ellipse(0, 0, 30, 30);
+    EXPECT_EQ(canvas.pixel(15, 15), Colours::White);
+    EXPECT_EQ(canvas.pixel(0, 15), Colours::Black);
+    EXPECT_EQ(canvas.pixel(0, 0), Colours::White);
 }
 
 } // namespace

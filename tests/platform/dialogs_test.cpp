@@ -19,55 +19,55 @@ protected:
 
     void SetUp() override
     {
-        SetDialogTestAnswer([this](const FileDialogRequest& request) {
+        setDialogTestAnswer([this](const FileDialogRequest& request) {
             asked.push_back(request);
             std::optional<std::string> answer = answers.front();
             answers.erase(answers.begin());
             return answer;
         });
     }
-    void TearDown() override { SetDialogTestAnswer(nullptr); }
+    void TearDown() override { setDialogTestAnswer(nullptr); }
 };
 
 TEST_F(DialogsTest, SaveDialogGetsThePathWithItsDefaultExtension)
 {
     SaveDialog dialog;
-    dialog.Title = "save debug info";
-    dialog.Filter = "text (*.txt)";
-    dialog.DefaultExt = "txt";
+    dialog.title = "save debug info";
+    dialog.filter = "text (*.txt)";
+    dialog.defaultExtension = "txt";
     answers = {"/tmp/log", "/tmp/log.csv", std::nullopt};
-    ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, "/tmp/log.txt");
-    ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, "/tmp/log.csv");
-    EXPECT_FALSE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, "/tmp/log.csv") << "a cancel keeps the last name";
+    ASSERT_TRUE(dialog.execute());
+    EXPECT_EQ(dialog.fileName, "/tmp/log.txt");
+    ASSERT_TRUE(dialog.execute());
+    EXPECT_EQ(dialog.fileName, "/tmp/log.csv");
+    EXPECT_FALSE(dialog.execute());
+    EXPECT_EQ(dialog.fileName, "/tmp/log.csv") << "a cancel keeps the last name";
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0].kind, FileDialogRequest::Save);
     EXPECT_EQ(asked[0].title, "save debug info");
     EXPECT_EQ(asked[0].filter, "text (*.txt)");
-    EXPECT_EQ(asked[0].defaultExt, "txt");
+    EXPECT_EQ(asked[0].defaultExtension, "txt");
 }
 
 TEST_F(DialogsTest, OpenDialogAnsweredOrCancelled)
 {
     OpenDialog dialog;
-    dialog.Filter = "futoshiki puzzle (*.futo)";
-    dialog.DefaultExt = "futo";
+    dialog.filter = "futoshiki puzzle (*.futo)";
+    dialog.defaultExtension = "futo";
     answers = {"/puzzles/a.futo", std::nullopt};
-    ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, "/puzzles/a.futo");
+    ASSERT_TRUE(dialog.execute());
+    EXPECT_EQ(dialog.fileName, "/puzzles/a.futo");
     EXPECT_EQ(asked[0].kind, FileDialogRequest::Open);
-    EXPECT_FALSE(dialog.Execute());
+    EXPECT_FALSE(dialog.execute());
 }
 
 TEST_F(DialogsTest, SaveDialogStartsAtItsFileName)
 {
     SaveDialog dialog;
-    dialog.FileName = "/home/someone/puzzles.pdf";
+    dialog.fileName = "/home/someone/puzzles.pdf";
     answers = {"/tmp/a.pdf", "/tmp/b.pdf"};
-    ASSERT_TRUE(dialog.Execute());
-    ASSERT_TRUE(dialog.Execute());
+    ASSERT_TRUE(dialog.execute());
+    ASSERT_TRUE(dialog.execute());
     EXPECT_EQ(asked[0].fileName, "/home/someone/puzzles.pdf");
     EXPECT_EQ(asked[1].fileName, "/tmp/a.pdf") << "the next time, at the last choice";
 }
@@ -76,41 +76,41 @@ TEST_F(DialogsTest, PrintDialogChoosesAPrinterOrAPdfFileOrCancels)
 {
     Printer printer;
     PrintDialog dialog;
-    const int pdf = int(printer.Printers().size()) - 1;
-    answers = {printer.Printers().front(), "/tmp/chosen.pdf", std::nullopt, PdfPrinterName};
-    EXPECT_TRUE(dialog.Execute(printer));
+    const int pdf = int(printer.printers().size()) - 1;
+    answers = {printer.printers().front(), "/tmp/chosen.pdf", std::nullopt, PdfPrinterName};
+    EXPECT_TRUE(dialog.execute(printer));
     EXPECT_EQ(asked[0].kind, FileDialogRequest::Print);
-    EXPECT_EQ(printer.PrinterIndex(), 0);
+    EXPECT_EQ(printer.printerIndex(), 0);
 
-    EXPECT_TRUE(dialog.Execute(printer)) << "print to file";
-    EXPECT_EQ(printer.PrinterIndex(), pdf);
-    EXPECT_EQ(printer.PdfPath(), "/tmp/chosen.pdf");
-    EXPECT_TRUE(printer.PdfFileChosen());
+    EXPECT_TRUE(dialog.execute(printer)) << "print to file";
+    EXPECT_EQ(printer.printerIndex(), pdf);
+    EXPECT_EQ(printer.pdfPath(), "/tmp/chosen.pdf");
+    EXPECT_TRUE(printer.pdfFileChosen());
 
-    EXPECT_FALSE(dialog.Execute(printer));
+    EXPECT_FALSE(dialog.execute(printer));
     EXPECT_EQ(asked[2].fileName, "/tmp/chosen.pdf") << "the dialog starts at the last file";
-    EXPECT_EQ(printer.PdfPath(), "/tmp/chosen.pdf") << "a cancel changes nothing";
-    EXPECT_TRUE(printer.PdfFileChosen());
+    EXPECT_EQ(printer.pdfPath(), "/tmp/chosen.pdf") << "a cancel changes nothing";
+    EXPECT_TRUE(printer.pdfFileChosen());
 
-    EXPECT_TRUE(dialog.Execute(printer)) << "the PDF printer, without a file yet";
-    EXPECT_EQ(printer.PrinterIndex(), pdf);
+    EXPECT_TRUE(dialog.execute(printer)) << "the PDF printer, without a file yet";
+    EXPECT_EQ(printer.printerIndex(), pdf);
 }
 
 TEST(Shell, TestHookRecordsInsteadOfOpening)
 {
     std::vector<std::string> opened;
-    SetShellOpenTestHook([&](const std::string& url) { opened.push_back(url); });
-    EXPECT_TRUE(ShellOpen("https://example.org/help"));
-    SetShellOpenTestHook(nullptr);
+    setShellOpenTestHook([&](const std::string& url) { opened.push_back(url); });
+    EXPECT_TRUE(shellOpen("https://example.org/help"));
+    setShellOpenTestHook(nullptr);
     EXPECT_EQ(opened, std::vector<std::string> {"https://example.org/help"});
 }
 
 TEST(ErrorBox, TestHookReceivesTheText)
 {
     std::vector<std::string> shown;
-    SetErrorBoxTestHook([&](const std::string& text) { shown.push_back(text); });
-    ShowErrorBox("cannot create /x/y.txt");
-    SetErrorBoxTestHook(nullptr);
+    setErrorBoxTestHook([&](const std::string& text) { shown.push_back(text); });
+    showErrorBox("cannot create /x/y.txt");
+    setErrorBoxTestHook(nullptr);
     EXPECT_EQ(shown, std::vector<std::string> {"cannot create /x/y.txt"});
 }
 

@@ -27,19 +27,19 @@ class RecordingForm : public Form
 public:
     std::vector<int> keys;
     std::string typed;
-    int takeKey = 0;              // KeyDown sets this code to 0
-    char takeChar = 0;            // KeyPress sets this character to 0
+    int takeKey = 0;              // keyDown sets this code to 0
+    char takeChar = 0;            // keyPress sets this character to 0
     std::function<void()> typing; // runs as each character arrives
     int paints = 0;
 
 protected:
-    void KeyDown(int& key, TShiftState) override
+    void keyDown(int& key, ShiftState) override
     {
         keys.push_back(key);
         if (key == takeKey)
             key = 0;
     }
-    void KeyPress(char& ch) override
+    void keyPress(char& ch) override
     {
         typed += ch;
         if (typing)
@@ -47,12 +47,12 @@ protected:
         if (ch == takeChar)
             ch = 0;
     }
-    void FormPaint() override
+    void paintForm() override
     {
         ++paints;
-        canvas().MoveTo(10, 5);
-        canvas().LineTo(0, 5);
-        canvas().Pen.Color = clGray;
+        canvas().moveTo(10, 5);
+        canvas().lineTo(0, 5);
+        canvas().pen.colour = Colours::Grey;
     }
 };
 
@@ -60,11 +60,11 @@ class FormTest : public ::testing::Test
 {
 protected:
     RecordingForm form;
-    QPushButton* button = MakeSpeedButton(&form, QRect(10, 10, 60, 25), "go");
+    QPushButton* button = makeSpeedButton(&form, QRect(10, 10, 60, 25), "go");
 
-    void SetUp() override { form.SetClientSize(120, 80); }
+    void SetUp() override { form.setClientSize(120, 80); }
 
-    void Send(QWidget* to, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+    void send(QWidget* to, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
     {
         QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
         QApplication::sendEvent(to, &press);
@@ -78,8 +78,8 @@ struct KeyCase
     int qtKey;
     Qt::KeyboardModifiers modifiers;
     const char* text;
-    int code;  // 0: no KeyDown
-    int typed; // -1: no KeyPress
+    int code;  // 0: no keyDown
+    int typed; // -1: no keyPress
 };
 
 TEST_F(FormTest, KeyPreviewTurnsQtKeysIntoClassicCodes)
@@ -109,7 +109,7 @@ TEST_F(FormTest, KeyPreviewTurnsQtKeysIntoClassicCodes)
         for (QWidget* to : {static_cast<QWidget*>(&form), static_cast<QWidget*>(button)}) {
             form.keys.clear();
             form.typed.clear();
-            Send(to, c.qtKey, c.modifiers, QString::fromLatin1(c.text));
+            send(to, c.qtKey, c.modifiers, QString::fromLatin1(c.text));
             EXPECT_EQ(form.keys, c.code ? std::vector<int> {c.code} : std::vector<int> {})
                     << "key " << c.code << " sent to " << (to == button ? "child" : "form");
             EXPECT_EQ(form.typed, c.typed >= 0 ? std::string(1, char(c.typed)) : std::string())
@@ -129,7 +129,8 @@ TEST_F(FormTest, ShownFormKeepsTabArrowsAndEscapeForItself)
     QTest::keyClick(&form, Qt::Key_Down);
     QTest::keyClick(&form, Qt::Key_Space);
     QTest::keyClick(&form, Qt::Key_Escape);
-    EXPECT_EQ(form.keys, (std::vector<int> {vkTab, vkDown, vkSpace, vkEscape}));
+    EXPECT_EQ(form.keys,
+              (std::vector<int> {KeyCode::Tab, KeyCode::Down, KeyCode::Space, KeyCode::Escape}));
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(clicked);
     EXPECT_EQ(QApplication::focusWidget() == button, false);
@@ -137,8 +138,8 @@ TEST_F(FormTest, ShownFormKeepsTabArrowsAndEscapeForItself)
 
 TEST_F(FormTest, KeysTheFormLeavesGoOnToTheFocusedWidget)
 {
-    QPlainTextEdit* memo = MakeMemo(&form, QRect(10, 40, 100, 30));
-    QCheckBox* box = MakeCheckBox(&form, QRect(80, 10, 40, 20), "box");
+    QPlainTextEdit* memo = makeMemo(&form, QRect(10, 40, 100, 30));
+    QCheckBox* box = makeCheckBox(&form, QRect(80, 10, 40, 20), "box");
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
@@ -154,14 +155,14 @@ TEST_F(FormTest, KeysTheFormLeavesGoOnToTheFocusedWidget)
     EXPECT_TRUE(box->isChecked());
     // The box ignores Escape, which climbs to the form's own widget: the form saw it once.
     QTest::keyClick(box, Qt::Key_Escape);
-    EXPECT_EQ(form.keys, (std::vector<int> {vkSpace, vkEscape}));
+    EXPECT_EQ(form.keys, (std::vector<int> {KeyCode::Space, KeyCode::Escape}));
     EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(FormTest, AHandlerTakesAKeyBySettingItToZero)
 {
-    QPlainTextEdit* memo = MakeMemo(&form, QRect(10, 40, 100, 30));
-    QCheckBox* box = MakeCheckBox(&form, QRect(80, 10, 40, 20), "box");
+    QPlainTextEdit* memo = makeMemo(&form, QRect(10, 40, 100, 30));
+    QCheckBox* box = makeCheckBox(&form, QRect(80, 10, 40, 20), "box");
     const struct
     {
         const char* name;
@@ -171,7 +172,7 @@ TEST_F(FormTest, AHandlerTakesAKeyBySettingItToZero)
         bool boxToggles;      // by Space
     } cases[] = {
             {"nothing taken", 0, 0, "x y", true},
-            {"Space taken as a key", vkSpace, 0, "xy", false},
+            {"Space taken as a key", KeyCode::Space, 0, "xy", false},
             {"space taken as a character", 0, ' ', "xy", false},
             {"x taken as a character", 0, 'x', " y", true},
     };
@@ -191,26 +192,27 @@ TEST_F(FormTest, AHandlerTakesAKeyBySettingItToZero)
 
 TEST_F(FormTest, SurfaceKeepsTheCanvasStateBetweenPaints)
 {
-    form.Update();
+    form.repaintNow();
     EXPECT_EQ(form.paints, 1);
-    EXPECT_EQ(form.canvas().Pixel(5, 5), clBlack);
-    EXPECT_EQ(form.canvas().Pixel(5, 20), clBtnFace);
-    form.Update(); // nothing pending
+    EXPECT_EQ(form.canvas().pixel(5, 5), Colours::Black);
+    EXPECT_EQ(form.canvas().pixel(5, 20), Colours::ButtonFace);
+    form.repaintNow(); // nothing pending
     EXPECT_EQ(form.paints, 1);
-    form.Invalidate();
-    form.Update();
+    form.invalidate();
+    form.repaintNow();
     EXPECT_EQ(form.paints, 2);
-    EXPECT_EQ(form.canvas().Pixel(5, 5), clGray) << "the pen kept the colour of the last paint";
+    EXPECT_EQ(form.canvas().pixel(5, 5), Colours::Grey)
+            << "the pen kept the colour of the last paint";
 }
 
 TEST_F(FormTest, InvalidateRepaintsTheGraphicControlsToo)
 {
     auto* control = new GraphicControl(&form);
-    control->SetBounds(0, 40, 20, 20);
-    form.Update();
-    EXPECT_FALSE(control->PaintPending());
-    form.Invalidate();
-    EXPECT_TRUE(control->PaintPending());
+    control->setBounds(0, 40, 20, 20);
+    form.repaintNow();
+    EXPECT_FALSE(control->paintPending());
+    form.invalidate();
+    EXPECT_TRUE(control->paintPending());
 }
 
 TEST_F(FormTest, ShowModalReturnsTheModalResult)
@@ -218,35 +220,35 @@ TEST_F(FormTest, ShowModalReturnsTheModalResult)
     QTimer::singleShot(0, &form, [this] {
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(form.isModal());
-        form.SetModalResult(mrOk);
+        form.setModalResult(ModalResult::Ok);
     });
-    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(form.showModal(), ModalResult::Ok);
     EXPECT_FALSE(form.isVisible());
 
-    QTimer::singleShot(0, &form, [this] { form.Close(); });
-    EXPECT_EQ(form.ShowModal(), mrCancel);
+    QTimer::singleShot(0, &form, [this] { form.close(); });
+    EXPECT_EQ(form.showModal(), ModalResult::Cancel);
     EXPECT_FALSE(form.isModal());
 }
 
 TEST_F(FormTest, CaptionSizeAndPosition)
 {
-    form.SetCaption("Kelvaro: r\xC3\xA4tsel");
-    EXPECT_EQ(form.Caption(), "Kelvaro: r\xC3\xA4tsel");
+    form.setCaption("Kelvaro: r\xC3\xA4tsel");
+    EXPECT_EQ(form.caption(), "Kelvaro: r\xC3\xA4tsel");
     EXPECT_EQ(form.size(), QSize(120, 80));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_EQ(form.Surface().size(), QSize(120, 80));
-    form.SetPosition(192, 107);
+    EXPECT_EQ(form.surface().size(), QSize(120, 80));
+    form.setPosition(192, 107);
     EXPECT_EQ(form.pos(), QPoint(192, 107));
 }
 
 TEST_F(FormTest, APositionPartlyOffTheScreenIsPulledBackOntoIt)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    form.SetPosition(area.right() - 50, area.bottom() - 20);
+    form.setPosition(area.right() - 50, area.bottom() - 20);
     EXPECT_EQ(form.pos(), QPoint(area.right() + 1 - 120, area.bottom() + 1 - 80));
 
-    form.SetClientSize(area.width() + 100, 80); // wider than the screen: its left edge shows
-    form.SetPosition(area.left() + 30, area.top() + 10);
+    form.setClientSize(area.width() + 100, 80); // wider than the screen: its left edge shows
+    form.setPosition(area.left() + 30, area.top() + 10);
     EXPECT_EQ(form.pos(), QPoint(area.left(), area.top() + 10));
 }
 

@@ -20,31 +20,31 @@ public:
     std::vector<std::string> calls;
 
 protected:
-    void Paint() override
+    void paint() override
     {
         ++paints;
-        canvas().Brush = {clGray, bsSolid};
-        canvas().FillRect({0, 0, width(), height()});
+        canvas().brush = {Colours::Grey, BrushStyle::Solid};
+        canvas().fillRect({0, 0, width(), height()});
     }
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override
+    void mouseDown(MouseButton button, ShiftState shift, int x, int y) override
     {
-        Record("down", button, shift, x, y);
+        record("down", static_cast<int>(button), shift, x, y);
     }
-    void MouseMove(TShiftState shift, int x, int y) override { Record("move", -1, shift, x, y); }
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override
+    void mouseMove(ShiftState shift, int x, int y) override { record("move", -1, shift, x, y); }
+    void mouseUp(MouseButton button, ShiftState shift, int x, int y) override
     {
-        Record("up", button, shift, x, y);
+        record("up", static_cast<int>(button), shift, x, y);
     }
-    void MouseEnter() override { calls.push_back("enter"); }
-    void MouseLeave() override { calls.push_back("leave"); }
+    void mouseEnter() override { calls.push_back("enter"); }
+    void mouseLeave() override { calls.push_back("leave"); }
 
 private:
-    void Record(const char* what, int button, TShiftState shift, int x, int y)
+    void record(const char* what, int button, ShiftState shift, int x, int y)
     {
         std::string call = std::string(what) + " " + std::to_string(x) + "," + std::to_string(y);
         if (button >= 0)
             call += " b" + std::to_string(button);
-        if (shift & ssLeft)
+        if (shift & Shift::LeftButton)
             call += " held";
         calls.push_back(call);
     }
@@ -59,68 +59,69 @@ protected:
     void SetUp() override
     {
         window.setFixedSize(200, 200);
-        control->SetBounds(50, 60, 40, 30);
+        control->setBounds(50, 60, 40, 30);
     }
 
     // Mouse input goes through the window, as the desktop's would, so Qt picks the widget under
     // the mouse and keeps the implicit grab.
-    QWindow* Screen() { return window.windowHandle(); }
+    QWindow* screen() { return window.windowHandle(); }
 
-    void Show()
+    void show()
     {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ProcessMessages();
+        processMessages();
         control->calls.clear();
     }
 };
 
 TEST_F(GraphicControlTest, SurfaceTakesTheBoundsAtOnceEvenWhileHidden)
 {
-    EXPECT_EQ(control->Surface().size(), QSize(40, 30));
+    EXPECT_EQ(control->surface().size(), QSize(40, 30));
     EXPECT_EQ(control->geometry(), QRect(50, 60, 40, 30));
-    EXPECT_TRUE(control->PaintPending());
+    EXPECT_TRUE(control->paintPending());
     control->resize(30, 20);
-    EXPECT_EQ(control->Surface().size(), QSize(30, 20));
+    EXPECT_EQ(control->surface().size(), QSize(30, 20));
 }
 
 TEST_F(GraphicControlTest, DirectDrawingLastsUntilInvalidateAndPaint)
 {
-    control->Update();
+    control->repaintNow();
     EXPECT_EQ(control->paints, 1);
-    control->canvas().Brush.Color = clRed;
-    control->canvas().FillRect({5, 5, 10, 10}); // a hover frame, say
-    control->Update();                          // nothing pending: no full paint
+    control->canvas().brush.colour = Colours::Red;
+    control->canvas().fillRect({5, 5, 10, 10}); // a hover frame, say
+    control->repaintNow();                      // nothing pending: no full paint
     EXPECT_EQ(control->paints, 1);
-    EXPECT_EQ(control->canvas().Pixel(6, 6), clRed);
+    EXPECT_EQ(control->canvas().pixel(6, 6), Colours::Red);
 
-    control->Invalidate();
-    EXPECT_EQ(control->canvas().Pixel(6, 6), clRed) << "the surface keeps it until the paint";
-    control->Update();
+    control->invalidate();
+    EXPECT_EQ(control->canvas().pixel(6, 6), Colours::Red)
+            << "the surface keeps it until the paint";
+    control->repaintNow();
     EXPECT_EQ(control->paints, 2);
-    EXPECT_EQ(control->canvas().Pixel(6, 6), clGray);
+    EXPECT_EQ(control->canvas().pixel(6, 6), Colours::Grey);
 }
 
 TEST_F(GraphicControlTest, PaintEventRunsThePendingPaintAndShowsTheSurface)
 {
-    Show();
+    show();
     EXPECT_EQ(control->paints, 1);
-    control->canvas().Brush.Color = clRed;
-    control->canvas().FillRect({0, 0, 4, 4});
+    control->canvas().brush.colour = Colours::Red;
+    control->canvas().fillRect({0, 0, 4, 4});
     const QImage shown = control->grab().toImage();
-    EXPECT_EQ(FromQColor(shown.pixelColor(1, 1)), clRed);
-    EXPECT_EQ(FromQColor(shown.pixelColor(20, 20)), clGray);
+    EXPECT_EQ(fromQColor(shown.pixelColor(1, 1)), Colours::Red);
+    EXPECT_EQ(fromQColor(shown.pixelColor(20, 20)), Colours::Grey);
     EXPECT_EQ(control->paints, 1);
 }
 
 TEST_F(GraphicControlTest, MovesKeepComingOutsideWhileAButtonIsHeld)
 {
-    Show();
-    QTest::mouseMove(Screen(), QPoint(60, 70));
-    QTest::mousePress(Screen(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 70));
-    QTest::mouseMove(Screen(), QPoint(20, 150));
-    QTest::mouseRelease(Screen(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
-    QTest::mouseMove(Screen(), QPoint(180, 180));
+    show();
+    QTest::mouseMove(screen(), QPoint(60, 70));
+    QTest::mousePress(screen(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 70));
+    QTest::mouseMove(screen(), QPoint(20, 150));
+    QTest::mouseRelease(screen(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
+    QTest::mouseMove(screen(), QPoint(180, 180));
     const std::vector<std::string> expected {"enter",
                                              "move 10,10",
                                              "down 10,10 b0 held",
@@ -133,22 +134,22 @@ TEST_F(GraphicControlTest, MovesKeepComingOutsideWhileAButtonIsHeld)
 
 TEST_F(GraphicControlTest, DisabledControlGetsNoMouseAndPaintsUnchanged)
 {
-    Show();
+    show();
     control->setEnabled(false);
-    ProcessMessages();
-    QTest::mouseMove(Screen(), QPoint(60, 70));
-    QTest::mouseClick(Screen(), Qt::RightButton, Qt::NoModifier, QPoint(60, 70));
+    processMessages();
+    QTest::mouseMove(screen(), QPoint(60, 70));
+    QTest::mouseClick(screen(), Qt::RightButton, Qt::NoModifier, QPoint(60, 70));
     for (const std::string& call : control->calls)
         EXPECT_EQ(call.find_first_of("dum"), std::string::npos) << call;
     EXPECT_EQ(control->paints, 1);
-    EXPECT_EQ(FromQColor(control->grab().toImage().pixelColor(20, 20)), clGray);
+    EXPECT_EQ(fromQColor(control->grab().toImage().pixelColor(20, 20)), Colours::Grey);
 }
 
 TEST_F(GraphicControlTest, CursorShapes)
 {
-    control->SetCursor(crHandPoint);
+    control->setPointer(PointerShape::HandPoint);
     EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor);
-    control->SetCursor(crArrow);
+    control->setPointer(PointerShape::Arrow);
     EXPECT_EQ(control->cursor().shape(), Qt::ArrowCursor);
 }
 

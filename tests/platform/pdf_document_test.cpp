@@ -8,7 +8,7 @@
 namespace {
 
 // The pages' sizes in points, as poppler reads them.
-std::string PageSizes(const QString& pdf)
+std::string pageSizes(const QString& pdf)
 {
     QProcess info;
     info.start("pdfinfo", {"-f", "1", "-l", "9", pdf});
@@ -26,33 +26,33 @@ TEST(PdfDocument, PagesOfTheChosenPaperInsideThePrinterMargins)
     ASSERT_TRUE(folder.isValid());
     const struct
     {
-        TPaperSize paper;
+        PaperSize paper;
         int width, height;
         const char* size;
     } cases[] = {
-            {psA4, 4792, 6851, "595 x 842 pts (A4)"},
-            {psLetter, 4934, 6434, "612 x 792 pts (letter)"},
+            {PaperSize::A4, 4792, 6851, "595 x 842 pts (A4)"},
+            {PaperSize::Letter, 4934, 6434, "612 x 792 pts (letter)"},
     };
     for (const auto& c : cases) {
-        const QString pdf = folder.filePath(c.paper == psA4 ? "a4.pdf" : "letter.pdf");
+        const QString pdf = folder.filePath(c.paper == PaperSize::A4 ? "a4.pdf" : "letter.pdf");
         PdfDocument document(pdf.toStdString(), c.paper);
-        EXPECT_EQ(document.PageWidth(), c.width);
-        EXPECT_EQ(document.PageHeight(), c.height);
-        ASSERT_TRUE(document.BeginDoc());
-        document.canvas().TextOut(100, 100, "1");
-        document.NewPage();
-        document.canvas().TextOut(100, 100, "2");
-        document.EndDoc();
+        EXPECT_EQ(document.pageWidth(), c.width);
+        EXPECT_EQ(document.pageHeight(), c.height);
+        ASSERT_TRUE(document.beginDocument());
+        document.canvas().textOut(100, 100, "1");
+        document.newPage();
+        document.canvas().textOut(100, 100, "2");
+        document.endDocument();
         const std::string size = std::string(c.size) + "\n";
-        EXPECT_EQ(PageSizes(pdf), size + size);
+        EXPECT_EQ(pageSizes(pdf), size + size);
     }
 }
 
 TEST(PdfDocument, AFileThatCannotBeWrittenDoesNotBegin)
 {
     QTemporaryDir folder;
-    PdfDocument document(folder.filePath("missing/page.pdf").toStdString(), psA4);
-    EXPECT_FALSE(document.BeginDoc());
+    PdfDocument document(folder.filePath("missing/page.pdf").toStdString(), PaperSize::A4);
+    EXPECT_FALSE(document.beginDocument());
 }
 
 } // namespace

@@ -11,21 +11,21 @@
 using PixelSet = std::set<std::pair<int, int>>; // (x, y)
 
 // Every pixel of the given colour.
-inline PixelSet PixelsOf(const QImage& image, TColor colour)
+inline PixelSet pixelsOf(const QImage& image, Colour colour)
 {
     PixelSet pixels;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (ToQColor(colour).rgb() & 0xFFFFFF))
+            if ((image.pixel(x, y) & 0xFFFFFF) == (toQColor(colour).rgb() & 0xFFFFFF))
                 pixels.insert({x, y});
     return pixels;
 }
 
 // Bounding box of every pixel that is not the background; right and bottom exclusive.
-inline TRect InkBox(const QImage& image, TColor background = clWhite)
+inline Rect inkBox(const QImage& image, Colour background = Colours::White)
 {
-    TRect box {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    const QRgb paper = ToQColor(background).rgb() & 0xFFFFFF;
+    Rect box {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    const QRgb paper = toQColor(background).rgb() & 0xFFFFFF;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) & 0xFFFFFF) != paper) {
@@ -38,7 +38,7 @@ inline TRect InkBox(const QImage& image, TColor background = clWhite)
 }
 
 // Empty when two pictures have the same size and pixels; else where they first differ.
-inline std::string Difference(const QImage& a, const QImage& b)
+inline std::string difference(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size())
         return "sizes differ";

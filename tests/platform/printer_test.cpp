@@ -24,12 +24,12 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         pdf = folder.filePath("page.pdf").toStdString();
-        printer.SetPdfPath(pdf);
-        printer.SetPaper(psA4);
+        printer.setPdfPath(pdf);
+        printer.setPaper(PaperSize::A4);
     }
 
     // The page as pixels at 150 dpi (one pixel for four printer pixels).
-    QImage Rendered()
+    QImage rendered()
     {
         const QString base = folder.filePath("page");
         const int status = QProcess::execute(
@@ -42,26 +42,27 @@ protected:
 
 TEST_F(PdfPrinter, PdfComesLastAmongThePrinters)
 {
-    ASSERT_FALSE(printer.Printers().empty());
-    EXPECT_EQ(printer.Printers().back(), PdfPrinterName);
-    EXPECT_EQ(printer.PrinterIndex(), int(printer.Printers().size()) - 1);
-    EXPECT_TRUE(printer.PrintsToPdf());
-    EXPECT_EQ(printer.PdfPath(), pdf);
+    ASSERT_FALSE(printer.printers().empty());
+    EXPECT_EQ(printer.printers().back(), PdfPrinterName);
+    EXPECT_EQ(printer.printerIndex(), int(printer.printers().size()) - 1);
+    EXPECT_TRUE(printer.printsToPdf());
+    EXPECT_EQ(printer.pdfPath(), pdf);
 }
 
 TEST_F(PdfPrinter, A4AndLetterAt600DotsInsideTheMargins)
 {
-    EXPECT_EQ(printer.Orientation(), poPortrait);
-    EXPECT_EQ(printer.PageWidth(), 4792);
-    EXPECT_EQ(printer.PageHeight(), 6851);
-    printer.SetOrientation(poLandscape);
-    EXPECT_EQ(printer.Orientation(), poLandscape);
-    EXPECT_EQ(printer.PageWidth(), 6851);
-    EXPECT_EQ(printer.PageHeight(), 4792);
-    printer.SetPaper(psLetter);
-    EXPECT_EQ(printer.Orientation(), poLandscape) << "the paper keeps its orientation";
-    EXPECT_EQ(printer.PageWidth(), 6434);
-    EXPECT_EQ(printer.PageHeight(), 4934);
+    EXPECT_EQ(printer.orientation(), PageOrientation::Portrait);
+    EXPECT_EQ(printer.pageWidth(), 4792);
+    EXPECT_EQ(printer.pageHeight(), 6851);
+    printer.setOrientation(PageOrientation::Landscape);
+    EXPECT_EQ(printer.orientation(), PageOrientation::Landscape);
+    EXPECT_EQ(printer.pageWidth(), 6851);
+    EXPECT_EQ(printer.pageHeight(), 4792);
+    printer.setPaper(PaperSize::Letter);
+    EXPECT_EQ(printer.orientation(), PageOrientation::Landscape)
+            << "the paper keeps its orientation";
+    EXPECT_EQ(printer.pageWidth(), 6434);
+    EXPECT_EQ(printer.pageHeight(), 4934);
 }
 
 TEST(PdfPaper, FollowsTheLocale)
@@ -69,65 +70,65 @@ TEST(PdfPaper, FollowsTheLocale)
     const struct
     {
         QLocale locale;
-        TPaperSize paper;
+        PaperSize paper;
     } cases[] = {
-            {QLocale(QLocale::English, QLocale::UnitedStates), psLetter},
-            {QLocale(QLocale::English, QLocale::UnitedKingdom), psA4},
-            {QLocale(QLocale::German, QLocale::Germany), psA4},
+            {QLocale(QLocale::English, QLocale::UnitedStates), PaperSize::Letter},
+            {QLocale(QLocale::English, QLocale::UnitedKingdom), PaperSize::A4},
+            {QLocale(QLocale::German, QLocale::Germany), PaperSize::A4},
     };
     for (const auto& c : cases) {
         QLocale::setDefault(c.locale);
-        EXPECT_EQ(LocalePaper(), c.paper) << c.locale.name().toStdString();
+        EXPECT_EQ(localePaper(), c.paper) << c.locale.name().toStdString();
         Printer printer;
-        printer.SetPrinterIndex(int(printer.Printers().size()) - 1);
-        EXPECT_EQ(printer.PageWidth(), c.paper == psA4 ? 4792 : 4934);
+        printer.setPrinterIndex(int(printer.printers().size()) - 1);
+        EXPECT_EQ(printer.pageWidth(), c.paper == PaperSize::A4 ? 4792 : 4934);
     }
     QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(PdfPrinter, AChosenFileTakesOneDocumentOnly)
 {
-    ASSERT_TRUE(printer.PdfFileChosen());
-    ASSERT_TRUE(printer.BeginDoc());
-    printer.EndDoc();
+    ASSERT_TRUE(printer.pdfFileChosen());
+    ASSERT_TRUE(printer.beginDocument());
+    printer.endDocument();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-    EXPECT_FALSE(printer.PdfFileChosen());
-    EXPECT_EQ(printer.PdfPath(), pdf) << "kept to start the next choice at";
-    EXPECT_FALSE(printer.BeginDoc()) << "no file chosen for this one";
-    EXPECT_FALSE(printer.Printing());
+    EXPECT_FALSE(printer.pdfFileChosen());
+    EXPECT_EQ(printer.pdfPath(), pdf) << "kept to start the next choice at";
+    EXPECT_FALSE(printer.beginDocument()) << "no file chosen for this one";
+    EXPECT_FALSE(printer.printing());
 
-    printer.SetPdfPath(folder.filePath("missing/page.pdf").toStdString());
-    EXPECT_FALSE(printer.BeginDoc()) << "a folder that is not there";
-    EXPECT_FALSE(printer.Printing());
+    printer.setPdfPath(folder.filePath("missing/page.pdf").toStdString());
+    EXPECT_FALSE(printer.beginDocument()) << "a folder that is not there";
+    EXPECT_FALSE(printer.printing());
 }
 
 TEST_F(PdfPrinter, PageDrawnThroughTheCanvasComesOutAsPixels)
 {
-    ASSERT_TRUE(printer.BeginDoc());
-    EXPECT_TRUE(printer.Printing());
+    ASSERT_TRUE(printer.beginDocument());
+    EXPECT_TRUE(printer.printing());
     Canvas& canvas = printer.canvas();
-    EXPECT_EQ(canvas.Width(), printer.PageWidth());
-    canvas.Brush = {clBlue, bsSolid};
-    canvas.FillRect({800, 800, 1600, 1600});
-    canvas.Pen = {clBlack, 6};
-    canvas.Brush.Style = bsClear;
-    canvas.Ellipse(2400, 800, 3200, 1600);
-    canvas.MoveTo(800, 2400);
-    canvas.LineTo(3200, 2400);
-    canvas.Font = {"arial", 400, 0, clRed};
-    canvas.TextOut(800, 3200, "8");
-    printer.EndDoc();
-    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(canvas.width(), printer.pageWidth());
+    canvas.brush = {Colours::Blue, BrushStyle::Solid};
+    canvas.fillRect({800, 800, 1600, 1600});
+    canvas.pen = {Colours::Black, 6};
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.ellipse(2400, 800, 3200, 1600);
+    canvas.moveTo(800, 2400);
+    canvas.lineTo(3200, 2400);
+    canvas.font = {"arial", 400, 0, Colours::Red};
+    canvas.textOut(800, 3200, "8");
+    printer.endDocument();
+    EXPECT_FALSE(printer.printing());
 
-    const QImage page = Rendered();
+    const QImage page = rendered();
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.width(), 1240); // A4 at 150 dpi
     EXPECT_NEAR(page.height(), 1754, 1);
     // Printer pixel p lands on page pixel (p + margin) / 4; the default margins are 83 dots.
-    auto at = [&](int x, int y) { return FromQColor(page.pixelColor((x + 83) / 4, (y + 83) / 4)); };
-    EXPECT_EQ(at(1200, 1200), clBlue);
-    EXPECT_EQ(at(700, 1200), clWhite);
-    EXPECT_EQ(at(2800, 1200), clWhite) << "a clear brush leaves the ellipse open";
+    auto at = [&](int x, int y) { return fromQColor(page.pixelColor((x + 83) / 4, (y + 83) / 4)); };
+    EXPECT_EQ(at(1200, 1200), Colours::Blue);
+    EXPECT_EQ(at(700, 1200), Colours::White);
+    EXPECT_EQ(at(2800, 1200), Colours::White) << "a clear brush leaves the ellipse open";
     // The 6-pixel pen is a pixel and a half here: dark, if not black everywhere.
     auto dark = [&](int x, int y) { return (at(x, y) & 0xFF) < 0x40; };
     EXPECT_TRUE(dark(2403, 1200) || dark(2407, 1200));
@@ -136,7 +137,7 @@ TEST_F(PdfPrinter, PageDrawnThroughTheCanvasComesOutAsPixels)
     int redRows = 0;
     for (int y = 3200; y < 3600; y += 4)
         for (int x = 800; x < 1100; x += 4)
-            if (at(x, y) == clRed) {
+            if (at(x, y) == Colours::Red) {
                 ++redRows;
                 break;
             }

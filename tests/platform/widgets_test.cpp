@@ -17,12 +17,12 @@ TEST(Widgets, PlacedAtTheirBoundsAndFocusedAsTheirKind)
 {
     QWidget window;
     QWidget* widgets[] = {
-            MakeLabel(&window, QRect(72, 16, 41, 17), "printer"),
-            MakeStaticText(&window, QRect(424, 24, 58, 25), "7017", true),
-            MakeCheckBox(&window, QRect(712, 96, 73, 17), "options"),
-            MakeSpeedButton(&window, QRect(624, 32, 65, 33), "print"),
-            MakeMemo(&window, QRect(8, 8, 593, 817)),
-            MakeBitButton(&window, QRect(616, 16, 75, 25), "save"),
+            makeLabel(&window, QRect(72, 16, 41, 17), "printer"),
+            makeStaticText(&window, QRect(424, 24, 58, 25), "7017", true),
+            makeCheckBox(&window, QRect(712, 96, 73, 17), "options"),
+            makeSpeedButton(&window, QRect(624, 32, 65, 33), "print"),
+            makeMemo(&window, QRect(8, 8, 593, 817)),
+            makeBitButton(&window, QRect(616, 16, 75, 25), "save"),
     };
     const QRect bounds[] = {{72, 16, 41, 17},  {424, 24, 58, 25}, {712, 96, 73, 17},
                             {624, 32, 65, 33}, {8, 8, 593, 817},  {616, 16, 75, 25}};
@@ -42,11 +42,11 @@ TEST(Widgets, PlacedAtTheirBoundsAndFocusedAsTheirKind)
 TEST(Widgets, FontTakesFaceHeightStyleAndColour)
 {
     QWidget window;
-    QPushButton* button = MakeSpeedButton(&window, QRect(712, 280, 81, 33), "delete");
-    SetFont(button, {"arial", -19, fsBold, clFuchsia});
+    QPushButton* button = makeSpeedButton(&window, QRect(712, 280, 81, 33), "delete");
+    setWidgetFont(button, {"arial", -19, FontStyle::Bold, Colours::Fuchsia});
     EXPECT_EQ(QFontInfo(button->font()).pixelSize(), 19);
     EXPECT_TRUE(button->font().bold());
-    EXPECT_EQ(FromQColor(button->palette().color(QPalette::ButtonText)), clFuchsia);
+    EXPECT_EQ(fromQColor(button->palette().color(QPalette::ButtonText)), Colours::Fuchsia);
 }
 
 TEST(Widgets, PictureAtItsOwnSizeSeeThroughWhereWhite)
@@ -55,10 +55,10 @@ TEST(Widgets, PictureAtItsOwnSizeSeeThroughWhereWhite)
     QImage picture(43, 37, QImage::Format_RGB32);
     picture.fill(Qt::white);
     picture.setPixel(10, 10, qRgb(0, 0, 0));
-    QLabel* opaque = MakePicture(&window, 16, 24, picture, false);
+    QLabel* opaque = makePicture(&window, 16, 24, picture, false);
     EXPECT_EQ(opaque->geometry(), QRect(16, 24, 43, 37));
     EXPECT_TRUE(opaque->mask().isEmpty());
-    QLabel* seeThrough = MakePicture(&window, 16, 24, picture, true);
+    QLabel* seeThrough = makePicture(&window, 16, 24, picture, true);
     EXPECT_TRUE(seeThrough->mask().contains(QPoint(10, 10)));
     EXPECT_FALSE(seeThrough->mask().contains(QPoint(20, 20)));
 }

@@ -32,7 +32,7 @@ struct HitCase
 {
     const char* name;
     int x, y;
-    TBoardHit expected;
+    BoardHit expected;
 };
 
 // An empty 5 x 5 board in mode new with the options shown; cell (2, 2) holds a number.
@@ -40,14 +40,14 @@ const HitCase hitCases[] = {
         {"left frame line", 10, 30, {}},
         {"top frame line", 30, 10, {}},
         {"right frame line", 65, 30, {}},
-        {"just inside", 11, 11, {hkEmptyCell, 1, 1, 0}},
-        {"option 5 of B1", 32 + 5, 101 + 6, {hkOption, 1, 2, 5}},
-        {"option 3 of E5", 327 + 5, 296 + 6, {hkOption, 5, 5, 3}},
-        {"box of option 9, beyond the size", 327 + 5, 326 + 6, {hkEmptyCell, 5, 5, 0}},
-        {"left edge of an option box", 17, 16 + 6, {hkEmptyCell, 1, 1, 0}},
-        {"cell holding a number", 80 + 40, 80 + 8, {hkNumberCell, 2, 2, 0}},
-        {"sign place right of A1", 67 + 5, 25 + 12, {hkSign, 1, 1, 1}},
-        {"sign place below A5", 305 + 12, 67 + 5, {hkSign, 5, 1, 2}},
+        {"just inside", 11, 11, {HitKind::EmptyCell, 1, 1, 0}},
+        {"option 5 of B1", 32 + 5, 101 + 6, {HitKind::Option, 1, 2, 5}},
+        {"option 3 of E5", 327 + 5, 296 + 6, {HitKind::Option, 5, 5, 3}},
+        {"box of option 9, beyond the size", 327 + 5, 326 + 6, {HitKind::EmptyCell, 5, 5, 0}},
+        {"left edge of an option box", 17, 16 + 6, {HitKind::EmptyCell, 1, 1, 0}},
+        {"cell holding a number", 80 + 40, 80 + 8, {HitKind::NumberCell, 2, 2, 0}},
+        {"sign place right of A1", 67 + 5, 25 + 12, {HitKind::RightSign, 1, 1, 0}},
+        {"sign place below A5", 305 + 12, 67 + 5, {HitKind::BelowSign, 5, 1, 0}},
         {"gap beside a sign place", 67 + 5, 25 - 2, {}},
         {"right of the last column", 347 + 5, 25 + 12, {}},
         {"below the last row", 15 + 12, 290 + 57 + 5, {}},
@@ -58,115 +58,115 @@ const HitCase hitCases[] = {
 
 TEST_F(MainWindowTest, MouseMovesRecordTheElementUnderTheMouse)
 {
-    Enter(Empty5);
-    ShowOptions();
-    g->game[2][2] = {NumberBit(3), ogGiven, 0, 0, 0};
+    enter(Empty5);
+    showOptions();
+    g->puzzle.cells[2][2] = {numberBit(3), Origin::Given, 0, Sign::None, Sign::None};
     for (const HitCase& c : hitCases) {
-        MoveOnBoard(c.x, c.y);
-        EXPECT_EQ(g->hover, c.expected) << c.name;
-        EXPECT_EQ(g->lasthover, g->hover) << c.name;
+        moveOnBoard(c.x, c.y);
+        EXPECT_EQ(g->play.hover, c.expected) << c.name;
+        EXPECT_EQ(g->play.lastHover, g->play.hover) << c.name;
     }
 }
 
 TEST_F(MainWindowTest, SignPlacesAndHiddenOptionsAreNotHitInPlay)
 {
-    Enter(Empty5);
-    ChooseMode(gmPlay);
-    MoveOnBoard(67 + 5, 25 + 12);
-    EXPECT_EQ(g->hover, TBoardHit {});
-    MoveOnBoard(OptionMiddle(1, 1, 5));
-    EXPECT_EQ(g->hover, (TBoardHit {hkEmptyCell, 1, 1, 0}));
+    enter(Empty5);
+    chooseMode(GameMode::Play);
+    moveOnBoard(67 + 5, 25 + 12);
+    EXPECT_EQ(g->play.hover, BoardHit {});
+    moveOnBoard(optionMiddle(1, 1, 5));
+    EXPECT_EQ(g->play.hover, (BoardHit {HitKind::EmptyCell, 1, 1, 0}));
 }
 
 TEST_F(MainWindowTest, HoveredOptionGetsARedFrameThatMovesWithTheMouse)
 {
-    Enter(Empty5);
-    ChooseMode(gmPlay);
-    ShowOptions();
-    const TPoint two = OptionPos(3, 3, 2);
-    const TPoint three = OptionPos(3, 3, 3);
-    MoveOnBoard(OptionMiddle(3, 3, 2));
-    EXPECT_EQ(BoardPixel(two, 0, 6), clRed);
-    EXPECT_EQ(BoardPixel(two, 9, 0), clRed);
-    MoveOnBoard(OptionMiddle(3, 3, 3));
-    EXPECT_EQ(BoardPixel(two, 0, 6), clWhite);
-    EXPECT_EQ(BoardPixel(three, 0, 6), clRed);
+    enter(Empty5);
+    chooseMode(GameMode::Play);
+    showOptions();
+    const Point two = optionPos(3, 3, 2);
+    const Point three = optionPos(3, 3, 3);
+    moveOnBoard(optionMiddle(3, 3, 2));
+    EXPECT_EQ(boardPixel(two, 0, 6), Colours::Red);
+    EXPECT_EQ(boardPixel(two, 9, 0), Colours::Red);
+    moveOnBoard(optionMiddle(3, 3, 3));
+    EXPECT_EQ(boardPixel(two, 0, 6), Colours::White);
+    EXPECT_EQ(boardPixel(three, 0, 6), Colours::Red);
     // A removed option is not framed.
-    g->game[3][3].options &= TMask(~NumberBit(4));
-    MoveOnBoard(OptionMiddle(3, 3, 4));
-    EXPECT_EQ(BoardPixel(OptionPos(3, 3, 4), 0, 6), clWhite);
-    EXPECT_EQ(BoardPixel(three, 0, 6), clWhite);
+    g->puzzle.cells[3][3].options &= NumberSet(~numberBit(4));
+    moveOnBoard(optionMiddle(3, 3, 4));
+    EXPECT_EQ(boardPixel(optionPos(3, 3, 4), 0, 6), Colours::White);
+    EXPECT_EQ(boardPixel(three, 0, 6), Colours::White);
 }
 
 TEST_F(MainWindowTest, ClickWithoutAnyMoveDoesNothing)
 {
-    Enter(Empty5);
-    ShowOptions();
+    enter(Empty5);
+    showOptions();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(30.5, 30.5), QPointF(30.5, 30.5),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->gamebox, &press);
-    EXPECT_EQ(g->cursorcol, 1);
-    EXPECT_EQ(g->game[1][1].nr, 1);
+    QApplication::sendEvent(form->boardBox, &press);
+    EXPECT_EQ(g->play.cursorCol, 1);
+    EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
 }
 
 // The last move was over a larger board that a new size replaced; the mouse has not moved onto
 // the new one yet. A file loaded through the menu does the same.
 TEST_F(MainWindowTest, ClickBeforeAnyMoveOverASmallerBoardDoesNothing)
 {
-    ChooseSize(9);
-    MoveOnBoard(CellPos(8, 8), 27, 3);
-    ASSERT_EQ(g->hover.kind, hkEmptyCell);
-    ChooseSize(4);
+    chooseSize(9);
+    moveOnBoard(cellPos(8, 8), 27, 3);
+    ASSERT_EQ(g->play.hover.kind, HitKind::EmptyCell);
+    chooseSize(4);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(30.5, 30.5), QPointF(30.5, 30.5),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->gamebox, &press);
-    EXPECT_EQ(g->cursorcol, 1);
-    EXPECT_EQ(g->cursorrow, 1);
+    QApplication::sendEvent(form->boardBox, &press);
+    EXPECT_EQ(g->play.cursorCol, 1);
+    EXPECT_EQ(g->play.cursorRow, 1);
 }
 
 TEST_F(MainWindowTest, ClickingAnOptionInModeNewEntersAGiven)
 {
-    Enter(Empty5);
-    ShowOptions();
-    ClickOnBoard(OptionMiddle(2, 1, 3));
-    EXPECT_EQ(g->game[2][1].nr, NumberBit(3));
-    EXPECT_EQ(g->game[2][1].origin, ogGiven);
-    EXPECT_EQ(DarkestIn(Board(), {85, 15, 130, 60}), TColor(0xCF0000));
+    enter(Empty5);
+    showOptions();
+    clickOnBoard(optionMiddle(2, 1, 3));
+    EXPECT_EQ(g->puzzle.cells[2][1].number, numberBit(3));
+    EXPECT_EQ(g->puzzle.cells[2][1].origin, Origin::Given);
+    EXPECT_EQ(darkestIn(boardImage(), {85, 15, 130, 60}), Colour(0xCF0000));
     // Any mouse button enters in mode new.
-    ClickOnBoard(OptionMiddle(3, 1, 4), Qt::RightButton);
-    EXPECT_EQ(g->game[3][1].nr, NumberBit(4));
+    clickOnBoard(optionMiddle(3, 1, 4), Qt::RightButton);
+    EXPECT_EQ(g->puzzle.cells[3][1].number, numberBit(4));
 }
 
 TEST_F(MainWindowTest, OptionClicksInPlayPlaceLeftAndDeleteRight)
 {
-    Enter(Empty5);
-    ChooseMode(gmPlay);
-    ClickOnBoard(OptionMiddle(1, 1, 2)); // options hidden: no move
-    EXPECT_EQ(g->game[1][1].nr, 1);
+    enter(Empty5);
+    chooseMode(GameMode::Play);
+    clickOnBoard(optionMiddle(1, 1, 2)); // options hidden: no move
+    EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
 
-    ShowOptions();
-    ClickOnBoard(OptionMiddle(1, 1, 2), Qt::RightButton);
-    EXPECT_FALSE(g->game[1][1].options & NumberBit(2));
-    EXPECT_FALSE(HasInk(Board(),
-                        {OptionPos(1, 1, 2).x + 1, OptionPos(1, 1, 2).y + 1,
-                         OptionPos(1, 1, 2).x + 9, OptionPos(1, 1, 2).y + 12}));
-    ClickOnBoard(OptionMiddle(1, 1, 2)); // refused: no longer an option
-    EXPECT_EQ(g->game[1][1].nr, 1);
-    ClickOnBoard(OptionMiddle(1, 1, 4));
-    EXPECT_EQ(g->game[1][1].nr, NumberBit(4));
-    EXPECT_EQ(g->game[1][1].origin, ogPlayer);
-    EXPECT_EQ(Message(), "A1: added nr.4");
+    showOptions();
+    clickOnBoard(optionMiddle(1, 1, 2), Qt::RightButton);
+    EXPECT_FALSE(g->puzzle.cells[1][1].options & numberBit(2));
+    EXPECT_FALSE(hasInk(boardImage(),
+                        {optionPos(1, 1, 2).x + 1, optionPos(1, 1, 2).y + 1,
+                         optionPos(1, 1, 2).x + 9, optionPos(1, 1, 2).y + 12}));
+    clickOnBoard(optionMiddle(1, 1, 2)); // refused: no longer an option
+    EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
+    clickOnBoard(optionMiddle(1, 1, 4));
+    EXPECT_EQ(g->puzzle.cells[1][1].number, numberBit(4));
+    EXPECT_EQ(g->puzzle.cells[1][1].origin, Origin::Player);
+    EXPECT_EQ(message(), "A1: added nr.4");
 }
 
 TEST_F(MainWindowTest, ClickingACellMovesTheCursor)
 {
-    Enter(Empty5);
-    ClickCell(4, 2);
-    EXPECT_EQ(g->cursorcol, 4);
-    EXPECT_EQ(g->cursorrow, 2);
-    ChooseMode(gmComp);
-    ClickCell(2, 5);
-    EXPECT_EQ(g->cursorcol, 1); // mode comp ignores the board
+    enter(Empty5);
+    clickCell(4, 2);
+    EXPECT_EQ(g->play.cursorCol, 4);
+    EXPECT_EQ(g->play.cursorRow, 2);
+    chooseMode(GameMode::Comp);
+    clickCell(2, 5);
+    EXPECT_EQ(g->play.cursorCol, 1); // mode comp ignores the board
 }
 
 TEST_F(MainWindowTest, SignClicksCycleThroughTheSettersFallback)
@@ -187,25 +187,25 @@ TEST_F(MainWindowTest, SignClicksCycleThroughTheSettersFallback)
 .....
 .....
 )";
-    Enter(fiveBesideThree);
-    const TPoint right = HorSignPos(1, 1);
-    const TPoint below = VerSignPos(2, 1);
+    enter(fiveBesideThree);
+    const Point right = rightSignPos(1, 1);
+    const Point below = belowSignPos(2, 1);
 
-    ClickOnBoard(right, 5, 12); // "<" cannot hold between 5 and 3: ">" it is
-    EXPECT_EQ(g->game[1][1].hsign, sgGreater);
-    EXPECT_EQ(BoardPixel(right, 8, 12), clBlack);
-    EXPECT_EQ(BoardPixel(right), clRed); // the place keeps its marker
-    ClickOnBoard(right, 5, 12);
-    EXPECT_EQ(g->game[1][1].hsign, sgNone);
-    EXPECT_EQ(BoardPixel(right, 5, 12), clWhite);
+    clickOnBoard(right, 5, 12); // "<" cannot hold between 5 and 3: ">" it is
+    EXPECT_EQ(g->puzzle.cells[1][1].rightSign, Sign::Greater);
+    EXPECT_EQ(boardPixel(right, 8, 12), Colours::Black);
+    EXPECT_EQ(boardPixel(right), Colours::Red); // the place keeps its marker
+    clickOnBoard(right, 5, 12);
+    EXPECT_EQ(g->puzzle.cells[1][1].rightSign, Sign::None);
+    EXPECT_EQ(boardPixel(right, 5, 12), Colours::White);
 
-    const TSign cycle[] = {sgLess, sgGreater, sgNone, sgLess};
-    for (TSign expected : cycle) {
-        ClickOnBoard(below, 12, 5);
-        EXPECT_EQ(g->game[2][1].vsign, expected);
+    const Sign cycle[] = {Sign::Less, Sign::Greater, Sign::None, Sign::Less};
+    for (Sign expected : cycle) {
+        clickOnBoard(below, 12, 5);
+        EXPECT_EQ(g->puzzle.cells[2][1].belowSign, expected);
     }
-    EXPECT_EQ(BoardPixel(below, 12, 1), clBlack);
-    EXPECT_EQ(BoardPixel(below, 24, 9), clRed);
+    EXPECT_EQ(boardPixel(below, 12, 1), Colours::Black);
+    EXPECT_EQ(boardPixel(below, 24, 9), Colours::Red);
 }
 
 struct KeyCase
@@ -234,23 +234,23 @@ const KeyCase keyCases[] = {
 
 TEST_F(MainWindowTest, CursorKeysMoveAndWrapByRows)
 {
-    Enter(Empty5);
-    for (TGameMode mode : {gmNew, gmComp}) {
-        if (mode != gmNew)
-            ChooseMode(mode);
+    enter(Empty5);
+    for (GameMode mode : {GameMode::New, GameMode::Comp}) {
+        if (mode != GameMode::New)
+            chooseMode(mode);
         for (const KeyCase& c : keyCases) {
-            MoveCursor(*g, c.fromCol, c.fromRow);
-            Key(c.qtKey);
-            EXPECT_EQ(g->cursorcol, c.toCol) << c.name << " in mode " << int(mode);
-            EXPECT_EQ(g->cursorrow, c.toRow) << c.name << " in mode " << int(mode);
-            EXPECT_EQ(BoardPixel(CellPos(c.toCol, c.toRow), 3, 27), CursorColour) << c.name;
+            moveCursor(*g, c.fromCol, c.fromRow);
+            key(c.qtKey);
+            EXPECT_EQ(g->play.cursorCol, c.toCol) << c.name << " in mode " << int(mode);
+            EXPECT_EQ(g->play.cursorRow, c.toRow) << c.name << " in mode " << int(mode);
+            EXPECT_EQ(boardPixel(cellPos(c.toCol, c.toRow), 3, 27), CursorColour) << c.name;
         }
     }
 }
 
 TEST_F(MainWindowTest, TypedDigitsFillTheCursorCellAndJumpToTheNextEmpty)
 {
-    Enter(R"(4
+    enter(R"(4
 0200
 0000
 0000
@@ -263,42 +263,42 @@ TEST_F(MainWindowTest, TypedDigitsFillTheCursorCellAndJumpToTheNextEmpty)
 ....
 ....
 )");
-    Type('1');
-    EXPECT_EQ(g->game[1][1].nr, NumberBit(1));
-    EXPECT_EQ(g->game[1][1].origin, ogGiven);
-    EXPECT_EQ(g->cursorcol, 3); // over the given 2
-    Type('5');                  // larger than the size: refused, the cursor stays
-    Type('0');
-    EXPECT_EQ(g->game[3][1].nr, 1);
-    EXPECT_EQ(g->cursorcol, 3);
+    type('1');
+    EXPECT_EQ(g->puzzle.cells[1][1].number, numberBit(1));
+    EXPECT_EQ(g->puzzle.cells[1][1].origin, Origin::Given);
+    EXPECT_EQ(g->play.cursorCol, 3); // over the given 2
+    type('5');                       // larger than the size: refused, the cursor stays
+    type('0');
+    EXPECT_EQ(g->puzzle.cells[3][1].number, 1);
+    EXPECT_EQ(g->play.cursorCol, 3);
 
-    ChooseMode(gmPlay);
-    MoveCursor(*g, 3, 1);
-    Type('3');
-    EXPECT_EQ(g->game[3][1].origin, ogPlayer);
-    EXPECT_EQ(g->cursorcol, 4);
-    EXPECT_EQ(g->cursorrow, 1);
+    chooseMode(GameMode::Play);
+    moveCursor(*g, 3, 1);
+    type('3');
+    EXPECT_EQ(g->puzzle.cells[3][1].origin, Origin::Player);
+    EXPECT_EQ(g->play.cursorCol, 4);
+    EXPECT_EQ(g->play.cursorRow, 1);
 }
 
 TEST_F(MainWindowTest, ShownWindowKeepsTheKeyboardAndEveryKeyReachesTheBoard)
 {
-    Enter(Empty5);
+    enter(Empty5);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), form.get()) << "no control takes the keyboard";
     // Tab, the arrows and Space move no focus: they are the board's.
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down})
         QTest::keyClick(QApplication::focusWidget(), key);
-    EXPECT_EQ(g->cursorcol, 3);
-    EXPECT_EQ(g->cursorrow, 2);
+    EXPECT_EQ(g->play.cursorCol, 3);
+    EXPECT_EQ(g->play.cursorRow, 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
-    EXPECT_EQ(g->game[3][2].nr, NumberBit(4));
+    EXPECT_EQ(g->puzzle.cells[3][2].number, numberBit(4));
     EXPECT_EQ(QApplication::focusWidget(), form.get());
 }
 
 TEST_F(MainWindowTest, NextEmptyWrapsRoundAndStaysWhenNoneIsLeft)
 {
-    Enter(R"(4
+    enter(R"(4
 1234
 3412
 2143
@@ -311,63 +311,64 @@ TEST_F(MainWindowTest, NextEmptyWrapsRoundAndStaysWhenNoneIsLeft)
 ....
 ....
 )");
-    g->game[1][1] = {1, ogPlayer, NumberBit(1), 0, 0}; // A1 empty again
-    MoveCursor(*g, 4, 4);
-    CursorToNextEmpty(*g);
-    EXPECT_EQ(g->cursorcol, 1);
-    EXPECT_EQ(g->cursorrow, 1);
+    g->puzzle.cells[1][1] = {NoNumber, Origin::Player, numberBit(1), Sign::None,
+                             Sign::None}; // A1 empty again
+    moveCursor(*g, 4, 4);
+    cursorToNextEmpty(*g);
+    EXPECT_EQ(g->play.cursorCol, 1);
+    EXPECT_EQ(g->play.cursorRow, 1);
 
-    g->game[1][1] = {NumberBit(1), ogGiven, 0, 0, 0};
-    g->game[4][4].options = NumberBit(1);
-    MoveCursor(*g, 4, 4);
-    Type('1'); // the last number: nowhere else to go
-    EXPECT_EQ(g->game[4][4].nr, NumberBit(1));
-    EXPECT_EQ(g->cursorcol, 4);
-    EXPECT_EQ(g->cursorrow, 4);
+    g->puzzle.cells[1][1] = {numberBit(1), Origin::Given, 0, Sign::None, Sign::None};
+    g->puzzle.cells[4][4].options = numberBit(1);
+    moveCursor(*g, 4, 4);
+    type('1'); // the last number: nowhere else to go
+    EXPECT_EQ(g->puzzle.cells[4][4].number, numberBit(1));
+    EXPECT_EQ(g->play.cursorCol, 4);
+    EXPECT_EQ(g->play.cursorRow, 4);
 }
 
 TEST_F(MainWindowTest, DeleteRemovesTheNumberWithoutMovingTheCursor)
 {
-    Enter(Empty5);
-    ShowOptions();
-    Type('4');
-    MoveCursor(*g, 1, 1);
-    Key(Qt::Key_Delete);
-    EXPECT_EQ(g->game[1][1].nr, 1);
-    EXPECT_EQ(g->cursorcol, 1);
-    EXPECT_TRUE(g->game[1][1].options & NumberBit(4));
+    enter(Empty5);
+    showOptions();
+    type('4');
+    moveCursor(*g, 1, 1);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
+    EXPECT_EQ(g->play.cursorCol, 1);
+    EXPECT_TRUE(g->puzzle.cells[1][1].options & numberBit(4));
     // The cell shows its options again.
-    EXPECT_TRUE(HasInk(Board(),
-                       {OptionPos(1, 1, 4).x, OptionPos(1, 1, 4).y, OptionPos(1, 1, 4).x + 12,
-                        OptionPos(1, 1, 4).y + 13}));
-    Key(Qt::Key_Delete); // an empty cell: nothing
-    EXPECT_EQ(g->game[1][1].nr, 1);
-    EXPECT_EQ(g->cursorcol, 1);
+    EXPECT_TRUE(hasInk(boardImage(),
+                       {optionPos(1, 1, 4).x, optionPos(1, 1, 4).y, optionPos(1, 1, 4).x + 12,
+                        optionPos(1, 1, 4).y + 13}));
+    key(Qt::Key_Delete); // an empty cell: nothing
+    EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
+    EXPECT_EQ(g->play.cursorCol, 1);
 }
 
 TEST_F(MainWindowTest, EnterAsksForHintsAndEscapeDropsThem)
 {
-    Enter(HintPuzzle);
-    Key(Qt::Key_Return);
-    EXPECT_EQ(g->hintstate, 0); // mode new: only the cursor is drawn again
+    enter(HintPuzzle);
+    key(Qt::Key_Return);
+    EXPECT_EQ(g->hints.pending, HintRule::None); // mode new: only the cursor is drawn again
 
-    ChooseMode(gmPlay);
-    ShowOptions();
-    Key(Qt::Key_Return);
-    ASSERT_NE(g->hintstate, 0);
-    EXPECT_NE(Message().find("press HINT or ENTER"), std::string::npos);
-    Type('1'); // no digit while a hint is pending
-    EXPECT_EQ(g->game[1][1].nr, 1);
+    chooseMode(GameMode::Play);
+    showOptions();
+    key(Qt::Key_Return);
+    ASSERT_NE(g->hints.pending, HintRule::None);
+    EXPECT_NE(message().find("press HINT or ENTER"), std::string::npos);
+    type('1'); // no digit while a hint is pending
+    EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
 
-    Key(Qt::Key_Escape);
-    EXPECT_EQ(g->hintstate, 0);
-    EXPECT_EQ(Message(), "");
-    EXPECT_EQ(BoardPixel(OptionPos(1, 1, 4), 0, 6), clWhite); // the marks are gone
+    key(Qt::Key_Escape);
+    EXPECT_EQ(g->hints.pending, HintRule::None);
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(boardPixel(optionPos(1, 1, 4), 0, 6), Colours::White); // the marks are gone
 
-    Key(Qt::Key_Return);
-    Key(Qt::Key_Return);
-    EXPECT_EQ(Message(), "options deleted");
-    EXPECT_FALSE(g->game[1][1].options & NumberBit(4));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(message(), "options deleted");
+    EXPECT_FALSE(g->puzzle.cells[1][1].options & numberBit(4));
 }
 
 } // namespace

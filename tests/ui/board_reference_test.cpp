@@ -10,9 +10,9 @@
 namespace {
 
 // The first puzzle of each size in the university set.
-const TextPuzzle& RealPuzzle(int n)
+const TextPuzzle& realPuzzle(int n)
 {
-    static const std::vector<TextPuzzle> puzzles = LoadPuzzles("usp.txt");
+    static const std::vector<TextPuzzle> puzzles = loadPuzzles("usp.txt");
     for (const TextPuzzle& puzzle : puzzles)
         if (puzzle.size == n)
             return puzzle;
@@ -30,49 +30,51 @@ class BoardReferenceTest : public MainWindowTest, public ::testing::WithParamInt
 protected:
     void TearDown() override
     {
-        Canvas::SetReferenceDrawing(false);
+        Canvas::setReferenceDrawing(false);
         MainWindowTest::TearDown();
     }
 
     // A fresh window taken through the mode from program start on, with one way of drawing.
-    Pictures Played(TGameMode mode, bool reference)
+    Pictures played(GameMode mode, bool reference)
     {
-        Canvas::SetReferenceDrawing(reference);
+        Canvas::setReferenceDrawing(reference);
         const int n = GetParam();
-        Start({});
-        ChooseSize(n);
-        EnterPuzzle(*g, mode == gmComp ? Puzzle(EmptyPuzzleText(n)) : RealPuzzle(n));
-        form->InvalidateWindow();
-        form->Update();
-        Key(Qt::Key_Right);
-        Key(Qt::Key_Down);
-        if (mode == gmPlay) {
-            ChooseMode(gmPlay);
-            ShowOptions();
+        start({});
+        chooseSize(n);
+        enterPuzzle(*g,
+                    mode == GameMode::Comp ? puzzleFromText(emptyPuzzleText(n)) : realPuzzle(n));
+        form->invalidate();
+        form->follow();
+        form->repaintNow();
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        if (mode == GameMode::Play) {
+            chooseMode(GameMode::Play);
+            showOptions();
             int col = 1;
-            while (col < n && g->game[col][n].nr > 1)
+            while (col < n && g->puzzle.cells[col][n].holdsNumber())
                 ++col;
-            MoveOnBoard(OptionMiddle(col, n, 1)); // the red frame of the option under the mouse
-            ClickButton(form->optionBtn, 2);      // hint
-            EXPECT_NE(g->hintstate, 0) << "a finding is shown";
-        } else if (mode == gmComp) {
-            ChooseMode(gmComp);
-            ClickButton(form->goSolveBtn, 0);
-            EXPECT_EQ(g->solvestate, 1) << "a solution is shown";
+            moveOnBoard(optionMiddle(col, n, 1)); // the red frame of the option under the mouse
+            clickButton(form->optionButtons, 2);  // hint
+            EXPECT_NE(g->hints.pending, HintRule::None) << "a finding is shown";
+        } else if (mode == GameMode::Comp) {
+            chooseMode(GameMode::Comp);
+            clickButton(form->goButton, 0);
+            EXPECT_EQ(g->solver.status, SolveStatus::SolutionShown) << "a solution is shown";
         }
-        Pictures pictures {Board().copy(), Window().copy()};
-        Canvas::SetReferenceDrawing(false);
+        Pictures pictures {boardImage().copy(), windowImage().copy()};
+        Canvas::setReferenceDrawing(false);
         return pictures;
     }
 };
 
 TEST_P(BoardReferenceTest, EveryModeIsTheSamePixelForPixel)
 {
-    for (TGameMode mode : {gmNew, gmPlay, gmComp}) {
-        const Pictures reference = Played(mode, true);
-        const Pictures drawn = Played(mode, false);
-        EXPECT_EQ(Difference(drawn.board, reference.board), "") << "board, mode " << int(mode);
-        EXPECT_EQ(Difference(drawn.window, reference.window), "") << "window, mode " << int(mode);
+    for (GameMode mode : {GameMode::New, GameMode::Play, GameMode::Comp}) {
+        const Pictures reference = played(mode, true);
+        const Pictures drawn = played(mode, false);
+        EXPECT_EQ(difference(drawn.board, reference.board), "") << "board, mode " << int(mode);
+        EXPECT_EQ(difference(drawn.window, reference.window), "") << "window, mode " << int(mode);
     }
 }
 

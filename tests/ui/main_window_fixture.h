@@ -26,138 +26,139 @@
 class MainWindowTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TForm1> form;
-    TGame* g = nullptr;              // the window's game
+    std::unique_ptr<MainWindow> form;
+    Game* g = nullptr;               // the window's game
     std::vector<std::string> opened; // addresses given to the shell
 
-    void SetUp() override { Start({}); }
+    void SetUp() override { start({}); }
 
     void TearDown() override
     {
         form.reset();
-        SetDialogTestAnswer({});
-        SetShellOpenTestHook({});
+        setDialogTestAnswer({});
+        setShellOpenTestHook({});
     }
 
     // A new program start with this command line (without the program's name).
-    void Start(const std::vector<std::string>& arguments)
+    void start(const std::vector<std::string>& arguments)
     {
         form.reset();
         g = nullptr;
-        SetShellOpenTestHook([this](const std::string& url) { opened.push_back(url); });
-        form = std::make_unique<TForm1>(arguments);
-        g = &form->model;
-        form->Update();
+        setShellOpenTestHook([this](const std::string& url) { opened.push_back(url); });
+        form = std::make_unique<MainWindow>(arguments);
+        g = &form->game;
+        form->repaintNow();
     }
 
     // --- reading back
 
-    const QImage& Board()
+    const QImage& boardImage()
     {
-        form->gamebox->Update();
-        return form->gamebox->Surface();
+        form->boardBox->repaintNow();
+        return form->boardBox->surface();
     }
-    TColor BoardPixel(int x, int y) { return FromQColor(QColor(Board().pixel(x, y))); }
-    TColor BoardPixel(TPoint p, int dx = 0, int dy = 0) { return BoardPixel(p.x + dx, p.y + dy); }
+    Colour boardPixel(int x, int y) { return fromQColor(QColor(boardImage().pixel(x, y))); }
+    Colour boardPixel(Point p, int dx = 0, int dy = 0) { return boardPixel(p.x + dx, p.y + dy); }
 
-    const QImage& Window()
+    const QImage& windowImage()
     {
-        form->Update();
-        return form->Surface();
+        form->repaintNow();
+        return form->surface();
     }
-    TColor WindowPixel(int x, int y) { return FromQColor(QColor(Window().pixel(x, y))); }
+    Colour windowPixel(int x, int y) { return fromQColor(QColor(windowImage().pixel(x, y))); }
 
     // --- the board
 
-    void MoveOnBoard(int x, int y)
+    void moveOnBoard(int x, int y)
     {
-        SendMouse(form->gamebox, QEvent::MouseMove, x, y, Qt::NoButton);
+        sendMouse(form->boardBox, QEvent::MouseMove, x, y, Qt::NoButton);
     }
-    void MoveOnBoard(TPoint p, int dx = 0, int dy = 0) { MoveOnBoard(p.x + dx, p.y + dy); }
-    void ClickOnBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    void moveOnBoard(Point p, int dx = 0, int dy = 0) { moveOnBoard(p.x + dx, p.y + dy); }
+    void clickOnBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
-        MoveOnBoard(x, y);
-        SendMouse(form->gamebox, QEvent::MouseButtonPress, x, y, button);
-        SendMouse(form->gamebox, QEvent::MouseButtonRelease, x, y, button);
+        moveOnBoard(x, y);
+        sendMouse(form->boardBox, QEvent::MouseButtonPress, x, y, button);
+        sendMouse(form->boardBox, QEvent::MouseButtonRelease, x, y, button);
     }
-    void ClickOnBoard(TPoint p, int dx, int dy, Qt::MouseButton button = Qt::LeftButton)
+    void clickOnBoard(Point p, int dx, int dy, Qt::MouseButton button = Qt::LeftButton)
     {
-        ClickOnBoard(p.x + dx, p.y + dy, button);
+        clickOnBoard(p.x + dx, p.y + dy, button);
     }
-    void ClickOnBoard(TPoint p, Qt::MouseButton button = Qt::LeftButton)
+    void clickOnBoard(Point p, Qt::MouseButton button = Qt::LeftButton)
     {
-        ClickOnBoard(p.x, p.y, button);
+        clickOnBoard(p.x, p.y, button);
     }
     // The middle of option n's box in a cell.
-    static TPoint OptionMiddle(int col, int row, int n)
+    static Point optionMiddle(int col, int row, int n)
     {
-        const TPoint p = OptionPos(col, row, n);
+        const Point p = optionPos(col, row, n);
         return {p.x + 5, p.y + 6};
     }
-    void ClickCell(int col, int row) { ClickOnBoard(CellPos(col, row), 27, 3); }
+    void clickCell(int col, int row) { clickOnBoard(cellPos(col, row), 27, 3); }
 
     // --- buttons
 
     // Moves onto the button first, as a hand would: a press acts on the button under the mouse.
-    void PressButton(TKorArrayBtn* array, int BtnNr)
+    void pressButton(ButtonArray* array, int index)
     {
-        const TRect r = array->BtnRect(std::uint8_t(BtnNr));
+        const Rect r = array->buttonRect(std::uint8_t(index));
         const int x = (r.left + r.right) / 2;
         const int y = (r.top + r.bottom) / 2;
-        SendMouse(array, QEvent::MouseMove, x, y, Qt::NoButton);
-        SendMouse(array, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+        sendMouse(array, QEvent::MouseMove, x, y, Qt::NoButton);
+        sendMouse(array, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
     }
-    void ReleaseButton(TKorArrayBtn* array, int BtnNr)
+    void releaseButton(ButtonArray* array, int index)
     {
-        const TRect r = array->BtnRect(std::uint8_t(BtnNr));
-        SendMouse(array, QEvent::MouseButtonRelease, (r.left + r.right) / 2, (r.top + r.bottom) / 2,
+        const Rect r = array->buttonRect(std::uint8_t(index));
+        sendMouse(array, QEvent::MouseButtonRelease, (r.left + r.right) / 2, (r.top + r.bottom) / 2,
                   Qt::LeftButton);
     }
-    void ClickButton(TKorArrayBtn* array, int BtnNr)
+    void clickButton(ButtonArray* array, int index)
     {
-        PressButton(array, BtnNr);
-        ReleaseButton(array, BtnNr);
+        pressButton(array, index);
+        releaseButton(array, index);
     }
-    void ChooseMode(TGameMode mode) { ClickButton(form->modeBtn, mode); }
-    void ChooseSize(int n) { ClickButton(form->sizeBtn, n - 4); }
-    void ShowOptions() { ClickButton(form->optionBtn, 0); }
+    void chooseMode(GameMode mode) { clickButton(form->modeButtons, static_cast<int>(mode)); }
+    void chooseSize(int n) { clickButton(form->sizeButtons, n - 4); }
+    void showOptions() { clickButton(form->optionButtons, 0); }
 
     // --- keys
 
-    void Key(int qtKey, const QString& text = {})
+    void key(int qtKey, const QString& text = {})
     {
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
         QApplication::sendEvent(form.get(), &press);
         QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
         QApplication::sendEvent(form.get(), &release);
     }
-    void Type(char digit) { Key(Qt::Key_0 + (digit - '0'), QString(QChar(digit))); }
+    void type(char digit) { key(Qt::Key_0 + (digit - '0'), QString(QChar(digit))); }
 
     // --- puzzles
 
     // The puzzle as freshly entered in mode new, the board repainted.
-    void Enter(const std::string& text)
+    void enter(const std::string& text)
     {
-        EnterPuzzle(*g, Puzzle(text));
-        form->InvalidateWindow();
-        form->Update();
+        enterPuzzle(*g, puzzleFromText(text));
+        form->invalidate();
+        form->follow();
+        form->repaintNow();
     }
 
-    std::string Message() const { return form->Message(); }
+    std::string message() const { return form->message(); }
 
     // The numbers of the grid in reading order, 0 for an empty cell.
-    std::string Numbers() const
+    std::string numbers() const
     {
         std::string text;
-        for (int r = 1; r <= g->gamesize; ++r)
-            for (int c = 1; c <= g->gamesize; ++c)
-                text += char('0' + MaskNumber(g->game[c][r].nr));
+        for (int r = 1; r <= g->puzzle.size; ++r)
+            for (int c = 1; c <= g->puzzle.size; ++c)
+                text += char('0' + highestNumber(g->puzzle.cells[c][r].number));
         return text;
     }
-    std::string Caption() const { return form->Caption(); }
+    std::string caption() const { return form->caption(); }
 
 private:
-    static void SendMouse(QWidget* target, QEvent::Type type, int x, int y, Qt::MouseButton button)
+    static void sendMouse(QWidget* target, QEvent::Type type, int x, int y, Qt::MouseButton button)
     {
         const QPointF local(x + 0.5, y + 0.5);
         const Qt::MouseButtons held =
@@ -167,52 +168,52 @@ private:
     }
 };
 
-inline bool IsDown(TKorArrayBtn* array, int BtnNr)
+inline bool isDown(ButtonArray* array, int index)
 {
-    return array->GetBtnState(std::uint8_t(BtnNr)) == stDown;
+    return array->buttonState(std::uint8_t(index)) == ButtonState::Down;
 }
 
 // Darkness of a pixel: 0 for white, 765 for black.
-inline int Ink(QRgb pixel) { return 765 - qRed(pixel) - qGreen(pixel) - qBlue(pixel); }
+inline int ink(QRgb pixel) { return 765 - qRed(pixel) - qGreen(pixel) - qBlue(pixel); }
 
 // The darkest pixel of a region of an image, as a colour.
-inline TColor DarkestIn(const QImage& image, const TRect& r)
+inline Colour darkestIn(const QImage& image, const Rect& r)
 {
     QRgb best = qRgb(255, 255, 255);
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            if (Ink(image.pixel(x, y)) > Ink(best))
+            if (ink(image.pixel(x, y)) > ink(best))
                 best = image.pixel(x, y);
-    return FromQColor(QColor(best));
+    return fromQColor(QColor(best));
 }
 
 // Whether a region holds any pixel other than `paper`.
-inline bool HasInk(const QImage& image, const TRect& r, TColor paper = clWhite)
+inline bool hasInk(const QImage& image, const Rect& r, Colour paper = Colours::White)
 {
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            if (FromQColor(QColor(image.pixel(x, y))) != paper)
+            if (fromQColor(QColor(image.pixel(x, y))) != paper)
                 return true;
     return false;
 }
 
 // How many pixels of a region have exactly this colour.
-inline int CountOf(const QImage& image, const TRect& r, TColor colour)
+inline int countOf(const QImage& image, const Rect& r, Colour colour)
 {
     int count = 0;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            count += FromQColor(QColor(image.pixel(x, y))) == colour;
+            count += fromQColor(QColor(image.pixel(x, y))) == colour;
     return count;
 }
 
 // The bounding box of every pixel of a region other than `paper`; right and bottom exclusive.
-inline TRect InkBoxIn(const QImage& image, const TRect& r, TColor paper = clWhite)
+inline Rect inkBoxIn(const QImage& image, const Rect& r, Colour paper = Colours::White)
 {
-    TRect box {r.right, r.bottom, r.left, r.top};
+    Rect box {r.right, r.bottom, r.left, r.top};
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            if (FromQColor(QColor(image.pixel(x, y))) != paper) {
+            if (fromQColor(QColor(image.pixel(x, y))) != paper) {
                 box.left = std::min(box.left, x);
                 box.top = std::min(box.top, y);
                 box.right = std::max(box.right, x + 1);

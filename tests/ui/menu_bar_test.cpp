@@ -8,12 +8,14 @@
 #include "io/game_id.h"
 #include "model/numbers.h"
 #include "platform/dialogs.h"
+#include "ui/debug_window.h"
 #include "ui/new_puzzle_dialog.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -25,45 +27,45 @@ protected:
     QTemporaryDir folder;
     std::vector<FileDialogRequest> asked;
 
-    std::string PathOf(const std::string& name) const
+    std::string pathOf(const std::string& name) const
     {
         return folder.filePath(QString::fromStdString(name)).toStdString();
     }
 
     // Chooses `item`, the dialogs answered with `answer` (nothing: cancelled).
-    void Choose(const std::string& item, std::optional<std::string> answer = std::nullopt)
+    void choose(const std::string& item, std::optional<std::string> answer = std::nullopt)
     {
-        SetDialogTestAnswer([this, answer](const FileDialogRequest& request) {
+        setDialogTestAnswer([this, answer](const FileDialogRequest& request) {
             asked.push_back(request);
             return answer;
         });
-        QAction* action = form->MenuItem(item);
+        QAction* action = form->menuItem(item);
         ASSERT_NE(action, nullptr) << item;
         ASSERT_TRUE(action->isEnabled()) << item;
         action->trigger();
     }
 
     // The written "load" button, its dialog answered with `path`.
-    void Load(const std::string& path)
+    void load(const std::string& path)
     {
-        SetDialogTestAnswer([this, path](const FileDialogRequest& request) {
+        setDialogTestAnswer([this, path](const FileDialogRequest& request) {
             asked.push_back(request);
             return std::optional<std::string>(path);
         });
-        ClickButton(form->menuBtn, 0);
+        clickButton(form->menuButtons, 0);
     }
 
-    bool Enabled(const std::string& item) const { return form->MenuItem(item)->isEnabled(); }
+    bool enabled(const std::string& item) const { return form->menuItem(item)->isEnabled(); }
 
-    void Write(const std::string& name, const std::string& text)
+    void write(const std::string& name, const std::string& text)
     {
-        QFile file(QString::fromStdString(PathOf(name)));
+        QFile file(QString::fromStdString(pathOf(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), qint64(text.size()));
     }
-    std::string Read(const std::string& name)
+    std::string read(const std::string& name)
     {
-        QFile file(QString::fromStdString(PathOf(name)));
+        QFile file(QString::fromStdString(pathOf(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
     }
 };
@@ -94,9 +96,10 @@ TEST_F(MenuBarTest, MenusItemsAndShortcutsAsTheDesktopHasThem)
             {"How to play", {"F1"}},
             {"Keys", {}},
             {"About", {}},
+            {"Debug log", {}},
     };
     for (const auto& item : items) {
-        QAction* action = form->MenuItem(item.item);
+        QAction* action = form->menuItem(item.item);
         ASSERT_NE(action, nullptr) << item.item;
         QStringList keys;
         for (const QKeySequence& key : action->shortcuts())
@@ -108,216 +111,227 @@ TEST_F(MenuBarTest, MenusItemsAndShortcutsAsTheDesktopHasThem)
     }
 }
 
+TEST_F(MenuBarTest, DebugLogShowsTheHiddenDebugWindowWithTheTrace)
+{
+    DebugWindow debug;
+    ASSERT_FALSE(debug.isVisible());
+    clickButton(form->clearButton, 0); // a clear in mode new traces
+    form->menuItem("Debug log")->trigger();
+    EXPECT_TRUE(debug.isVisible());
+    EXPECT_TRUE(debug.log->toPlainText().endsWith("cleargame, gamesize= 5"))
+            << debug.log->toPlainText().toStdString();
+}
+
 TEST_F(MenuBarTest, ItemsFollowTheModesAsTheWrittenButtonsDo)
 {
     const struct
     {
-        TGameMode mode;
+        GameMode mode;
         bool open, save, print, paste;
     } modes[] = {
-            {gmNew, true, false, false, true},
-            {gmPlay, true, true, true, true},
-            {gmComp, false, false, false, false},
+            {GameMode::New, true, false, false, true},
+            {GameMode::Play, true, true, true, true},
+            {GameMode::Comp, false, false, false, false},
     };
     for (const auto& m : modes) {
-        ChooseMode(m.mode);
+        chooseMode(m.mode);
         SCOPED_TRACE(int(m.mode));
-        EXPECT_EQ(Enabled("Open..."), m.open);
-        EXPECT_EQ(Enabled("New puzzle..."), m.open);
-        EXPECT_EQ(Enabled("Import text..."), m.open);
-        EXPECT_EQ(Enabled("Save"), m.save);
-        EXPECT_EQ(Enabled("Save As..."), m.save);
-        EXPECT_EQ(Enabled("Print..."), m.print);
-        EXPECT_EQ(Enabled("Export PDF..."), m.print);
-        EXPECT_EQ(Enabled("Paste puzzle"), m.paste);
-        EXPECT_TRUE(Enabled("Copy puzzle"));
-        EXPECT_TRUE(Enabled("Quit"));
+        EXPECT_EQ(enabled("Open..."), m.open);
+        EXPECT_EQ(enabled("New puzzle..."), m.open);
+        EXPECT_EQ(enabled("Import text..."), m.open);
+        EXPECT_EQ(enabled("Save"), m.save);
+        EXPECT_EQ(enabled("Save As..."), m.save);
+        EXPECT_EQ(enabled("Print..."), m.print);
+        EXPECT_EQ(enabled("Export PDF..."), m.print);
+        EXPECT_EQ(enabled("Paste puzzle"), m.paste);
+        EXPECT_TRUE(enabled("Copy puzzle"));
+        EXPECT_TRUE(enabled("Quit"));
     }
     // The written buttons keep their own ways.
-    ClickButton(form->menuBtn, 1);
-    EXPECT_EQ(Message(), "select PLAY mode");
+    clickButton(form->menuButtons, 1);
+    EXPECT_EQ(message(), "select PLAY mode");
 }
 
 TEST_F(MenuBarTest, ShortcutsReachTheMenuPastTheKeyPreview)
 {
-    Enter(EmptyPuzzleText(5));
-    ChooseMode(gmPlay);
+    enter(emptyPuzzleText(5));
+    chooseMode(GameMode::Play);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_3);
-    ASSERT_EQ(Numbers().substr(0, 1), "3");
+    ASSERT_EQ(numbers().substr(0, 1), "3");
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Numbers().substr(0, 1), "0") << "Ctrl+Z undid the number";
+    EXPECT_EQ(numbers().substr(0, 1), "0") << "Ctrl+Z undid the number";
     QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Numbers().substr(0, 1), "3") << "Ctrl+Y did it again";
-    EXPECT_EQ(Message(), "redone: A1: added nr.3");
+    EXPECT_EQ(numbers().substr(0, 1), "3") << "Ctrl+Y did it again";
+    EXPECT_EQ(message(), "redone: A1: added nr.3");
     QTest::keyClick(form.get(), Qt::Key_Z);
-    EXPECT_EQ(Numbers().substr(0, 1), "3") << "a plain Z is the board's";
+    EXPECT_EQ(numbers().substr(0, 1), "3") << "a plain Z is the board's";
 }
 
 TEST_F(MenuBarTest, UndoAndRedoEveryChangeOfTheGridInModePlay)
 {
-    Enter(HintPuzzle);
-    ChooseMode(gmPlay);
-    ShowOptions();
-    const TPuzzle start = *g;
-    ClickButton(form->backtrackBtn, 0); // save a backup: no change of the grid
+    enter(HintPuzzle);
+    chooseMode(GameMode::Play);
+    showOptions();
+    const Puzzle start = g->puzzle;
+    clickButton(form->backupButtons, 0); // save a backup: no change of the grid
 
-    Type('3');
-    ClickOnBoard(OptionMiddle(2, 1, 4), Qt::RightButton); // delete option 4 of A2
-    Key(Qt::Key_Return);                                  // a hint shown
-    Key(Qt::Key_Return);                                  // and applied
-    ClickButton(form->backtrackBtn, 1);                   // reload: the number goes again
-    const TPuzzle end = *g;
-    EXPECT_TRUE(SameGrid(start, end)) << "the reload went back to the backup";
+    type('3');
+    clickOnBoard(optionMiddle(2, 1, 4), Qt::RightButton); // delete option 4 of A2
+    key(Qt::Key_Return);                                  // a hint shown
+    key(Qt::Key_Return);                                  // and applied
+    clickButton(form->backupButtons, 1);                  // reload: the number goes again
+    const Puzzle end = g->puzzle;
+    EXPECT_TRUE(sameGrid(start, end)) << "the reload went back to the backup";
 
     const char* undone[] = {"reload", "hint", "A2: deleted option 4", "A1: added nr.3"};
     for (const char* what : undone) {
-        ASSERT_TRUE(Enabled("Undo")) << what;
-        form->MenuItem("Undo")->trigger();
-        EXPECT_EQ(Message(), std::string("undone: ") + what);
+        ASSERT_TRUE(enabled("Undo")) << what;
+        form->menuItem("Undo")->trigger();
+        EXPECT_EQ(message(), std::string("undone: ") + what);
     }
-    EXPECT_FALSE(Enabled("Undo"));
-    EXPECT_TRUE(SameGrid(*g, start));
+    EXPECT_FALSE(enabled("Undo"));
+    EXPECT_TRUE(sameGrid(g->puzzle, start));
     for (int i = 0; i < 4; ++i)
-        form->MenuItem("Redo")->trigger();
-    EXPECT_TRUE(SameGrid(*g, end));
-    EXPECT_EQ(Message(), "redone: reload");
-    EXPECT_FALSE(Enabled("Redo"));
-    EXPECT_EQ(g->backuplevel, 1) << "the backup stack is left as it is";
+        form->menuItem("Redo")->trigger();
+    EXPECT_TRUE(sameGrid(g->puzzle, end));
+    EXPECT_EQ(message(), "redone: reload");
+    EXPECT_FALSE(enabled("Redo"));
+    EXPECT_EQ(g->backups.level, 1) << "the backup stack is left as it is";
 
-    form->MenuItem("Undo")->trigger();
-    ClickOnBoard(OptionMiddle(3, 1, 1), Qt::RightButton); // a new change: no redo past it
-    EXPECT_FALSE(Enabled("Redo"));
+    form->menuItem("Undo")->trigger();
+    clickOnBoard(optionMiddle(3, 1, 1), Qt::RightButton); // a new change: no redo past it
+    EXPECT_FALSE(enabled("Redo"));
 }
 
 TEST_F(MenuBarTest, UndoInModeNewTakesBackGivensSignsAndClear)
 {
-    ShowOptions();
-    ClickOnBoard(OptionMiddle(1, 1, 2));
-    ClickOnBoard(HorSignPos(1, 1), 5, 12);
-    ASSERT_EQ(g->game[1][1].hsign, sgLess);
-    ClickButton(form->clearBtn, 0);
-    ASSERT_EQ(Numbers(), std::string(25, '0'));
-    form->MenuItem("Undo")->trigger();
-    EXPECT_EQ(Message(), "undone: clear");
-    EXPECT_EQ(g->game[1][1].hsign, sgLess);
-    EXPECT_EQ(MaskNumber(g->game[1][1].nr), 2);
-    form->MenuItem("Undo")->trigger();
-    EXPECT_EQ(Message(), "undone: sign right of A1: <");
-    EXPECT_EQ(g->game[1][1].hsign, sgNone);
-    form->MenuItem("Undo")->trigger();
-    EXPECT_EQ(Message(), "undone: A1: added nr.2");
-    EXPECT_EQ(g->game[1][1].nr, 1);
+    showOptions();
+    clickOnBoard(optionMiddle(1, 1, 2));
+    clickOnBoard(rightSignPos(1, 1), 5, 12);
+    ASSERT_EQ(g->puzzle.cells[1][1].rightSign, Sign::Less);
+    clickButton(form->clearButton, 0);
+    ASSERT_EQ(numbers(), std::string(25, '0'));
+    form->menuItem("Undo")->trigger();
+    EXPECT_EQ(message(), "undone: clear");
+    EXPECT_EQ(g->puzzle.cells[1][1].rightSign, Sign::Less);
+    EXPECT_EQ(highestNumber(g->puzzle.cells[1][1].number), 2);
+    form->menuItem("Undo")->trigger();
+    EXPECT_EQ(message(), "undone: sign right of A1: <");
+    EXPECT_EQ(g->puzzle.cells[1][1].rightSign, Sign::None);
+    form->menuItem("Undo")->trigger();
+    EXPECT_EQ(message(), "undone: A1: added nr.2");
+    EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
 }
 
 TEST_F(MenuBarTest, UndoNeverReachesBackPastANewPuzzle)
 {
-    ShowOptions();
-    Type('1');
-    ASSERT_TRUE(Enabled("Undo"));
-    ChooseSize(6);
-    EXPECT_FALSE(Enabled("Undo")) << "another size is a new puzzle";
+    showOptions();
+    type('1');
+    ASSERT_TRUE(enabled("Undo"));
+    chooseSize(6);
+    EXPECT_FALSE(enabled("Undo")) << "another size is a new puzzle";
 
-    Type('1');
-    ASSERT_TRUE(Enabled("Undo"));
-    Write("in.txt", SmallFour);
-    Choose("Import text...", PathOf("in.txt"));
-    EXPECT_FALSE(Enabled("Undo")) << "nor past an import";
-    EXPECT_EQ(Message(), "imported: in");
-    EXPECT_EQ(Caption(), "Kelvaro: in");
-    EXPECT_EQ(g->gamemode, gmPlay);
-    EXPECT_EQ(Numbers(), "1000000000300000");
+    type('1');
+    ASSERT_TRUE(enabled("Undo"));
+    write("in.txt", SmallFour);
+    choose("Import text...", pathOf("in.txt"));
+    EXPECT_FALSE(enabled("Undo")) << "nor past an import";
+    EXPECT_EQ(message(), "imported: in");
+    EXPECT_EQ(caption(), "Kelvaro: in");
+    EXPECT_EQ(g->play.mode, GameMode::Play);
+    EXPECT_EQ(numbers(), "1000000000300000");
 
-    ChooseMode(gmComp);
-    EXPECT_FALSE(Enabled("Undo")) << "mode comp keeps its own way back";
+    chooseMode(GameMode::Comp);
+    EXPECT_FALSE(enabled("Undo")) << "mode comp keeps its own way back";
 }
 
 TEST_F(MenuBarTest, TextsThroughFilesAndTheClipboard)
 {
-    Write("bad.txt", "4\n1000\n12x0\n");
-    const std::string before = Numbers();
-    Choose("Import text...", PathOf("bad.txt"));
-    EXPECT_EQ(Message(), "line 3: expected 4 digits 0..4, found \"12x0\"");
-    EXPECT_EQ(Numbers(), before) << "bad text changes nothing";
+    write("bad.txt", "4\n1000\n12x0\n");
+    const std::string before = numbers();
+    choose("Import text...", pathOf("bad.txt"));
+    EXPECT_EQ(message(), "line 3: expected 4 digits 0..4, found \"12x0\"");
+    EXPECT_EQ(numbers(), before) << "bad text changes nothing";
 
     QGuiApplication::clipboard()->setText(SmallFourID);
-    Choose("Paste puzzle");
-    EXPECT_EQ(Message(), "pasted a puzzle");
-    EXPECT_EQ(Caption(), "Kelvaro: pasted");
-    EXPECT_EQ(Numbers(), "1000000000300000");
+    choose("Paste puzzle");
+    EXPECT_EQ(message(), "pasted a puzzle");
+    EXPECT_EQ(caption(), "Kelvaro: pasted");
+    EXPECT_EQ(numbers(), "1000000000300000");
 
     QGuiApplication::clipboard()->clear();
-    Choose("Copy puzzle");
+    choose("Copy puzzle");
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), SmallFourID);
 
-    Choose("Export text...", PathOf("out.txt"));
+    choose("Export text...", pathOf("out.txt"));
     EXPECT_EQ(asked.back().kind, FileDialogRequest::Save);
-    EXPECT_EQ(Message(), "exported: out.txt");
-    EXPECT_EQ(Read("out.txt"), SmallFour);
-    Choose("Export text...", PathOf("out.id"));
-    EXPECT_EQ(Read("out.id"), std::string(SmallFourID) + "\n");
+    EXPECT_EQ(message(), "exported: out.txt");
+    EXPECT_EQ(read("out.txt"), SmallFour);
+    choose("Export text...", pathOf("out.id"));
+    EXPECT_EQ(read("out.id"), std::string(SmallFourID) + "\n");
 
     QGuiApplication::clipboard()->setText("4:0,0,0");
-    Choose("Paste puzzle");
-    EXPECT_EQ(Message().rfind("paste: ", 0), 0u) << Message();
-    EXPECT_EQ(Numbers(), "1000000000300000");
+    choose("Paste puzzle");
+    EXPECT_EQ(message().rfind("paste: ", 0), 0u) << message();
+    EXPECT_EQ(numbers(), "1000000000300000");
 }
 
 TEST_F(MenuBarTest, LoadTakesTheTextsAndSaveKnowsWhereTheFileIs)
 {
-    Write("signed.txt", SmallFour);
-    Load(PathOf("signed.txt"));
-    EXPECT_EQ(Message(), "loaded: signe") << "the written name: five characters off";
-    EXPECT_EQ(Numbers(), "1000000000300000");
-    Write("bad.txt", "5\n00000\n");
-    Load(PathOf("bad.txt"));
-    EXPECT_EQ(Message(), "line 3: expected 5 digits 0..5, found the end of the text");
+    write("signed.txt", SmallFour);
+    load(pathOf("signed.txt"));
+    EXPECT_EQ(message(), "loaded: signe") << "the written name: five characters off";
+    EXPECT_EQ(numbers(), "1000000000300000");
+    write("bad.txt", "5\n00000\n");
+    load(pathOf("bad.txt"));
+    EXPECT_EQ(message(), "line 3: expected 5 digits 0..5, found the end of the text");
 
-    Choose("Save", PathOf("first.futo")); // nowhere known yet: asks
+    choose("Save", pathOf("first.futo")); // nowhere known yet: asks
     EXPECT_EQ(asked.back().kind, FileDialogRequest::Save);
-    EXPECT_EQ(Message(), "saved: first");
+    EXPECT_EQ(message(), "saved: first");
     const std::size_t questions = asked.size();
-    Type('2');
-    Choose("Save");
+    type('2');
+    choose("Save");
     EXPECT_EQ(asked.size(), questions) << "saved where it was, without asking";
-    EXPECT_EQ(Message(), "saved: first");
-    EXPECT_EQ(Read("first.futo").size(), 332u);
+    EXPECT_EQ(message(), "saved: first");
+    EXPECT_EQ(read("first.futo").size(), 332u);
 }
 
 TEST_F(MenuBarTest, ExportPdfNamesTheFileItWrote)
 {
-    SetNewPuzzleTestAnswer([] { return TNewPuzzleChoice {5, TLevel::Easy, 3}; });
-    Choose("New puzzle...");
-    SetNewPuzzleTestAnswer({});
-    Choose("Export PDF...", PathOf("five.pdf"));
+    setNewPuzzleTestAnswer([] { return NewPuzzleChoice {5, Level::Easy, 3}; });
+    choose("New puzzle...");
+    setNewPuzzleTestAnswer({});
+    choose("Export PDF...", pathOf("five.pdf"));
     EXPECT_EQ(asked.back().kind, FileDialogRequest::Save);
     EXPECT_EQ(asked.back().fileName.rfind("5x5 easy #3.pdf"), asked.back().fileName.size() - 15)
             << "the puzzle's name is offered: " << asked.back().fileName;
-    EXPECT_EQ(Message(), "exported: five.pdf");
-    EXPECT_EQ(Read("five.pdf").substr(0, 5), "%PDF-");
-    Choose("Export PDF...");
-    EXPECT_EQ(Message(), "PDF not exported");
+    EXPECT_EQ(message(), "exported: five.pdf");
+    EXPECT_EQ(read("five.pdf").substr(0, 5), "%PDF-");
+    choose("Export PDF...");
+    EXPECT_EQ(message(), "PDF not exported");
 }
 
 TEST_F(MenuBarTest, ANewPuzzleOfTheSizeAndLevelAskedFor)
 {
-    ShowOptions();
-    Type('1');
-    SetNewPuzzleTestAnswer([] { return std::nullopt; });
-    Choose("New puzzle...");
-    EXPECT_EQ(Message(), "not executed");
+    showOptions();
+    type('1');
+    setNewPuzzleTestAnswer([] { return std::nullopt; });
+    choose("New puzzle...");
+    EXPECT_EQ(message(), "not executed");
 
-    SetNewPuzzleTestAnswer([] { return TNewPuzzleChoice {6, TLevel::Tricky, 7}; });
-    Choose("New puzzle...");
-    SetNewPuzzleTestAnswer({});
-    EXPECT_EQ(Caption(), "Kelvaro: 6x6 tricky #7");
-    EXPECT_EQ(Message(), "new puzzle: 6x6 tricky #7");
-    EXPECT_EQ(g->gamemode, gmPlay);
-    EXPECT_TRUE(IsDown(form->sizeBtn, 2)) << "the size selector shows 6 x 6";
-    EXPECT_FALSE(Enabled("Undo")) << "a new puzzle";
-    const TPuzzle made = GeneratePuzzle(6, TLevel::Tricky, 7);
-    EXPECT_EQ(WriteGameID(*g), WriteGameID(made));
+    setNewPuzzleTestAnswer([] { return NewPuzzleChoice {6, Level::Tricky, 7}; });
+    choose("New puzzle...");
+    setNewPuzzleTestAnswer({});
+    EXPECT_EQ(caption(), "Kelvaro: 6x6 tricky #7");
+    EXPECT_EQ(message(), "new puzzle: 6x6 tricky #7");
+    EXPECT_EQ(g->play.mode, GameMode::Play);
+    EXPECT_TRUE(isDown(form->sizeButtons, 2)) << "the size selector shows 6 x 6";
+    EXPECT_FALSE(enabled("Undo")) << "a new puzzle";
+    const Puzzle made = generatePuzzle(6, Level::Tricky, 7);
+    EXPECT_EQ(writeGameID(g->puzzle), writeGameID(made));
 }
 
 } // namespace

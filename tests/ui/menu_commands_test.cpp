@@ -16,7 +16,8 @@
 
 namespace {
 
-enum { mnLoad, mnSave, mnHelp, mnPrint };
+// The written menu buttons, left to right.
+enum MenuButton { Load, Save, Help, Print };
 
 const char* const Signed4 = R"(4
 3000
@@ -43,39 +44,39 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        SetDialogTestAnswer([this](const FileDialogRequest& request) {
+        setDialogTestAnswer([this](const FileDialogRequest& request) {
             asked.push_back(request);
             // The menu button stays down while its dialog is open.
-            EXPECT_EQ(form->menuBtn->GetBtnState(request.kind == FileDialogRequest::Save ? mnSave
-                                                                                         : mnLoad),
-                      stDown);
+            EXPECT_EQ(form->menuButtons->buttonState(
+                              request.kind == FileDialogRequest::Save ? Save : Load),
+                      ButtonState::Down);
             return answer;
         });
     }
 
-    std::string PathOf(const std::string& name) const
+    std::string pathOf(const std::string& name) const
     {
         return QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString();
     }
 
-    void Menu(int BtnNr, const std::optional<std::string>& dialogAnswer = std::nullopt)
+    void menu(int index, const std::optional<std::string>& dialogAnswer = std::nullopt)
     {
         answer = dialogAnswer;
-        ClickButton(form->menuBtn, BtnNr);
-        EXPECT_EQ(form->menuBtn->GetBtnState(std::uint8_t(BtnNr)), stFlat)
-                << "menu button " << BtnNr;
+        clickButton(form->menuButtons, index);
+        EXPECT_EQ(form->menuButtons->buttonState(std::uint8_t(index)), ButtonState::Up)
+                << "menu button " << index;
     }
 
     // The puzzle entered and saved from mode play under `name`.
-    void SavePuzzle(const char* text, const std::string& name)
+    void savePuzzle(const char* text, const std::string& name)
     {
-        Enter(text);
-        ChooseMode(gmPlay);
-        Menu(mnSave, PathOf(name));
-        ASSERT_EQ(Message(), "saved: " + name.substr(0, name.size() - 5));
+        enter(text);
+        chooseMode(GameMode::Play);
+        menu(Save, pathOf(name));
+        ASSERT_EQ(message(), "saved: " + name.substr(0, name.size() - 5));
     }
 
-    static void WriteFile(const std::string& path, const QByteArray& bytes)
+    static void writeFile(const std::string& path, const QByteArray& bytes)
     {
         QFile file(QString::fromStdString(path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -85,105 +86,105 @@ protected:
 
 TEST_F(MenuTest, SaveThenLoadBringsThePuzzleBackInModePlay)
 {
-    SavePuzzle(Signed4, "easy1.futo");
-    EXPECT_EQ(Caption(), "Kelvaro: easy1");
+    savePuzzle(Signed4, "easy1.futo");
+    EXPECT_EQ(caption(), "Kelvaro: easy1");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].kind, FileDialogRequest::Save);
     EXPECT_EQ(asked[0].filter, "futoshiki puzzle (*.futo)");
-    EXPECT_EQ(asked[0].defaultExt, "futo");
+    EXPECT_EQ(asked[0].defaultExtension, "futo");
 
-    ChooseMode(gmNew);
-    ChooseSize(7);
-    Menu(mnLoad, PathOf("easy1.futo"));
+    chooseMode(GameMode::New);
+    chooseSize(7);
+    menu(Load, pathOf("easy1.futo"));
     EXPECT_EQ(asked.back().kind, FileDialogRequest::Open);
     EXPECT_TRUE(asked.back().filter.starts_with("futoshiki puzzle (*.futo);;"))
             << "the texts come after";
-    EXPECT_EQ(Message(), "loaded: easy1");
-    EXPECT_EQ(Caption(), "Kelvaro: easy1");
-    EXPECT_EQ(g->gamemode, gmPlay);
-    EXPECT_TRUE(form->modeBtn->GetBtnState(1) == stDown);
-    EXPECT_EQ(g->gamesize, 4);
-    EXPECT_TRUE(form->sizeBtn->GetBtnState(0) == stDown);
-    EXPECT_TRUE(form->sizeBtn->GetBtnState(3) == stFlat);
-    EXPECT_EQ(g->game[1][1].nr, NumberBit(3));
-    EXPECT_EQ(g->game[1][1].hsign, sgLess);
-    EXPECT_EQ(g->game[2][2].vsign, sgLess);
+    EXPECT_EQ(message(), "loaded: easy1");
+    EXPECT_EQ(caption(), "Kelvaro: easy1");
+    EXPECT_EQ(g->play.mode, GameMode::Play);
+    EXPECT_TRUE(form->modeButtons->buttonState(1) == ButtonState::Down);
+    EXPECT_EQ(g->puzzle.size, 4);
+    EXPECT_TRUE(form->sizeButtons->buttonState(0) == ButtonState::Down);
+    EXPECT_TRUE(form->sizeButtons->buttonState(3) == ButtonState::Up);
+    EXPECT_EQ(g->puzzle.cells[1][1].number, numberBit(3));
+    EXPECT_EQ(g->puzzle.cells[1][1].rightSign, Sign::Less);
+    EXPECT_EQ(g->puzzle.cells[2][2].belowSign, Sign::Less);
 
     // The window follows: the board box, its frame and the painted given.
-    EXPECT_EQ(form->gamebox->geometry(), QRect(201, 64, 285, 285));
-    EXPECT_EQ(WindowPixel(201 + 285, 100), clGray);
-    const TPoint p = CellInnerPos(1, 1);
-    EXPECT_EQ(DarkestIn(Board(), {p.x, p.y, p.x + 45, p.y + 45}), TColor(0xCF0000));
+    EXPECT_EQ(form->boardBox->geometry(), QRect(201, 64, 285, 285));
+    EXPECT_EQ(windowPixel(201 + 285, 100), Colours::Grey);
+    const Point p = cellInnerPos(1, 1);
+    EXPECT_EQ(darkestIn(boardImage(), {p.x, p.y, p.x + 45, p.y + 45}), Colour(0xCF0000));
 }
 
 TEST_F(MenuTest, LoadingASmallerPuzzleBringsTheCursorBackOnTheBoard)
 {
-    SavePuzzle(Signed4, "small.futo");
-    ChooseMode(gmNew);
-    ChooseSize(8);
-    MoveCursor(*g, 7, 6);
-    Menu(mnLoad, PathOf("small.futo"));
-    EXPECT_EQ(g->cursorcol, 1);
-    EXPECT_EQ(g->cursorrow, 1);
-    Key(Qt::Key_Right); // and the keys reach the cells again
-    Type('2');
-    EXPECT_EQ(g->game[2][1].nr, NumberBit(2));
+    savePuzzle(Signed4, "small.futo");
+    chooseMode(GameMode::New);
+    chooseSize(8);
+    moveCursor(*g, 7, 6);
+    menu(Load, pathOf("small.futo"));
+    EXPECT_EQ(g->play.cursorCol, 1);
+    EXPECT_EQ(g->play.cursorRow, 1);
+    key(Qt::Key_Right); // and the keys reach the cells again
+    type('2');
+    EXPECT_EQ(g->puzzle.cells[2][1].number, numberBit(2));
 }
 
 TEST_F(MenuTest, FailuresAreReportedAndChangeNothing)
 {
-    WriteFile(PathOf("wrong.futo"), QByteArray("FTSK") + QByteArray(328, '\0'));
-    WriteFile(PathOf("short.futo"), QByteArray("ftsk", 4));
+    writeFile(pathOf("wrong.futo"), QByteArray("FTSK") + QByteArray(328, '\0'));
+    writeFile(pathOf("short.futo"), QByteArray("ftsk", 4));
     const struct
     {
         int menu;
         std::optional<std::string> answer;
         const char* message;
     } cases[] = {
-            {mnLoad, std::nullopt, "not executed"},
-            {mnLoad, PathOf("missing.futo"), "file not found"},
-            {mnLoad, PathOf("wrong.futo"), "wrong file ID"},
-            {mnLoad, PathOf("short.futo"), "read error"},
-            {mnSave, std::nullopt, "file not saved"},
-            {mnSave, PathOf("no such folder/x.futo"), "write error"},
+            {Load, std::nullopt, "not executed"},
+            {Load, pathOf("missing.futo"), "file not found"},
+            {Load, pathOf("wrong.futo"), "wrong file ID"},
+            {Load, pathOf("short.futo"), "read error"},
+            {Save, std::nullopt, "file not saved"},
+            {Save, pathOf("no such folder/x.futo"), "write error"},
     };
-    Enter(Signed4);
-    ChooseMode(gmPlay);
+    enter(Signed4);
+    chooseMode(GameMode::Play);
     for (const auto& c : cases) {
-        Menu(c.menu, c.answer);
-        EXPECT_EQ(Message(), c.message);
-        EXPECT_EQ(Caption(), "Kelvaro");
-        EXPECT_EQ(g->gamesize, 4);
-        EXPECT_EQ(g->game[1][1].nr, NumberBit(3));
-        EXPECT_EQ(g->gamemode, gmPlay);
+        menu(c.menu, c.answer);
+        EXPECT_EQ(message(), c.message);
+        EXPECT_EQ(caption(), "Kelvaro");
+        EXPECT_EQ(g->puzzle.size, 4);
+        EXPECT_EQ(g->puzzle.cells[1][1].number, numberBit(3));
+        EXPECT_EQ(g->play.mode, GameMode::Play);
     }
 }
 
 TEST_F(MenuTest, EachCommandWaitsForItsModes)
 {
     int printed = 0;
-    SetShowPrintForm([&printed](const TPuzzle&) { ++printed; });
+    setShowPrintWindow([&printed](const Puzzle&) { ++printed; });
 
-    Menu(mnSave);
-    EXPECT_EQ(Message(), "select PLAY mode");
-    Menu(mnPrint);
-    EXPECT_EQ(Message(), "select PLAY mode");
-    ChooseMode(gmComp);
-    Menu(mnLoad);
-    EXPECT_EQ(Message(), "select NEW or PLAY mode");
+    menu(Save);
+    EXPECT_EQ(message(), "select PLAY mode");
+    menu(Print);
+    EXPECT_EQ(message(), "select PLAY mode");
+    chooseMode(GameMode::Comp);
+    menu(Load);
+    EXPECT_EQ(message(), "select NEW or PLAY mode");
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(printed, 0);
 
-    ChooseMode(gmPlay);
-    Menu(mnPrint);
+    chooseMode(GameMode::Play);
+    menu(Print);
     EXPECT_EQ(printed, 1);
-    SetShowPrintForm(nullptr);
-    Menu(mnPrint); // no print window yet: nothing at all
+    setShowPrintWindow(nullptr);
+    menu(Print); // no print window yet: nothing at all
     EXPECT_EQ(printed, 1);
-    EXPECT_EQ(Message(), "find solution...");
+    EXPECT_EQ(message(), "find solution...");
 
-    Menu(mnHelp);
-    EXPECT_EQ(opened, std::vector<std::string> {helppage});
+    menu(Help);
+    EXPECT_EQ(opened, std::vector<std::string> {HelpPage});
 }
 
 class CommandLineTest : public MenuTest
@@ -191,33 +192,33 @@ class CommandLineTest : public MenuTest
 
 TEST_F(CommandLineTest, OneArgumentIsLoadedBeforeTheWindowShows)
 {
-    SavePuzzle(Signed4, "start.futo");
-    Start({PathOf("start.futo")});
-    EXPECT_EQ(g->gamesize, 4);
-    EXPECT_EQ(g->gamemode, gmPlay);
-    EXPECT_EQ(Caption(), "Kelvaro: start");
-    EXPECT_TRUE(form->sizeBtn->GetBtnState(0) == stDown);
-    EXPECT_TRUE(form->sizeBtn->GetBtnState(1) == stFlat);
-    EXPECT_TRUE(form->modeBtn->GetBtnState(1) == stDown);
-    EXPECT_EQ(form->gamebox->x(), 201);
+    savePuzzle(Signed4, "start.futo");
+    start({pathOf("start.futo")});
+    EXPECT_EQ(g->puzzle.size, 4);
+    EXPECT_EQ(g->play.mode, GameMode::Play);
+    EXPECT_EQ(caption(), "Kelvaro: start");
+    EXPECT_TRUE(form->sizeButtons->buttonState(0) == ButtonState::Down);
+    EXPECT_TRUE(form->sizeButtons->buttonState(1) == ButtonState::Up);
+    EXPECT_TRUE(form->modeButtons->buttonState(1) == ButtonState::Down);
+    EXPECT_EQ(form->boardBox->x(), 201);
 }
 
 TEST_F(CommandLineTest, OtherArgumentCountsAndBadFilesAreIgnored)
 {
-    SavePuzzle(Signed4, "start.futo");
-    WriteFile(PathOf("bad.futo"), QByteArray("nope"));
+    savePuzzle(Signed4, "start.futo");
+    writeFile(pathOf("bad.futo"), QByteArray("nope"));
     const std::vector<std::vector<std::string>> commandLines = {
-            {PathOf("start.futo"), PathOf("start.futo")},
-            {PathOf("bad.futo")},
-            {PathOf("missing.futo")},
+            {pathOf("start.futo"), pathOf("start.futo")},
+            {pathOf("bad.futo")},
+            {pathOf("missing.futo")},
     };
     for (const auto& arguments : commandLines) {
-        Start(arguments);
-        EXPECT_EQ(g->gamesize, 5);
-        EXPECT_EQ(g->gamemode, gmNew);
-        EXPECT_EQ(Caption(), "Kelvaro");
-        EXPECT_EQ(Message(), "welcome at the Kelvaro / solver");
-        EXPECT_TRUE(form->sizeBtn->GetBtnState(1) == stDown);
+        start(arguments);
+        EXPECT_EQ(g->puzzle.size, 5);
+        EXPECT_EQ(g->play.mode, GameMode::New);
+        EXPECT_EQ(caption(), "Kelvaro");
+        EXPECT_EQ(message(), "welcome at the Kelvaro / solver");
+        EXPECT_TRUE(form->sizeButtons->buttonState(1) == ButtonState::Down);
     }
 }
 

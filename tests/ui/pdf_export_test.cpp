@@ -30,7 +30,7 @@ public:
     std::optional<std::string> answer;
     std::vector<std::string> suggested;
 
-    std::optional<std::string> Execute(const std::string& start) override
+    std::optional<std::string> execute(const std::string& start) override
     {
         suggested.push_back(start);
         return answer;
@@ -41,21 +41,21 @@ class ExportPdfTest : public ::testing::Test
 {
 protected:
     QTemporaryDir folder;
-    TGame g;
+    Game g;
     AnsweringDialog dialog;
 
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
         QLocale::setDefault(QLocale::c()); // A4
-        EnterPuzzle(g, Puzzle(SmallFour));
+        enterPuzzle(g, puzzleFromText(SmallFour));
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
-    std::string Path(const char* name) const { return folder.filePath(name).toStdString(); }
+    std::string path(const char* name) const { return folder.filePath(name).toStdString(); }
 
     // The page at 150 dpi.
-    QImage Rendered(const std::string& pdf) const
+    QImage rendered(const std::string& pdf) const
     {
         const QString base = folder.filePath("rendered");
         EXPECT_EQ(QProcess::execute(
@@ -68,82 +68,82 @@ protected:
 
 // The bounding box of the pixels that pass `test`.
 template<class Test>
-TRect InkBox(const QImage& page, Test test)
+Rect inkBox(const QImage& page, Test test)
 {
-    TRect box {page.width(), page.height(), 0, 0};
+    Rect box {page.width(), page.height(), 0, 0};
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
-            if (test(FromQColor(page.pixelColor(x, y)))) {
+            if (test(fromQColor(page.pixelColor(x, y)))) {
                 box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
                        std::max(box.bottom, y + 1)};
             }
     return box;
 }
 
-bool IsBlack(TColor c) { return (c & 0xFF) < 0x40 && (c >> 8 & 0xFF) < 0x40; }
+bool isBlack(Colour c) { return (c & 0xFF) < 0x40 && (c >> 8 & 0xFF) < 0x40; }
 
 TEST_F(ExportPdfTest, ThePuzzleAloneAtTheSheetsCentreAtItsNaturalSize)
 {
-    dialog.answer = Path("easy1.pdf");
-    EXPECT_EQ(ExportPdf(g, "easy1", dialog), "exported: easy1.pdf");
+    dialog.answer = path("easy1.pdf");
+    EXPECT_EQ(exportPdf(g, "easy1", dialog), "exported: easy1.pdf");
     EXPECT_EQ(dialog.suggested, std::vector<std::string> {"easy1.pdf"});
 
-    const QImage page = Rendered(Path("easy1.pdf"));
+    const QImage page = rendered(path("easy1.pdf"));
     ASSERT_EQ(page.width(), 1240) << "A4";
     // Printer pixel p at 600 dpi lands on page pixel (p + 83) / 4, inside the 83-dot margins.
-    const double f = PrintFactor(4792, 6851, false);
+    const double f = printFactor(4792, 6851, false);
     const auto px = [](double printerPixel) { return (printerPixel + 83) / 4; };
-    const TRect outline = InkBox(page, IsBlack);
+    const Rect outline = inkBox(page, isBlack);
     EXPECT_NEAR((outline.left + outline.right) / 2.0, px(450 * f), 2);
     EXPECT_NEAR((outline.top + outline.bottom) / 2.0, px(675 * f), 2);
-    EXPECT_NEAR(outline.Width(), 285 * f / 4, 2) << "scale 1: 285 page units";
-    EXPECT_NEAR(outline.Height(), outline.Width(), 1);
+    EXPECT_NEAR(outline.width(), 285 * f / 4, 2) << "scale 1: 285 page units";
+    EXPECT_NEAR(outline.height(), outline.width(), 1);
 }
 
 TEST_F(ExportPdfTest, OptionsAsTheBoardShowsThem)
 {
-    dialog.answer = Path("options.pdf");
+    dialog.answer = path("options.pdf");
     const auto greyInk = [&] {
-        const QImage page = Rendered(Path("options.pdf"));
+        const QImage page = rendered(path("options.pdf"));
         int count = 0;
         for (int y = 0; y < page.height() * 9 / 10; ++y) // above the credit line
             for (int x = 0; x < page.width(); ++x) {
-                const TColor c = FromQColor(page.pixelColor(x, y));
+                const Colour c = fromQColor(page.pixelColor(x, y));
                 count += c == 0x808080 ? 1 : 0;
             }
         return count;
     };
-    g.showoptions = false;
-    ExportPdf(g, "options", dialog);
+    g.play.showOptions = false;
+    exportPdf(g, "options", dialog);
     EXPECT_EQ(greyInk(), 0);
-    g.showoptions = true;
-    ExportPdf(g, "options", dialog);
+    g.play.showOptions = true;
+    exportPdf(g, "options", dialog);
     EXPECT_GT(greyInk(), 100);
 }
 
 TEST_F(ExportPdfTest, ACancelOrAFileThatCannotBeWrittenWritesNothing)
 {
     dialog.answer = std::nullopt;
-    EXPECT_EQ(ExportPdf(g, "", dialog), "PDF not exported");
+    EXPECT_EQ(exportPdf(g, "", dialog), "PDF not exported");
     EXPECT_EQ(dialog.suggested, std::vector<std::string> {"puzzle.pdf"}) << "a puzzle without name";
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
-    dialog.answer = Path("missing/easy1.pdf");
-    EXPECT_EQ(ExportPdf(g, "easy1", dialog), "cannot write easy1.pdf");
+    dialog.answer = path("missing/easy1.pdf");
+    EXPECT_EQ(exportPdf(g, "easy1", dialog), "cannot write easy1.pdf");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(*dialog.answer)));
 }
 
 TEST(PdfSaveDialog, StartsAtTheSuggestionInTheHomeFolderAndAddsTheExtension)
 {
     std::vector<FileDialogRequest> asked;
-    SetDialogTestAnswer([&](const FileDialogRequest& request) {
+    setDialogTestAnswer([&](const FileDialogRequest& request) {
         asked.push_back(request);
         return std::optional<std::string>("/tmp/chosen");
     });
     PdfSaveDialog dialog(nullptr, "export PDF");
-    EXPECT_EQ(dialog.Execute("easy1.pdf"), "/tmp/chosen.pdf");
-    EXPECT_EQ(dialog.Execute("/data/puzzles.pdf"), "/tmp/chosen.pdf");
-    SetDialogTestAnswer({});
+    EXPECT_EQ(dialog.execute("easy1.pdf"), "/tmp/chosen.pdf");
+    EXPECT_EQ(dialog.execute("/data/puzzles.pdf"), "/tmp/chosen.pdf");
+    setDialogTestAnswer({});
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].kind, FileDialogRequest::Save);
     EXPECT_EQ(asked[0].title, "export PDF");

@@ -39,14 +39,14 @@ constexpr int LandTop = 1561;
 constexpr int LandSide = 1446;
 constexpr int LandCreditHeight = 81;
 
-bool IsGreyInk(TColor c)
+bool isGreyInk(Colour c)
 {
     const int r = c & 0xFF, g = c >> 8 & 0xFF, b = c >> 16 & 0xFF;
-    return c != clWhite && std::abs(r - g) < 8 && std::abs(g - b) < 8 && r >= 0x70;
+    return c != Colours::White && std::abs(r - g) < 8 && std::abs(g - b) < 8 && r >= 0x70;
 }
 
 // Black and blue ink: the puzzles, not the grey credit line.
-bool IsPuzzleInk(TColor c) { return Darkness(c) > 450; }
+bool isPuzzleInk(Colour c) { return darkness(c) > 450; }
 
 class PrintJobTest : public PrintWindowTest
 {
@@ -60,21 +60,21 @@ protected:
         PrintWindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         pdf = folder.filePath("page.pdf").toStdString();
-        window->printer.SetPdfPath(pdf); // whatever printers the machine has
-        window->printer.SetPaper(psA4);
+        window->printer.setPdfPath(pdf); // whatever printers the machine has
+        window->printer.setPaper(PaperSize::A4);
     }
 
     // Every dialog answered with `answer`, each request kept.
-    void AnswerDialogs(std::optional<std::string> answer)
+    void answerDialogs(std::optional<std::string> answer)
     {
-        SetDialogTestAnswer([this, answer](const FileDialogRequest& request) {
+        setDialogTestAnswer([this, answer](const FileDialogRequest& request) {
             asked.push_back(request);
             return answer;
         });
     }
 
     // The printed page at 150 dpi: printer pixel p lands on page pixel (p + 83) / 4.
-    QImage Rendered(const char* name, const std::string& file = {})
+    QImage rendered(const char* name, const std::string& file = {})
     {
         const QString base = folder.filePath("page");
         const int status =
@@ -83,126 +83,127 @@ protected:
                                    QString::fromStdString(file.empty() ? pdf : file), base});
         EXPECT_EQ(status, 0);
         QImage page(base + ".png");
-        Keep(page, name);
+        keep(page, name);
         return page;
     }
 
-    static int Px(int printerPixel) { return (printerPixel + Margin) / 4; }
+    static int px(int printerPixel) { return (printerPixel + Margin) / 4; }
 
     // Whether a printed line (5 printer pixels, a pixel and a quarter here) crosses the page
     // pixel at printer pixel (x, y) or its neighbour.
-    static bool DarkAt(const QImage& page, int x, int y)
+    static bool darkAt(const QImage& page, int x, int y)
     {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if (Darkness(FromQColor(page.pixelColor(Px(x) + dx, Px(y) + dy))) > 300)
+                if (darkness(fromQColor(page.pixelColor(px(x) + dx, px(y) + dy))) > 300)
                     return true;
         return false;
     }
 
     // Into the file chosen in SetUp, as if the print dialog had just chosen it.
-    void Print()
+    void print()
     {
-        window->printer.SetPdfPath(pdf);
-        window->printbtn->click();
+        window->printer.setPdfPath(pdf);
+        window->printButton->click();
     }
 };
 
 TEST_F(PrintJobTest, PortraitPageShowsThePuzzleWhereThePageUnitsPutIt)
 {
-    Open([&] { Print(); });
-    EXPECT_EQ(window->Message(), "puzzle(s) written to page.pdf");
+    openWindow([&] { print(); });
+    EXPECT_EQ(window->message(), "puzzle(s) written to page.pdf");
     EXPECT_TRUE(errors.empty());
-    const QImage page = Rendered("printed-portrait");
+    const QImage page = rendered("printed-portrait");
     ASSERT_EQ(page.width(), 1240); // A4 at 150 dpi, give or take a rounded pixel
     EXPECT_NEAR(page.height(), 1754, 1);
 
     const int mid = Far + Side / 2;
-    EXPECT_TRUE(DarkAt(page, Near, mid)) << "left edge";
-    EXPECT_TRUE(DarkAt(page, Near + Side, mid)) << "right edge";
-    EXPECT_TRUE(DarkAt(page, Near + Side / 2, Far)) << "top edge";
-    EXPECT_TRUE(DarkAt(page, Near + Side / 2, Far + Side)) << "bottom edge";
-    EXPECT_TRUE(DarkAt(page, Near + CellIn, Far + CellIn + CellSide / 2)) << "A1's left side";
-    EXPECT_TRUE(DarkAt(page, Near + CellIn + CellSide, Far + CellIn + CellSide / 2));
-    EXPECT_FALSE(DarkAt(page, Near - 40, mid)) << "nothing outside";
-    EXPECT_FALSE(DarkAt(page, Near + CellIn / 2, mid)) << "between the outline and the cells";
+    EXPECT_TRUE(darkAt(page, Near, mid)) << "left edge";
+    EXPECT_TRUE(darkAt(page, Near + Side, mid)) << "right edge";
+    EXPECT_TRUE(darkAt(page, Near + Side / 2, Far)) << "top edge";
+    EXPECT_TRUE(darkAt(page, Near + Side / 2, Far + Side)) << "bottom edge";
+    EXPECT_TRUE(darkAt(page, Near + CellIn, Far + CellIn + CellSide / 2)) << "A1's left side";
+    EXPECT_TRUE(darkAt(page, Near + CellIn + CellSide, Far + CellIn + CellSide / 2));
+    EXPECT_FALSE(darkAt(page, Near - 40, mid)) << "nothing outside";
+    EXPECT_FALSE(darkAt(page, Near + CellIn / 2, mid)) << "between the outline and the cells";
 
     // A1's given 1 in blue, in its square.
-    const TRect a1 = {Px(Near + CellIn) + 3, Px(Far + CellIn) + 3, Px(Near + CellIn + CellSide) - 2,
-                      Px(Far + CellIn + CellSide) - 2};
-    EXPECT_GT(CountPixels(page, a1, [](TColor c) { return c == clBlue; }), 20);
-    EXPECT_EQ(CountPixels(page, a1, [](TColor c) { return c == clBlack; }), 0);
+    const Rect a1 = {px(Near + CellIn) + 3, px(Far + CellIn) + 3, px(Near + CellIn + CellSide) - 2,
+                     px(Far + CellIn + CellSide) - 2};
+    EXPECT_GT(countPixels(page, a1, [](Colour c) { return c == Colours::Blue; }), 20);
+    EXPECT_EQ(countPixels(page, a1, [](Colour c) { return c == Colours::Black; }), 0);
 
     // The credit line: grey, at the bottom left of the printable area, and nothing between it
     // and the puzzle.
-    const int creditTop = Px(6851 - CreditHeight);
-    const TRect credit = {Px(0), creditTop, 700, Px(6851) + 1};
-    EXPECT_GT(CountPixels(page, credit, IsGreyInk), 200);
-    EXPECT_EQ(CountPixels(
-                      page, credit,
-                      [](TColor c) { return c != clWhite && !IsGreyInk(c) && Darkness(c) > 100; }),
+    const int creditTop = px(6851 - CreditHeight);
+    const Rect credit = {px(0), creditTop, 700, px(6851) + 1};
+    EXPECT_GT(countPixels(page, credit, isGreyInk), 200);
+    EXPECT_EQ(countPixels(page, credit,
+                          [](Colour c) {
+                              return c != Colours::White && !isGreyInk(c) && darkness(c) > 100;
+                          }),
               0);
-    const TRect ink = BoxOf(page, credit, [](TColor c) { return c != clWhite; });
-    EXPECT_NEAR(ink.left, Px(0), 3) << "the text starts at the printable area's left edge";
+    const Rect ink = boxOf(page, credit, [](Colour c) { return c != Colours::White; });
+    EXPECT_NEAR(ink.left, px(0), 3) << "the text starts at the printable area's left edge";
     EXPECT_GE(ink.top, creditTop);
-    EXPECT_EQ(CountPixels(page, {0, Px(Far + Side) + 5, page.width(), creditTop},
-                          [](TColor c) { return c != clWhite; }),
+    EXPECT_EQ(countPixels(page, {0, px(Far + Side) + 5, page.width(), creditTop},
+                          [](Colour c) { return c != Colours::White; }),
               0);
 }
 
 TEST_F(PrintJobTest, LandscapePageFitsTheLongSide)
 {
-    Open([&] {
-        ClickPageButton(1);
-        Print();
+    openWindow([&] {
+        clickPageButton(1);
+        print();
     });
-    const QImage page = Rendered("printed-landscape");
+    const QImage page = rendered("printed-landscape");
     ASSERT_EQ(page.height(), 1240);
     EXPECT_NEAR(page.width(), 1754, 1);
     const int mid = LandTop + LandSide / 2;
-    EXPECT_TRUE(DarkAt(page, LandLeft, mid)) << "left edge";
-    EXPECT_TRUE(DarkAt(page, LandLeft + LandSide, mid)) << "right edge";
-    EXPECT_TRUE(DarkAt(page, LandLeft + LandSide / 2, LandTop)) << "top edge";
-    EXPECT_TRUE(DarkAt(page, LandLeft + LandSide / 2, LandTop + LandSide)) << "bottom edge";
-    const int creditTop = Px(4792 - LandCreditHeight);
-    EXPECT_GT(CountPixels(page, {0, creditTop, 700, Px(4792) + 1}, IsGreyInk), 200);
+    EXPECT_TRUE(darkAt(page, LandLeft, mid)) << "left edge";
+    EXPECT_TRUE(darkAt(page, LandLeft + LandSide, mid)) << "right edge";
+    EXPECT_TRUE(darkAt(page, LandLeft + LandSide / 2, LandTop)) << "top edge";
+    EXPECT_TRUE(darkAt(page, LandLeft + LandSide / 2, LandTop + LandSide)) << "bottom edge";
+    const int creditTop = px(4792 - LandCreditHeight);
+    EXPECT_GT(countPixels(page, {0, creditTop, 700, px(4792) + 1}, isGreyInk), 200);
 }
 
 // The preview stops a dragged puzzle at the sheet's bottom edge. On paper of either shape it is
 // whole there, with the credit line below it and the page's edge below that.
 TEST_F(PrintJobTest, APuzzleDraggedToTheSheetsBottomIsWholeAboveTheCreditLine)
 {
-    for (const TPaperSize paper : {psA4, psLetter}) {
-        SCOPED_TRACE(paper == psA4 ? "A4" : "Letter");
+    for (const PaperSize paper : {PaperSize::A4, PaperSize::Letter}) {
+        SCOPED_TRACE(paper == PaperSize::A4 ? "A4" : "Letter");
         window = std::make_unique<PrintWindow>();
-        window->printer.SetPaper(paper);
-        TRect shown;
-        Open([&] {
+        window->printer.setPaper(paper);
+        Rect shown;
+        openWindow([&] {
             // Down in pixel steps while the preview still shows it whole.
-            Press(225, 337);
-            for (int y = 338; PuzzleRect(window->page, 1).bottom < SheetHeight(window->page) - 1;
+            press(225, 337);
+            for (int y = 338; puzzleRect(window->page, 1).bottom < sheetHeight(window->page) - 1;
                  ++y)
-                MoveTo(225, y);
-            Release(225, 337);
-            shown = PuzzleRect(window->page, 1);
-            Print();
+                moveTo(225, y);
+            release(225, 337);
+            shown = puzzleRect(window->page, 1);
+            print();
         });
-        ASSERT_LE(shown.bottom, SheetHeight(window->page)) << "whole on the preview";
+        ASSERT_LE(shown.bottom, sheetHeight(window->page)) << "whole on the preview";
 
-        const QImage page = Rendered(paper == psA4 ? "dragged-a4" : "dragged-letter");
-        const TRect puzzle = BoxOf(page, {0, 0, page.width(), page.height()}, IsPuzzleInk);
-        EXPECT_NEAR(puzzle.Height(), puzzle.Width(), 1) << "a whole square, nothing cut";
+        const QImage page = rendered(paper == PaperSize::A4 ? "dragged-a4" : "dragged-letter");
+        const Rect puzzle = boxOf(page, {0, 0, page.width(), page.height()}, isPuzzleInk);
+        EXPECT_NEAR(puzzle.height(), puzzle.width(), 1) << "a whole square, nothing cut";
         // Below the puzzle's last line a white row, and under that the credit line.
         int gap = puzzle.bottom;
         while (gap < page.height()
-               && CountPixels(page, {0, gap, page.width(), gap + 1}, [](TColor c) {
-                      return c != clWhite;
+               && countPixels(page, {0, gap, page.width(), gap + 1}, [](Colour c) {
+                      return c != Colours::White;
                   }) > 0)
             ++gap;
-        const TRect below = {0, gap, page.width(), page.height()};
-        const TRect credit = BoxOf(page, below, [](TColor c) { return c != clWhite; });
-        EXPECT_GT(CountPixels(page, credit, IsGreyInk), 200) << "the credit line is under it";
-        EXPECT_EQ(CountPixels(page, below, IsPuzzleInk), 0) << "and only the credit line";
+        const Rect below = {0, gap, page.width(), page.height()};
+        const Rect credit = boxOf(page, below, [](Colour c) { return c != Colours::White; });
+        EXPECT_GT(countPixels(page, credit, isGreyInk), 200) << "the credit line is under it";
+        EXPECT_EQ(countPixels(page, below, isPuzzleInk), 0) << "and only the credit line";
         EXPECT_LT(credit.top, puzzle.bottom + 25) << "the puzzle sits at the bottom of the sheet";
         EXPECT_LT(credit.bottom, page.height() - 3) << "the credit line is not cut either";
     }
@@ -210,58 +211,58 @@ TEST_F(PrintJobTest, APuzzleDraggedToTheSheetsBottomIsWholeAboveTheCreditLine)
 
 TEST_F(PrintJobTest, APageWithoutPuzzlesCarriesOnlyTheCreditLine)
 {
-    Open([&] {
-        window->clearBtn->click();
-        Print();
+    openWindow([&] {
+        window->clearAllButton->click();
+        print();
     });
-    const QImage page = Rendered("printed-empty");
-    const int creditTop = Px(6851 - CreditHeight);
-    EXPECT_EQ(CountPixels(page, {0, 0, page.width(), creditTop},
-                          [](TColor c) { return c != clWhite; }),
+    const QImage page = rendered("printed-empty");
+    const int creditTop = px(6851 - CreditHeight);
+    EXPECT_EQ(countPixels(page, {0, 0, page.width(), creditTop},
+                          [](Colour c) { return c != Colours::White; }),
               0);
-    EXPECT_GT(CountPixels(page, {0, creditTop, page.width(), page.height()}, IsGreyInk), 200);
+    EXPECT_GT(countPixels(page, {0, creditTop, page.width(), page.height()}, isGreyInk), 200);
 }
 
 TEST_F(PrintJobTest, OptionsArePrintedOnlyWhenTicked)
 {
-    const TRect b1 = {Px(Near + CellIn + CellStep) + 3, Px(Far + CellIn) + 3,
-                      Px(Near + CellIn + CellStep + CellSide) - 2, Px(Far + CellIn + CellSide) - 2};
-    Open([&] { Print(); });
-    EXPECT_EQ(
-            CountPixels(Rendered("printed-no-options"), b1, [](TColor c) { return c != clWhite; }),
-            0);
-    Open([&] {
-        window->optionscheck->click();
-        Print();
+    const Rect b1 = {px(Near + CellIn + CellStep) + 3, px(Far + CellIn) + 3,
+                     px(Near + CellIn + CellStep + CellSide) - 2, px(Far + CellIn + CellSide) - 2};
+    openWindow([&] { print(); });
+    EXPECT_EQ(countPixels(rendered("printed-no-options"), b1,
+                          [](Colour c) { return c != Colours::White; }),
+              0);
+    openWindow([&] {
+        window->optionsCheck->click();
+        print();
     });
-    EXPECT_GT(CountPixels(Rendered("printed-options"), b1, IsGreyInk), 50);
+    EXPECT_GT(countPixels(rendered("printed-options"), b1, isGreyInk), 50);
 }
 
 TEST_F(PrintJobTest, AfterPrintingNothingIsSelected)
 {
-    Open([&] {
-        Print();
-        EXPECT_EQ(window->page.selectedentry, 0);
-        window->deleteBtn->click();
-        EXPECT_EQ(window->page.entrycount, 1) << "delete waits for a puzzle to be pressed";
+    openWindow([&] {
+        print();
+        EXPECT_EQ(window->page.selectedEntry, 0);
+        window->deleteButton->click();
+        EXPECT_EQ(window->page.entryCount, 1) << "delete waits for a puzzle to be pressed";
     });
 }
 
 TEST_F(PrintJobTest, AFileThatCannotBeWrittenIsReportedAndNotCalledWritten)
 {
     const std::string unwritable = folder.filePath("missing/page.pdf").toStdString();
-    Open([&] {
-        window->printer.SetPdfPath(unwritable);
-        window->printbtn->click();
+    openWindow([&] {
+        window->printer.setPdfPath(unwritable);
+        window->printButton->click();
     });
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(unwritable + "\" cannot be written"), std::string::npos) << errors[0];
-    EXPECT_EQ(window->Message(), "nothing printed");
+    EXPECT_EQ(window->message(), "nothing printed");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(unwritable)));
-    EXPECT_FALSE(window->printer.Printing());
+    EXPECT_FALSE(window->printer.printing());
 
-    Open([&] { Print(); });
-    EXPECT_EQ(window->Message(), "puzzle(s) written to page.pdf") << "the next job works";
+    openWindow([&] { print(); });
+    EXPECT_EQ(window->message(), "puzzle(s) written to page.pdf") << "the next job works";
 }
 
 // With the PDF file as the printer and no file chosen for this page, "print" asks where to save
@@ -269,33 +270,33 @@ TEST_F(PrintJobTest, AFileThatCannotBeWrittenIsReportedAndNotCalledWritten)
 TEST_F(PrintJobTest, WithoutAChosenFilePrintAsksWhereToSave)
 {
     window = std::make_unique<PrintWindow>();
-    window->printer.SetPrinterIndex(int(window->printer.Printers().size()) - 1);
-    window->printer.SetPaper(psA4);
+    window->printer.setPrinterIndex(int(window->printer.printers().size()) - 1);
+    window->printer.setPaper(PaperSize::A4);
     const std::string mine = folder.filePath("mine").toStdString();
-    AnswerDialogs(mine);
-    Open([&] {
-        EXPECT_EQ(window->StaticText1->text(), "PDF") << "not a path";
-        window->printbtn->click();
-        EXPECT_EQ(window->Message(), "puzzle(s) written to mine.pdf");
-        window->printbtn->click();
+    answerDialogs(mine);
+    openWindow([&] {
+        EXPECT_EQ(window->printerName->text(), "PDF") << "not a path";
+        window->printButton->click();
+        EXPECT_EQ(window->message(), "puzzle(s) written to mine.pdf");
+        window->printButton->click();
     });
     ASSERT_EQ(asked.size(), 2u) << "every page asks";
     EXPECT_EQ(asked[0].kind, FileDialogRequest::Save);
     EXPECT_EQ(asked[0].fileName, QDir::home().filePath("puzzles.pdf").toStdString());
-    EXPECT_EQ(asked[0].defaultExt, "pdf");
+    EXPECT_EQ(asked[0].defaultExtension, "pdf");
     EXPECT_EQ(asked[1].fileName, mine + ".pdf");
-    EXPECT_FALSE(Rendered("asked", mine + ".pdf").isNull());
+    EXPECT_FALSE(rendered("asked", mine + ".pdf").isNull());
 
     const QByteArray before = [&] {
         QFile file(QString::fromStdString(mine + ".pdf"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    AnswerDialogs(std::nullopt);
-    Open([&] {
-        window->clearBtn->click();
-        window->printbtn->click();
+    answerDialogs(std::nullopt);
+    openWindow([&] {
+        window->clearAllButton->click();
+        window->printButton->click();
     });
-    EXPECT_EQ(window->Message(), "nothing printed");
+    EXPECT_EQ(window->message(), "nothing printed");
     EXPECT_TRUE(errors.empty()) << "a cancel is no error";
     QFile file(QString::fromStdString(mine + ".pdf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -307,23 +308,23 @@ TEST_F(PrintJobTest, AFileChosenInThePrintDialogTakesTheNextPage)
 {
     window = std::make_unique<PrintWindow>();
     const std::string chosen = folder.filePath("chosen.pdf").toStdString();
-    AnswerDialogs(chosen);
-    Open([&] {
-        window->Image1Click();
-        EXPECT_EQ(window->StaticText1->text(), "PDF");
-        EXPECT_EQ(window->StaticText2->text().toInt(), window->printer.PageWidth());
-        window->printbtn->click();
+    answerDialogs(chosen);
+    openWindow([&] {
+        window->printerPictureClicked();
+        EXPECT_EQ(window->printerName->text(), "PDF");
+        EXPECT_EQ(window->pageWidth->text().toInt(), window->printer.pageWidth());
+        window->printButton->click();
     });
     ASSERT_EQ(asked.size(), 1u) << "the print dialog only";
     EXPECT_EQ(asked[0].kind, FileDialogRequest::Print);
-    EXPECT_EQ(window->Message(), "puzzle(s) written to chosen.pdf");
+    EXPECT_EQ(window->message(), "puzzle(s) written to chosen.pdf");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(chosen)));
 }
 
 TEST_F(PrintJobTest, CreditLineNamesTheMaker)
 {
-    const std::string maker = makerpage;
-    EXPECT_EQ(CreditLine(), "Korvane Software---" + maker);
+    const std::string maker = MakerPage;
+    EXPECT_EQ(creditLine(), "Korvane Software---" + maker);
 }
 
 } // namespace

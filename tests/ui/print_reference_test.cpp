@@ -18,8 +18,8 @@ namespace {
 
 struct Pictures
 {
-    QImage page;    // pagebitmap
-    QImage overlay; // overlaybitmap
+    QImage page;    // pagePicture
+    QImage overlay; // overlayPicture
     QImage preview; // what the paint box shows
     QImage printed[2];
 };
@@ -32,58 +32,58 @@ class PrintReferenceTest : public PrintWindowTest
 protected:
     void TearDown() override
     {
-        Canvas::SetReferenceDrawing(false);
+        Canvas::setReferenceDrawing(false);
         PrintWindowTest::TearDown();
     }
 
     // A fresh page and window filled and dragged on, with one way of drawing.
-    Pictures Arranged(bool reference)
+    Pictures arranged(bool reference)
     {
-        Canvas::SetReferenceDrawing(reference);
+        Canvas::setReferenceDrawing(reference);
         window = std::make_unique<PrintWindow>();
-        Open([&] { window->clearBtn->click(); }); // makes the bitmaps
+        openWindow([&] { window->clearAllButton->click(); }); // makes the bitmaps
         int k = 0;
-        for (const TextPuzzle& puzzle : LoadPuzzles("usp.txt")) {
+        for (const TextPuzzle& puzzle : loadPuzzles("usp.txt")) {
             if (puzzle.size != 9)
                 continue;
-            EnterPuzzle(g, puzzle);
-            AddPuzzleToPage(window->page, g);
+            enterPuzzle(g, puzzle);
+            addPuzzleToPage(window->page, g.puzzle);
             ++k;
-            window->page.pageentries[k].x = std::int16_t(250 + 400 * ((k - 1) % 2));
-            window->page.pageentries[k].y = std::int16_t(250 + 420 * ((k - 1) / 2));
+            window->page.entries[k].x = std::int16_t(250 + 400 * ((k - 1) % 2));
+            window->page.entries[k].y = std::int16_t(250 + 420 * ((k - 1) / 2));
             if (k == MaxPagePuzzles)
                 break;
         }
-        window->optionscheck->click();
+        window->optionsCheck->click();
         // Entry 3 sits at preview (125, 335): press it, drag it in small steps, keep holding.
-        Press(125, 335);
+        press(125, 335);
         for (int step = 1; step <= 6; ++step)
-            MoveTo(125 + 3 * step, 335 + 2 * step);
-        Pictures pictures {window->pagebitmap->Image().copy(),
-                           window->overlaybitmap->Image().copy(),
-                           Preview().copy(),
+            moveTo(125 + 3 * step, 335 + 2 * step);
+        Pictures pictures {window->pagePicture->image().copy(),
+                           window->overlayPicture->image().copy(),
+                           preview().copy(),
                            {}};
         for (int i = 0; i < 2; ++i) {
-            Bitmap printed(pf32bit, 2400, 2400); // the top left of the page
-            DrawPrintedPage(printed.canvas(), window->page, PrinterFactors[i], true);
-            pictures.printed[i] = printed.Image().copy();
+            Bitmap printed(PixelFormat::Rgb32, 2400, 2400); // the top left of the page
+            drawPrintedPage(printed.canvas(), window->page, PrinterFactors[i], true);
+            pictures.printed[i] = printed.image().copy();
         }
-        Canvas::SetReferenceDrawing(false);
+        Canvas::setReferenceDrawing(false);
         return pictures;
     }
 };
 
 TEST_F(PrintReferenceTest, PreviewAndPrintedPageAreTheSamePixelForPixel)
 {
-    const Pictures reference = Arranged(true);
-    ASSERT_EQ(window->page.entrycount, 6);
-    ASSERT_EQ(window->page.selectedentry, 3);
-    const Pictures drawn = Arranged(false);
-    EXPECT_EQ(Difference(drawn.page, reference.page), "");
-    EXPECT_EQ(Difference(drawn.overlay, reference.overlay), "");
-    EXPECT_EQ(Difference(drawn.preview, reference.preview), "");
+    const Pictures reference = arranged(true);
+    ASSERT_EQ(window->page.entryCount, 6);
+    ASSERT_EQ(window->page.selectedEntry, 3);
+    const Pictures drawn = arranged(false);
+    EXPECT_EQ(difference(drawn.page, reference.page), "");
+    EXPECT_EQ(difference(drawn.overlay, reference.overlay), "");
+    EXPECT_EQ(difference(drawn.preview, reference.preview), "");
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(Difference(drawn.printed[i], reference.printed[i]), "")
+        EXPECT_EQ(difference(drawn.printed[i], reference.printed[i]), "")
                 << "factor " << PrinterFactors[i];
 }
 
@@ -94,20 +94,20 @@ TEST_F(PrintReferenceTest, PrintedPdfIsTheSamePixelForPixel)
     // The page through the print button and back to pixels at 150 dpi.
     const auto printed = [&](bool reference) {
         const QString pdf = folder.filePath(reference ? "reference.pdf" : "drawn.pdf");
-        Arranged(false);
-        window->printer.SetPdfPath(pdf.toStdString());
-        window->UpdatePrinterInfo();
-        Canvas::SetReferenceDrawing(reference);
-        window->printbtn->click();
-        Canvas::SetReferenceDrawing(false);
-        EXPECT_EQ(window->Message(), "puzzle(s) written to " + PdfFileName(pdf.toStdString()));
+        arranged(false);
+        window->printer.setPdfPath(pdf.toStdString());
+        window->updatePrinterInfo();
+        Canvas::setReferenceDrawing(reference);
+        window->printButton->click();
+        Canvas::setReferenceDrawing(false);
+        EXPECT_EQ(window->message(), "puzzle(s) written to " + pdfFileName(pdf.toStdString()));
         const QString png = folder.filePath(reference ? "reference" : "drawn");
         EXPECT_EQ(QProcess::execute("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png}), 0);
         return QImage(png + ".png");
     };
     const QImage reference = printed(true);
     ASSERT_FALSE(reference.isNull());
-    EXPECT_EQ(Difference(printed(false), reference), "");
+    EXPECT_EQ(difference(printed(false), reference), "");
 }
 
 } // namespace

@@ -39,11 +39,11 @@ v...
 )";
 
 // How a colour comes back from a 15-bit bitmap: five bits a channel, the top ones repeated.
-constexpr TColor As15Bit(TColor colour)
+constexpr Colour as15Bit(Colour colour)
 {
-    TColor result = 0;
+    Colour result = 0;
     for (int shift : {0, 8, 16}) {
-        const TColor channel = (colour >> shift) & 0xF8;
+        const Colour channel = (colour >> shift) & 0xF8;
         result |= (channel | channel >> 5) << shift;
     }
     return result;
@@ -55,81 +55,81 @@ protected:
     std::unique_ptr<PrintWindow> window;
     std::vector<std::string> errors; // texts of error boxes
 
-    TGame g; // the puzzle the main window would print
+    Game g; // the puzzle the main window would print
 
     void SetUp() override
     {
         QLocale::setDefault(QLocale::c());
-        SetErrorBoxTestHook([this](const std::string& text) { errors.push_back(text); });
-        EnterPuzzle(g, Puzzle(SmallPuzzle));
+        setErrorBoxTestHook([this](const std::string& text) { errors.push_back(text); });
+        enterPuzzle(g, puzzleFromText(SmallPuzzle));
         window = std::make_unique<PrintWindow>();
     }
 
     void TearDown() override
     {
         window.reset();
-        SetErrorBoxTestHook({});
-        SetDialogTestAnswer({});
+        setErrorBoxTestHook({});
+        setDialogTestAnswer({});
         QLocale::setDefault(QLocale::system());
     }
 
     // One opening of the window, as the main window's "print" does it; `whileOpen` runs inside
     // the modal window, which then closes with OK.
-    void Open(const std::function<void()>& whileOpen = {})
+    void openWindow(const std::function<void()>& whileOpen = {})
     {
         QTimer::singleShot(0, window.get(), [this, whileOpen] {
             EXPECT_TRUE(window->isVisible());
             if (whileOpen)
                 whileOpen();
-            window->SetModalResult(mrOk);
+            window->setModalResult(ModalResult::Ok);
         });
-        window->ShowPrintForm(g);
+        window->showPrintWindow(g.puzzle);
     }
 
     // --- the preview
 
-    const QImage& Preview()
+    const QImage& preview()
     {
-        window->PaintBox1->Update();
-        return window->PaintBox1->Surface();
+        window->preview->repaintNow();
+        return window->preview->surface();
     }
-    TColor PreviewPixel(int x, int y) { return FromQColor(QColor(Preview().pixel(x, y))); }
+    Colour previewPixel(int x, int y) { return fromQColor(QColor(preview().pixel(x, y))); }
 
-    void Press(int x, int y) { Send(window->PaintBox1, QEvent::MouseButtonPress, x, y); }
-    void MoveTo(int x, int y) { Send(window->PaintBox1, QEvent::MouseMove, x, y); }
-    void Release(int x, int y) { Send(window->PaintBox1, QEvent::MouseButtonRelease, x, y); }
+    void press(int x, int y) { send(window->preview, QEvent::MouseButtonPress, x, y); }
+    void moveTo(int x, int y) { send(window->preview, QEvent::MouseMove, x, y); }
+    void release(int x, int y) { send(window->preview, QEvent::MouseButtonRelease, x, y); }
 
     // A held mouse moved in one-pixel steps from (x0, y0) to (x1, y1), along one axis.
-    void DragInSteps(int x0, int y0, int x1, int y1)
+    void dragInSteps(int x0, int y0, int x1, int y1)
     {
-        Press(x0, y0);
+        press(x0, y0);
         const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
         for (int i = 1; i <= steps; ++i)
-            MoveTo(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
-        Release(x1, y1);
+            moveTo(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+        release(x1, y1);
     }
 
     // Turns the scale knob from its current step by `steps` (up is more), in one drag.
-    void TurnKnob(int steps)
+    void turnKnob(int steps)
     {
-        TKor7RotationBtn* knob = window->scaleRotBtn;
-        Send(knob, QEvent::MouseButtonPress, 15, 50);
-        Send(knob, QEvent::MouseMove, 15, 50 - steps * knob->pixelratio());
-        Send(knob, QEvent::MouseButtonRelease, 15, 50 - steps * knob->pixelratio());
+        RotaryDrum* knob = window->scaleDrum;
+        send(knob, QEvent::MouseButtonPress, 15, 50);
+        send(knob, QEvent::MouseMove, 15, 50 - steps * knob->pixelsPerStep());
+        send(knob, QEvent::MouseButtonRelease, 15, 50 - steps * knob->pixelsPerStep());
     }
 
-    void ClickPageButton(int BtnNr)
+    void clickPageButton(int index)
     {
-        const TRect r = window->pageBtn->BtnRect(std::uint8_t(BtnNr));
+        const Rect r = window->pageButtons->buttonRect(std::uint8_t(index));
         const int x = (r.left + r.right) / 2;
         const int y = (r.top + r.bottom) / 2;
-        Send(window->pageBtn, QEvent::MouseMove, x, y, Qt::NoButton);
-        Send(window->pageBtn, QEvent::MouseButtonPress, x, y);
-        Send(window->pageBtn, QEvent::MouseButtonRelease, x, y);
+        send(window->pageButtons, QEvent::MouseMove, x, y, Qt::NoButton);
+        send(window->pageButtons, QEvent::MouseButtonPress, x, y);
+        send(window->pageButtons, QEvent::MouseButtonRelease, x, y);
     }
 
     // With KELVARO_TEST_PICTURES set to a folder, keeps a picture there to be looked at.
-    static void Keep(const QImage& image, const char* name)
+    static void keep(const QImage& image, const char* name)
     {
         const QString folder = qEnvironmentVariable("KELVARO_TEST_PICTURES");
         if (!folder.isEmpty())
@@ -137,7 +137,7 @@ protected:
     }
 
 private:
-    static void Send(QWidget* target, QEvent::Type type, int x, int y,
+    static void send(QWidget* target, QEvent::Type type, int x, int y,
                      Qt::MouseButton button = Qt::LeftButton)
     {
         const QPointF local(x + 0.5, y + 0.5);
@@ -151,30 +151,30 @@ private:
 };
 
 // Darkness of a pixel: 0 for white, 765 for black.
-inline int Darkness(TColor colour)
+inline int darkness(Colour colour)
 {
     return 765 - int(colour & 0xFF) - int(colour >> 8 & 0xFF) - int(colour >> 16 & 0xFF);
 }
 
 // How many pixels of [left, right) x [top, bottom) satisfy `test`.
 template<class Test>
-int CountPixels(const QImage& image, const TRect& r, Test test)
+int countPixels(const QImage& image, const Rect& r, Test test)
 {
     int count = 0;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            count += test(FromQColor(image.pixelColor(x, y))) ? 1 : 0;
+            count += test(fromQColor(image.pixelColor(x, y))) ? 1 : 0;
     return count;
 }
 
 // The bounding box of the pixels of a region that satisfy `test`; right and bottom exclusive.
 template<class Test>
-TRect BoxOf(const QImage& image, const TRect& r, Test test)
+Rect boxOf(const QImage& image, const Rect& r, Test test)
 {
-    TRect box {r.right, r.bottom, r.left, r.top};
+    Rect box {r.right, r.bottom, r.left, r.top};
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            if (test(FromQColor(image.pixelColor(x, y)))) {
+            if (test(fromQColor(image.pixelColor(x, y)))) {
                 box.left = std::min(box.left, x);
                 box.top = std::min(box.top, y);
                 box.right = std::max(box.right, x + 1);

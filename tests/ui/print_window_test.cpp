@@ -20,121 +20,128 @@ using PrintWindowParts = PrintWindowTest;
 
 TEST_F(PrintWindowParts, LayoutAsDesigned)
 {
-    EXPECT_EQ(window->Caption(), "printform");
+    EXPECT_EQ(window->caption(), "printform");
     EXPECT_EQ(window->size(), QSize(803, 825));
     EXPECT_FALSE(window->isVisible()) << "created hidden";
     const std::pair<QWidget*, QRect> parts[] = {
-            {window->Image1, {16, 24, 43, 37}},         {window->StaticText1, {72, 40, 297, 25}},
-            {window->StaticText3, {424, 24, 58, 25}},   {window->StaticText2, {424, 56, 58, 25}},
-            {window->pageBtn, {496, 28, 105, 50}},      {window->printbtn, {624, 32, 65, 33}},
-            {window->SpeedButton1, {712, 32, 73, 33}},  {window->optionscheck, {712, 96, 73, 17}},
-            {window->scaleRotBtn, {712, 152, 30, 100}}, {window->scaleLabel, {752, 184, 41, 25}},
-            {window->deleteBtn, {712, 280, 81, 33}},    {window->clearBtn, {712, 328, 81, 33}},
-            {window->PaintBox1, {16, 96, 675, 675}},    {window->msglabel, {16, 784, 673, 25}},
+            {window->printerPicture, {16, 24, 43, 37}},
+            {window->printerName, {72, 40, 297, 25}},
+            {window->pageHeight, {424, 24, 58, 25}},
+            {window->pageWidth, {424, 56, 58, 25}},
+            {window->pageButtons, {496, 28, 105, 50}},
+            {window->printButton, {624, 32, 65, 33}},
+            {window->closeButton, {712, 32, 73, 33}},
+            {window->optionsCheck, {712, 96, 73, 17}},
+            {window->scaleDrum, {712, 152, 30, 100}},
+            {window->scaleLabel, {752, 184, 41, 25}},
+            {window->deleteButton, {712, 280, 81, 33}},
+            {window->clearAllButton, {712, 328, 81, 33}},
+            {window->preview, {16, 96, 675, 675}},
+            {window->messageLine, {16, 784, 673, 25}},
     };
     for (const auto& [part, bounds] : parts)
         EXPECT_EQ(part->geometry(), bounds) << part->metaObject()->className();
-    EXPECT_EQ(window->Label4->text(), "<ESC> to close");
+    EXPECT_EQ(window->escapeHint->text(), "<ESC> to close");
     EXPECT_EQ(window->scaleLabel->text(), "1");
-    EXPECT_FALSE(window->optionscheck->isChecked());
-    EXPECT_EQ(window->scaleRotBtn->position(), 10);
-    EXPECT_EQ(window->scaleRotBtn->pixelmax(), 159);
+    EXPECT_FALSE(window->optionsCheck->isChecked());
+    EXPECT_EQ(window->scaleDrum->position(), 10);
+    EXPECT_EQ(window->scaleDrum->maxTurnPixels(), 159);
 }
 
 TEST_F(PrintWindowParts, SevenOpeningsFillThePageAndTheSeventhFindsItFull)
 {
     for (int k = 1; k <= 6; ++k) {
-        Open([&] {
-            EXPECT_EQ(window->Message(), "move puzzle to empty place on page");
-            EXPECT_EQ(window->page.selectedentry, k);
+        openWindow([&] {
+            EXPECT_EQ(window->message(), "move puzzle to empty place on page");
+            EXPECT_EQ(window->page.selectedEntry, k);
         });
-        EXPECT_EQ(window->page.entrycount, k);
-        EXPECT_EQ(window->page.pageentries[k].x, 450);
-        EXPECT_EQ(window->page.pageentries[k].y, 675);
-        EXPECT_EQ(window->page.selectedentry, 0) << "closing forgets the selection";
+        EXPECT_EQ(window->page.entryCount, k);
+        EXPECT_EQ(window->page.entries[k].x, 450);
+        EXPECT_EQ(window->page.entries[k].y, 675);
+        EXPECT_EQ(window->page.selectedEntry, 0) << "closing forgets the selection";
     }
     bool opened = false;
-    Open([&] {
+    openWindow([&] {
         opened = true;
-        EXPECT_EQ(window->Message(), "page is full");
+        EXPECT_EQ(window->message(), "page is full");
     });
     EXPECT_TRUE(opened) << "the window opens all the same";
-    EXPECT_EQ(window->page.entrycount, 6);
+    EXPECT_EQ(window->page.entryCount, 6);
 }
 
 TEST_F(PrintWindowParts, OpeningShowsThePrinterAndItsPage)
 {
-    Open([&] {
-        window->Update();
-        Keep(window->grab().toImage(), "print-window");
+    openWindow([&] {
+        window->repaintNow();
+        keep(window->grab().toImage(), "print-window");
     });
-    EXPECT_EQ(window->StaticText1->text().toStdString(),
-              window->printer.Printers()[window->printer.PrinterIndex()]);
-    EXPECT_EQ(window->StaticText2->text().toInt(), window->printer.PageWidth());
-    EXPECT_EQ(window->StaticText3->text().toInt(), window->printer.PageHeight());
-    EXPECT_EQ(window->page.printerpagewidth, window->printer.PageWidth());
-    EXPECT_LT(window->page.printerpagewidth, window->page.printerpageheight) << "portrait";
-    ASSERT_TRUE(window->pagebitmap);
-    EXPECT_EQ(window->pagebitmap->PixelFormat(), pf15bit);
-    EXPECT_EQ(window->overlaybitmap->PixelFormat(), pf15bit);
-    EXPECT_EQ(window->pagebitmap->Width(), 450);
-    EXPECT_EQ(window->overlaybitmap->Height(), 675);
-    EXPECT_EQ(window->PaintBox1->size(), QSize(450, 675));
+    EXPECT_EQ(window->printerName->text().toStdString(),
+              window->printer.printers()[window->printer.printerIndex()]);
+    EXPECT_EQ(window->pageWidth->text().toInt(), window->printer.pageWidth());
+    EXPECT_EQ(window->pageHeight->text().toInt(), window->printer.pageHeight());
+    EXPECT_EQ(window->page.printerPageWidth, window->printer.pageWidth());
+    EXPECT_LT(window->page.printerPageWidth, window->page.printerPageHeight) << "portrait";
+    ASSERT_TRUE(window->pagePicture);
+    EXPECT_EQ(window->pagePicture->pixelFormat(), PixelFormat::Rgb15);
+    EXPECT_EQ(window->overlayPicture->pixelFormat(), PixelFormat::Rgb15);
+    EXPECT_EQ(window->pagePicture->width(), 450);
+    EXPECT_EQ(window->overlayPicture->height(), 675);
+    EXPECT_EQ(window->preview->size(), QSize(450, 675));
 }
 
 TEST_F(PrintWindowParts, PageButtonsTurnThePageThePuzzlesAndThePrinter)
 {
-    Open([&] {
-        window->page.pageentries[1].x = 100;
-        window->page.pageentries[1].y = 100;
-        ClickPageButton(1);
+    openWindow([&] {
+        window->page.entries[1].x = 100;
+        window->page.entries[1].y = 100;
+        clickPageButton(1);
         EXPECT_TRUE(window->page.landscape);
-        EXPECT_EQ(window->page.pageentries[1].x, 100);
-        EXPECT_EQ(window->page.pageentries[1].y, 800);
-        EXPECT_EQ(window->PaintBox1->size(), QSize(675, 450));
-        EXPECT_EQ(window->pagebitmap->Width(), 675);
-        EXPECT_EQ(window->overlaybitmap->Height(), 450);
-        EXPECT_EQ(window->printer.Orientation(), poLandscape);
-        EXPECT_GT(window->page.printerpagewidth, window->page.printerpageheight);
-        EXPECT_EQ(window->StaticText2->text().toInt(), window->page.printerpagewidth);
-        EXPECT_EQ(window->pageBtn->GetBtnState(0), stFlat);
-        EXPECT_EQ(window->pageBtn->GetBtnState(1), stDown);
+        EXPECT_EQ(window->page.entries[1].x, 100);
+        EXPECT_EQ(window->page.entries[1].y, 800);
+        EXPECT_EQ(window->preview->size(), QSize(675, 450));
+        EXPECT_EQ(window->pagePicture->width(), 675);
+        EXPECT_EQ(window->overlayPicture->height(), 450);
+        EXPECT_EQ(window->printer.orientation(), PageOrientation::Landscape);
+        EXPECT_GT(window->page.printerPageWidth, window->page.printerPageHeight);
+        EXPECT_EQ(window->pageWidth->text().toInt(), window->page.printerPageWidth);
+        EXPECT_EQ(window->pageButtons->buttonState(0), ButtonState::Up);
+        EXPECT_EQ(window->pageButtons->buttonState(1), ButtonState::Down);
 
-        ClickPageButton(1); // already down: nothing turns
-        EXPECT_EQ(window->page.pageentries[1].y, 800);
+        clickPageButton(1); // already down: nothing turns
+        EXPECT_EQ(window->page.entries[1].y, 800);
     });
     // Landscape is kept: the next opening puts its puzzle at the landscape centre.
-    Open([&] {
-        EXPECT_EQ(window->PaintBox1->size(), QSize(675, 450));
-        EXPECT_EQ(window->page.pageentries[2].x, 675);
-        EXPECT_EQ(window->page.pageentries[2].y, 450);
-        ClickPageButton(0);
+    openWindow([&] {
+        EXPECT_EQ(window->preview->size(), QSize(675, 450));
+        EXPECT_EQ(window->page.entries[2].x, 675);
+        EXPECT_EQ(window->page.entries[2].y, 450);
+        clickPageButton(0);
         EXPECT_FALSE(window->page.landscape);
-        EXPECT_EQ(window->page.pageentries[1].x, 100);
-        EXPECT_EQ(window->page.pageentries[1].y, 100);
-        EXPECT_EQ(window->page.pageentries[2].x, 450);
-        EXPECT_EQ(window->page.pageentries[2].y, 675);
-        EXPECT_EQ(window->PaintBox1->size(), QSize(450, 675));
-        EXPECT_EQ(window->printer.Orientation(), poPortrait);
+        EXPECT_EQ(window->page.entries[1].x, 100);
+        EXPECT_EQ(window->page.entries[1].y, 100);
+        EXPECT_EQ(window->page.entries[2].x, 450);
+        EXPECT_EQ(window->page.entries[2].y, 675);
+        EXPECT_EQ(window->preview->size(), QSize(450, 675));
+        EXPECT_EQ(window->printer.orientation(), PageOrientation::Portrait);
     });
 }
 
 TEST_F(PrintWindowParts, PageButtonsShowTheirSheets)
 {
-    TKorArrayBtn* buttons = window->pageBtn;
-    buttons->Update();
-    const QImage& look = buttons->Surface();
-    auto at = [&](int BtnNr, int dx, int dy) {
-        const TRect r = buttons->BtnRect(std::uint8_t(BtnNr));
-        return FromQColor(look.pixelColor(r.left + dx, r.top + dy));
+    ButtonArray* buttons = window->pageButtons;
+    buttons->repaintNow();
+    const QImage& look = buttons->surface();
+    auto at = [&](int index, int dx, int dy) {
+        const Rect r = buttons->buttonRect(std::uint8_t(index));
+        return fromQColor(look.pixelColor(r.left + dx, r.top + dy));
     };
     EXPECT_EQ(at(0, 25, 25), 0xE0FFFFu) << "upright sheet";
     EXPECT_EQ(at(0, 25, 12), 0xE0FFFFu);
     EXPECT_NE(at(0, 12, 25), 0xE0FFFFu);
-    EXPECT_EQ(at(0, 15, 25), clBlack) << "its outline";
+    EXPECT_EQ(at(0, 15, 25), Colours::Black) << "its outline";
     EXPECT_EQ(at(1, 12, 25), 0xE0FFFFu) << "lying sheet";
     EXPECT_NE(at(1, 25, 12), 0xE0FFFFu);
-    EXPECT_EQ(at(1, 25, 35), clBlack);
+    EXPECT_EQ(at(1, 25, 35), Colours::Black);
 }
 
 TEST_F(PrintWindowParts, TheKnobSetsTheScaleAndItsLabel)
@@ -149,50 +156,50 @@ TEST_F(PrintWindowParts, TheKnobSetsTheScaleAndItsLabel)
             {-10, 0.75f, "0.75"}, {5, 1.0f, "1.0"},  {5, 1.25f, "1.25"},
             {5, 1.5f, "1.5"},     {-4, 1.3f, "1.3"},
     };
-    Open([&] {
+    openWindow([&] {
         for (const Step& s : steps) {
-            TurnKnob(s.turn);
-            EXPECT_EQ(window->page.printscale, s.scale) << s.label;
+            turnKnob(s.turn);
+            EXPECT_EQ(window->page.scale, s.scale) << s.label;
             EXPECT_EQ(window->scaleLabel->text().toStdString(), s.label);
         }
     });
-    EXPECT_EQ(window->page.printscale, 1.3f) << "kept after closing";
-    Open([&] { EXPECT_EQ(window->scaleLabel->text(), "1.3"); });
+    EXPECT_EQ(window->page.scale, 1.3f) << "kept after closing";
+    openWindow([&] { EXPECT_EQ(window->scaleLabel->text(), "1.3"); });
 }
 
 TEST_F(PrintWindowParts, TheScaleLabelUsesTheLocalesDecimalSeparator)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TurnKnob(-10);
+    turnKnob(-10);
     EXPECT_EQ(window->scaleLabel->text(), "0,75");
 }
 
 TEST_F(PrintWindowParts, DeleteRemovesTheSelectedPuzzleOnly)
 {
-    Open();
-    Open();
-    Open([&] {
-        window->deleteBtn->click();
-        EXPECT_EQ(window->page.entrycount, 2);
-        EXPECT_EQ(window->page.selectedentry, 0);
-        window->deleteBtn->click();
-        EXPECT_EQ(window->page.entrycount, 2) << "nothing selected";
-        Press(225, 337);
-        Release(225, 337);
-        window->deleteBtn->click();
-        EXPECT_EQ(window->page.entrycount, 1);
+    openWindow();
+    openWindow();
+    openWindow([&] {
+        window->deleteButton->click();
+        EXPECT_EQ(window->page.entryCount, 2);
+        EXPECT_EQ(window->page.selectedEntry, 0);
+        window->deleteButton->click();
+        EXPECT_EQ(window->page.entryCount, 2) << "nothing selected";
+        press(225, 337);
+        release(225, 337);
+        window->deleteButton->click();
+        EXPECT_EQ(window->page.entryCount, 1);
     });
 }
 
 TEST_F(PrintWindowParts, ClearAllEmptiesThePage)
 {
-    Open();
-    Open([&] {
-        window->clearBtn->click();
-        EXPECT_EQ(window->page.entrycount, 0);
-        EXPECT_EQ(window->page.selectedentry, 0);
+    openWindow();
+    openWindow([&] {
+        window->clearAllButton->click();
+        EXPECT_EQ(window->page.entryCount, 0);
+        EXPECT_EQ(window->page.selectedEntry, 0);
     });
-    Open([&] { EXPECT_EQ(window->page.pageentries[1].slot, 1); });
+    openWindow([&] { EXPECT_EQ(window->page.entries[1].slot, 1); });
 }
 
 TEST_F(PrintWindowParts, EscapeAndCloseButtonCloseWithOkAndTheTitleBarToo)
@@ -200,70 +207,70 @@ TEST_F(PrintWindowParts, EscapeAndCloseButtonCloseWithOkAndTheTitleBarToo)
     const std::function<void()> closers[] = {
             [this] {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(window->printbtn, &press);
+                QApplication::sendEvent(window->printButton, &press);
             },
-            [this] { window->SpeedButton1->click(); },
+            [this] { window->closeButton->click(); },
             [this] { window->close(); },
     };
-    const int results[] = {mrOk, mrOk, mrCancel};
+    const ModalResult results[] = {ModalResult::Ok, ModalResult::Ok, ModalResult::Cancel};
     for (int i = 0; i < 3; ++i) {
-        int result = -1;
+        ModalResult result = ModalResult::None;
         QTimer::singleShot(0, window.get(), [&, i] {
             closers[i]();
             if (window->isVisible()) {
                 ADD_FAILURE() << "closer " << i << " left the window open";
-                window->SetModalResult(mrOk);
+                window->setModalResult(ModalResult::Ok);
             }
         });
-        window->ShowPrintForm(g);
-        result = window->ModalResult();
+        window->showPrintWindow(g.puzzle);
+        result = window->modalResult();
         EXPECT_EQ(result, results[i]) << "closer " << i;
-        EXPECT_EQ(window->page.selectedentry, 0);
+        EXPECT_EQ(window->page.selectedEntry, 0);
     }
 }
 
 TEST_F(PrintWindowParts, SpaceTogglesTheFocusedOptionsBoxAndEscapeStillCloses)
 {
     bool closed = false;
-    Open([&] {
+    openWindow([&] {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         // The window's only control that holds the keyboard has it from the start.
-        ASSERT_EQ(QApplication::focusWidget(), window->optionscheck);
-        const QImage before = Preview().copy();
+        ASSERT_EQ(QApplication::focusWidget(), window->optionsCheck);
+        const QImage before = preview().copy();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        EXPECT_TRUE(window->optionscheck->isChecked());
-        EXPECT_NE(Preview(), before) << "the click handler drew the options";
+        EXPECT_TRUE(window->optionsCheck->isChecked());
+        EXPECT_NE(preview(), before) << "the click handler drew the options";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         closed = !window->isVisible();
     });
     EXPECT_TRUE(closed);
-    EXPECT_EQ(window->ModalResult(), mrOk);
+    EXPECT_EQ(window->modalResult(), ModalResult::Ok);
 }
 
 TEST_F(PrintWindowParts, ChoosingAPrinterReadsItsPageAgain)
 {
     std::vector<FileDialogRequest::Kind> asked;
-    SetDialogTestAnswer([&](const FileDialogRequest& request) -> std::optional<std::string> {
+    setDialogTestAnswer([&](const FileDialogRequest& request) -> std::optional<std::string> {
         asked.push_back(request.kind);
-        return window->printer.Printers().front();
+        return window->printer.printers().front();
     });
-    Open([&] {
-        ClickPageButton(1);
-        window->page.printerpagewidth = 0;
-        window->StaticText2->clear();
-        window->Image1Click();
+    openWindow([&] {
+        clickPageButton(1);
+        window->page.printerPageWidth = 0;
+        window->pageWidth->clear();
+        window->printerPictureClicked();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0], FileDialogRequest::Print);
-        EXPECT_EQ(window->printer.Orientation(), poLandscape);
-        EXPECT_EQ(window->page.printerpagewidth, window->printer.PageWidth());
-        EXPECT_EQ(window->StaticText2->text().toInt(), window->page.printerpagewidth);
+        EXPECT_EQ(window->printer.orientation(), PageOrientation::Landscape);
+        EXPECT_EQ(window->page.printerPageWidth, window->printer.pageWidth());
+        EXPECT_EQ(window->pageWidth->text().toInt(), window->page.printerPageWidth);
     });
 
-    SetDialogTestAnswer([](const FileDialogRequest&) { return std::nullopt; });
-    Open([&] {
-        window->page.printerpagewidth = 0;
-        window->Image1Click();
-        EXPECT_EQ(window->page.printerpagewidth, 0) << "a cancelled dialog changes nothing";
+    setDialogTestAnswer([](const FileDialogRequest&) { return std::nullopt; });
+    openWindow([&] {
+        window->page.printerPageWidth = 0;
+        window->printerPictureClicked();
+        EXPECT_EQ(window->page.printerPageWidth, 0) << "a cancelled dialog changes nothing";
     });
 }
 
@@ -271,24 +278,25 @@ TEST_F(PrintWindowParts, ChoosingAPrinterReadsItsPageAgain)
 TEST_F(PrintWindowParts, MainWindowPrintOpensIt)
 {
     window.reset();
-    TForm1 mainWindow;
+    MainWindow mainWindow;
     window = std::make_unique<PrintWindow>(); // created after the main window, as at start
-    EnterPuzzle(mainWindow.model, Puzzle(SmallPuzzle));
-    mainWindow.model.gamemode = gmPlay;
+    enterPuzzle(mainWindow.game, puzzleFromText(SmallPuzzle));
+    mainWindow.game.play.mode = GameMode::Play;
     bool opened = false;
     QTimer::singleShot(0, window.get(), [&] {
         opened = window->isVisible();
-        window->SetModalResult(mrOk);
+        window->setModalResult(ModalResult::Ok);
     });
-    mainWindow.menuBtnBtnChange(mainWindow.menuBtn, 3, stDown, mbLeft);
+    mainWindow.menuButtonChanged(mainWindow.menuButtons, 3, ButtonState::Down, MouseButton::Left);
     EXPECT_TRUE(opened);
-    ASSERT_EQ(window->page.entrycount, 1);
-    EXPECT_EQ(window->page.pagepuzzles[1].size, 4);
-    EXPECT_EQ(MaskNumber(window->page.pagepuzzles[1].cells[3][3].nr), 3);
+    ASSERT_EQ(window->page.entryCount, 1);
+    EXPECT_EQ(window->page.puzzles[1].size, 4);
+    EXPECT_EQ(highestNumber(window->page.puzzles[1].cells[3][3].number), 3);
     window.reset();
-    const std::string message = mainWindow.Message();
-    mainWindow.menuBtnBtnChange(mainWindow.menuBtn, 3, stDown, mbLeft); // no print window: nothing
-    EXPECT_EQ(mainWindow.Message(), message);
+    const std::string message = mainWindow.message();
+    mainWindow.menuButtonChanged(mainWindow.menuButtons, 3, ButtonState::Down,
+                                 MouseButton::Left); // no print window: nothing
+    EXPECT_EQ(mainWindow.message(), message);
 }
 
 } // namespace

@@ -17,15 +17,16 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        EnterPuzzle(*g, LoadPuzzles("hpc9.txt").at(2));
-        form->InvalidateWindow();
-        ChooseMode(gmComp);
+        enterPuzzle(*g, loadPuzzles("hpc9.txt").at(2));
+        form->invalidate();
+        form->follow();
+        chooseMode(GameMode::Comp);
         form->solverSliceSteps = 1;
     }
 
     // Lets the event loop run until `done` holds or ten seconds passed.
     template<class Done>
-    bool RunUntil(Done done)
+    bool runUntil(Done done)
     {
         QElapsedTimer clock;
         clock.start();
@@ -37,67 +38,67 @@ protected:
 
 TEST_F(GoPress, ASlowPressSaysHowFarItGotAndEndsWithTheSolution)
 {
-    TGame whole = *g;
-    whole.view = nullptr;
-    RunSolver(whole);
+    Game whole = *g;
+    runSolver(whole);
 
     form->progressEveryMs = 0; // at once, on this fast machine
-    ClickButton(form->goSolveBtn, 0);
-    EXPECT_TRUE(form->Searching()) << "the click returned while the search goes on";
-    EXPECT_FALSE(IsDown(form->goSolveBtn, 0)) << "GO came up again";
-    ASSERT_TRUE(RunUntil([&] { return Message().rfind("still solving....", 0) == 0; }))
-            << Message();
-    ASSERT_TRUE(RunUntil([&] { return !form->Searching(); }));
-    EXPECT_EQ(Message(), "solved (1)  (press CLEAR to end computer solving)");
-    TGame shown = *g;
+    clickButton(form->goButton, 0);
+    EXPECT_TRUE(form->searching()) << "the click returned while the search goes on";
+    EXPECT_FALSE(isDown(form->goButton, 0)) << "GO came up again";
+    ASSERT_TRUE(runUntil([&] { return message().rfind("still solving....", 0) == 0; }))
+            << message();
+    ASSERT_TRUE(runUntil([&] { return !form->searching(); }));
+    EXPECT_EQ(message(), "solved (1)  (press CLEAR to end computer solving)");
+    Game shown = *g;
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 9; ++c)
-            EXPECT_EQ(shown.game[c][r].nr, whole.game[c][r].nr) << c << "," << r;
+            EXPECT_EQ(shown.puzzle.cells[c][r].number, whole.puzzle.cells[c][r].number)
+                    << c << "," << r;
 }
 
 TEST_F(GoPress, OtherInputIsIgnoredWhileItSearches)
 {
-    const std::string before = Numbers();
-    ClickButton(form->goSolveBtn, 0);
-    ASSERT_TRUE(form->Searching());
-    ClickButton(form->modeBtn, gmPlay);
-    ClickCell(1, 1);
-    Type('5');
-    Key(Qt::Key_Right);
-    EXPECT_EQ(g->gamemode, gmComp);
-    EXPECT_TRUE(IsDown(form->modeBtn, gmComp));
-    EXPECT_FALSE(IsDown(form->modeBtn, gmPlay));
-    EXPECT_EQ(g->cursorcol, 1);
-    EXPECT_TRUE(form->Searching());
-    ASSERT_TRUE(RunUntil([&] { return !form->Searching(); }));
-    EXPECT_NE(Numbers(), before);
+    const std::string before = numbers();
+    clickButton(form->goButton, 0);
+    ASSERT_TRUE(form->searching());
+    clickButton(form->modeButtons, static_cast<int>(GameMode::Play));
+    clickCell(1, 1);
+    type('5');
+    key(Qt::Key_Right);
+    EXPECT_EQ(g->play.mode, GameMode::Comp);
+    EXPECT_TRUE(isDown(form->modeButtons, static_cast<int>(GameMode::Comp)));
+    EXPECT_FALSE(isDown(form->modeButtons, static_cast<int>(GameMode::Play)));
+    EXPECT_EQ(g->play.cursorCol, 1);
+    EXPECT_TRUE(form->searching());
+    ASSERT_TRUE(runUntil([&] { return !form->searching(); }));
+    EXPECT_NE(numbers(), before);
 }
 
 TEST_F(GoPress, EscapeAndClearStopItWithTheGridAsBeforeAndGoGoesOn)
 {
-    const std::string start = Numbers();
+    const std::string start = numbers();
     const auto pressThenStop = [&](const std::function<void()>& stop) {
-        ClickButton(form->goSolveBtn, 0);
-        ASSERT_TRUE(form->Searching());
+        clickButton(form->goButton, 0);
+        ASSERT_TRUE(form->searching());
         QApplication::processEvents();
         stop();
-        EXPECT_FALSE(form->Searching());
-        EXPECT_EQ(Message(),
+        EXPECT_FALSE(form->searching());
+        EXPECT_EQ(message(),
                   "solving stopped, the grid is as before  (press GO to go on, CLEAR "
                   "to end computer solving)");
     };
-    pressThenStop([&] { Key(Qt::Key_Escape); });
-    EXPECT_EQ(Numbers(), start);
-    EXPECT_EQ(g->solvestate, 0);
-    pressThenStop([&] { ClickButton(form->clearBtn, 0); });
-    EXPECT_EQ(Numbers(), start);
-    EXPECT_EQ(g->gamemode, gmComp) << "clear only stopped the search";
+    pressThenStop([&] { key(Qt::Key_Escape); });
+    EXPECT_EQ(numbers(), start);
+    EXPECT_EQ(g->solver.status, SolveStatus::Idle);
+    pressThenStop([&] { clickButton(form->clearButton, 0); });
+    EXPECT_EQ(numbers(), start);
+    EXPECT_EQ(g->play.mode, GameMode::Comp) << "clear only stopped the search";
 
     form->solverSliceSteps = SolverSliceSteps;
-    ClickButton(form->goSolveBtn, 0);
-    ASSERT_TRUE(RunUntil([&] { return !form->Searching(); }));
-    EXPECT_EQ(Message(), "solved (1)  (press CLEAR to end computer solving)");
-    EXPECT_GT(g->search->Work(), 2u);
+    clickButton(form->goButton, 0);
+    ASSERT_TRUE(runUntil([&] { return !form->searching(); }));
+    EXPECT_EQ(message(), "solved (1)  (press CLEAR to end computer solving)");
+    EXPECT_GT(g->solver.search->work(), 2u);
 }
 
 } // namespace
