@@ -18,9 +18,15 @@ void restoreGrid(Game& g, const Puzzle& grid, const std::string& message)
 
 } // namespace
 
-bool canUndo(const Game& g) { return g.play.mode != GameMode::Comp && g.history.canUndo(); }
+bool canUndo(const Game& g)
+{
+    return g.history.canUndo() && g.history.nextUndo().mode == g.play.mode;
+}
 
-bool canRedo(const Game& g) { return g.play.mode != GameMode::Comp && g.history.canRedo(); }
+bool canRedo(const Game& g)
+{
+    return g.history.canRedo() && g.history.nextRedo().mode == g.play.mode;
+}
 
 bool undoChange(Game& g)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Undo and redo of the game's grid. Every change of the grid in modes new and play is kept in the
-// game's history; mode comp keeps none and takes neither undo nor redo.
+// game's history with the mode it was made in, and only that mode takes it back or does it
+// again: a puzzle entered in mode new stays as it is while it is played, and the backups of play
+// always meet the givens they were saved with. Mode comp keeps no history.
 
 #include "model/game.h"
 
@@ -19,7 +21,8 @@ void recorded(Game& g, const std::string& label, Action action)
     action();
     if (!sameGrid(before, g.puzzle))
         g.history.record(before, g.puzzle,
-                         label.empty() ? describeChange(before, g.puzzle, "a change") : label);
+                         label.empty() ? describeChange(before, g.puzzle, "a change") : label,
+                         g.play.mode);
 }
 
 // Whether undo or redo would do something now.

@@ -11,10 +11,10 @@ void UndoHistory::clear()
     done_ = 0;
 }
 
-void UndoHistory::record(const Puzzle& before, const Puzzle& after, std::string what)
+void UndoHistory::record(const Puzzle& before, const Puzzle& after, std::string what, GameMode mode)
 {
     steps_.resize(done_);
-    steps_.push_back({before, after, std::move(what)});
+    steps_.push_back({before, after, std::move(what), mode});
     done_ = steps_.size();
 }
 

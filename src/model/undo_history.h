@@ -3,6 +3,7 @@
 // it. Unlimited within a puzzle; a new puzzle (a load, a new size) starts a new history.
 
 #include "model/puzzle.h"
+#include "model/types.h"
 
 #include <cstddef>
 #include <string>
@@ -12,7 +13,8 @@ struct UndoStep
 {
     Puzzle before;
     Puzzle after;
-    std::string what; // what the step did, for the message line: "C4: added nr.5"
+    std::string what;              // what the step did, for the message line: "C4: added nr.5"
+    GameMode mode = GameMode::New; // the mode it was made in, the only one that takes it back
 };
 
 class UndoHistory
@@ -20,10 +22,13 @@ class UndoHistory
 public:
     void clear();
     // A change from `before` to `after`; the steps undone so far can no longer be redone.
-    void record(const Puzzle& before, const Puzzle& after, std::string what);
+    void record(const Puzzle& before, const Puzzle& after, std::string what, GameMode mode);
 
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
+    // The step undo or redo would take; the history must allow it.
+    const UndoStep& nextUndo() const { return steps_[done_ - 1]; }
+    const UndoStep& nextRedo() const { return steps_[done_]; }
     // The step to take back (restore its `before`), or to do again (restore its `after`).
     const UndoStep& undo();
     const UndoStep& redo();

@@ -3,7 +3,9 @@
 
 #include "model_fixture.h"
 
+#include "model/backup.h"
 #include "model/cursor.h"
+#include "model/game_modes.h"
 #include "model/grid.h"
 #include "model/moves.h"
 #include "model/undo.h"
@@ -24,14 +26,14 @@ TEST_F(Undo, StepsBackAndForthAndANewStepEndsTheWayForward)
     for (std::uint8_t n : {std::uint8_t(1), std::uint8_t(2), std::uint8_t(3)}) {
         const Puzzle before = g.puzzle;
         ASSERT_TRUE(addNumber(g, n, 1, n));
-        history.record(before, g.puzzle, "step " + std::to_string(n));
+        history.record(before, g.puzzle, "step " + std::to_string(n), GameMode::Play);
         states.push_back(g.puzzle);
     }
     EXPECT_EQ(history.undo().what, "step 3");
     EXPECT_TRUE(sameGrid(history.undo().before, states[1]));
     EXPECT_TRUE(history.canRedo());
     EXPECT_TRUE(sameGrid(history.redo().after, states[2]));
-    history.record(states[2], states[0], "another");
+    history.record(states[2], states[0], "another", GameMode::Play);
     EXPECT_FALSE(history.canRedo()) << "step 3 is gone";
     EXPECT_EQ(history.undo().what, "another");
     EXPECT_EQ(history.undo().what, "step 2");
@@ -112,6 +114,46 @@ TEST_F(Undo, TheGameKeepsWhatItsActionsChangedAndGivesItBack)
     g.play.mode = GameMode::Play;
     EXPECT_FALSE(canRedo(g));
     EXPECT_TRUE(canUndo(g));
+}
+
+// The puzzle as entered stays while it is played: neither undo nor redo crosses into the mode
+// where a step was not made, so the backups always meet the givens they were saved with.
+TEST_F(Undo, StepsStayInTheModeTheyWereMadeIn)
+{
+    enter(R"(
+4
+1000
+0200
+0030
+0004
+...
+...
+...
+...
+....
+....
+....
+)");
+    const Puzzle entered = g.puzzle;
+    recorded(g, "clear", [&] { clearButtonDown(g); });
+    ASSERT_TRUE(undoChange(g));
+    EXPECT_TRUE(sameGrid(g.puzzle, entered)) << "the givens came back";
+
+    setGameMode(g, GameMode::Play);
+    EXPECT_FALSE(canRedo(g)) << "a clear made in mode new";
+    EXPECT_FALSE(redoChange(g));
+    EXPECT_TRUE(sameGrid(g.puzzle, entered));
+    saveBackup(g);
+    const Puzzle saved = g.puzzle;
+    recorded(g, "", [&] { addNumber(g, 2, 1, 3); });
+    EXPECT_FALSE(undoChange(g) && undoChange(g)) << "one step of play, then the entry";
+    EXPECT_TRUE(sameGrid(g.puzzle, saved));
+    recorded(g, "", [&] { addNumber(g, 2, 1, 4); });
+    restoreBackup(g);
+    EXPECT_TRUE(sameGrid(g.puzzle, saved)) << "a reload gives back exactly the saved state";
+
+    setGameMode(g, GameMode::New);
+    EXPECT_FALSE(canUndo(g)) << "the last step was made in play";
 }
 
 } // namespace

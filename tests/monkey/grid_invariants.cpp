@@ -1,5 +1,7 @@
 #include "grid_invariants.h"
 
+#include "model/cell_name.h"
+
 #include "model/rules.h"
 
 #include <bit>
@@ -127,4 +129,24 @@ bool isFreshGrid(const Game& g)
                 || g.puzzle.cells[col][row].options != g.puzzle.allNumbers)
                 return false;
     return true;
+}
+
+std::string brokenReload(const Puzzle& saved, const Puzzle& reloaded)
+{
+    if (saved.size != reloaded.size)
+        return "a reload changed the size";
+    for (int row = 1; row <= saved.size; ++row)
+        for (int col = 1; col <= saved.size; ++col) {
+            const Cell& was = saved.cells[col][row];
+            const Cell& is = reloaded.cells[col][row];
+            if (was.number != is.number || was.options != is.options)
+                return "a reload did not give back " + cellName(col, row) + " as saved (number "
+                        + std::to_string(was.number) + " options " + std::to_string(was.options)
+                        + ", now " + std::to_string(is.number) + " " + std::to_string(is.options)
+                        + ")";
+        }
+    for (int i = 1; i <= saved.size; ++i)
+        if (saved.colFree[i] != reloaded.colFree[i] || saved.rowFree[i] != reloaded.rowFree[i])
+            return "a reload did not give back the free sets of line " + std::to_string(i);
+    return {};
 }

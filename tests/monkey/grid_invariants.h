@@ -15,6 +15,11 @@
 //   cell in both free sets.
 std::string brokenInvariant(const Game& g, bool kept);
 
+// How the grid after a reload of the backups differs from the grid that was saved at that level:
+// every cell's number and options, and the free sets. Empty when it is exactly as saved. Holds
+// while the bookkeeping is the program's own.
+std::string brokenReload(const Puzzle& saved, const Puzzle& reloaded);
+
 // Whether the grid is as a new size or "clear" in mode new leaves it: no number, and every
 // option and free set all the numbers. From here on the bookkeeping is the program's own.
 bool isFreshGrid(const Game& g);

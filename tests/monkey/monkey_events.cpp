@@ -13,7 +13,7 @@ constexpr int ClientWidth = 884;
 constexpr int ClientHeight = 753;
 
 // By MonkeyAction.
-constexpr int actionWeights[] = {8, 30, 2, 3, 8, 25, 2, 12, 6, 6, 4, 5};
+constexpr int actionWeights[] = {6, 24, 2, 3, 6, 40, 2, 10, 6, 6, 4, 24};
 // The work spent on finding a solution for rightDigit; past it the digit is a guess.
 constexpr std::uint64_t SolutionSteps = 5000;
 
@@ -26,13 +26,13 @@ struct PanelButton
 
 // "load" and "save" come often enough to bring every size and damaged files in.
 constexpr PanelButton panelButtons[] = {
-        {PanelArray::Menu, 0, 5},   {PanelArray::Menu, 1, 2},      {PanelArray::Menu, 2, 1},
-        {PanelArray::Menu, 3, 1},   {PanelArray::Size, 0, 1},      {PanelArray::Size, 1, 1},
-        {PanelArray::Size, 2, 1},   {PanelArray::Size, 3, 1},      {PanelArray::Size, 4, 1},
-        {PanelArray::Size, 5, 1},   {PanelArray::Mode, 0, 3},      {PanelArray::Mode, 1, 4},
-        {PanelArray::Mode, 2, 3},   {PanelArray::Option, 0, 5},    {PanelArray::Option, 1, 2},
-        {PanelArray::Option, 2, 8}, {PanelArray::Backtrack, 0, 3}, {PanelArray::Backtrack, 1, 3},
-        {PanelArray::Clear, 0, 4},  {PanelArray::Go, 0, 6},
+        {PanelArray::Menu, 0, 5},   {PanelArray::Menu, 1, 2},       {PanelArray::Menu, 2, 1},
+        {PanelArray::Menu, 3, 1},   {PanelArray::Size, 0, 1},       {PanelArray::Size, 1, 1},
+        {PanelArray::Size, 2, 1},   {PanelArray::Size, 3, 1},       {PanelArray::Size, 4, 1},
+        {PanelArray::Size, 5, 1},   {PanelArray::Mode, 0, 12},      {PanelArray::Mode, 1, 12},
+        {PanelArray::Mode, 2, 4},   {PanelArray::Option, 0, 5},     {PanelArray::Option, 1, 2},
+        {PanelArray::Option, 2, 8}, {PanelArray::Backtrack, 0, 10}, {PanelArray::Backtrack, 1, 10},
+        {PanelArray::Clear, 0, 8},  {PanelArray::Go, 0, 6},
 };
 
 struct MenuChoice
@@ -42,7 +42,7 @@ struct MenuChoice
 };
 
 constexpr MenuChoice menuChoices[] = {
-        {"Undo", 8},           {"Redo", 4},         {"New puzzle...", 2},
+        {"Undo", 30},          {"Redo", 30},        {"New puzzle...", 2},
         {"Copy puzzle", 1},    {"Paste puzzle", 2}, {"Import text...", 1},
         {"Export text...", 1}, {"Save", 1},         {"Save As...", 1},
 };

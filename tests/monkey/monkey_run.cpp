@@ -207,6 +207,12 @@ std::optional<MonkeyFailure> MonkeyRun::run(std::size_t count)
             recent_.pop_front();
 
         std::string broken = brokenInvariant(g, kept_);
+        // A click anywhere may reach the backup buttons: their messages tell.
+        if (newMessage && form_->message().starts_with("backup level = "))
+            saved_.at(g.backups.level) = g.puzzle;
+        // A damaged file may bring filled cells with options, which a backup does not keep.
+        if (broken.empty() && kept_ && newMessage && form_->message().starts_with("last action: "))
+            broken = brokenReload(saved_.at(g.backups.level), g.puzzle);
         if (broken.empty())
             broken = brokenWindow();
         if (!broken.empty())

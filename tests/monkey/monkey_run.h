@@ -6,12 +6,15 @@
 #include "monkey_events.h"
 #include "monkey_files.h"
 
+#include "model/game.h"
+
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class MainWindow;
 
@@ -51,6 +54,7 @@ private:
     Dice* dialogDice_ = nullptr;               // the current event's choices
     std::optional<DialogAnswerKind> answered_; // by the current event's dialog
     std::string note_;                         // what the current event led to
+    std::vector<Puzzle> saved_ = std::vector<Puzzle>(MaxBackups + 1); // each level as saved
     std::deque<std::string> recent_;
     std::map<std::string, long> figures_;
 };
