@@ -10,10 +10,12 @@
 #include "kelvaro_version.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <istream>
 #include <iterator>
 #include <limits>
+#include <system_error>
 #include <ostream>
 
 namespace {
@@ -171,14 +173,16 @@ bool readPuzzleOperand(const std::string& operand, Console& console, ReadPuzzle&
 {
     std::string error;
     if (operand == "-") {
-        const std::string bytes {std::istreambuf_iterator<char>(console.in),
-                                 std::istreambuf_iterator<char>()};
-        if (readPuzzle(bytes, read, error))
+        // Bounded as files are: an endless input is no puzzle.
+        std::string bytes(MaxPuzzleBytes + 1, '\0');
+        console.in.read(bytes.data(), std::streamsize(bytes.size()));
+        bytes.resize(std::size_t(console.in.gcount()));
+        if (readPuzzleStart(bytes, read, error))
             return true;
         refuse(console, "standard input: " + error);
         return false;
     }
-    if (readPuzzleFile(operand, read, error))
+    if (readPuzzleFile(operand, read, error, true))
         return true;
     refuse(console, operand + ": " + error);
     return false;
@@ -206,15 +210,30 @@ std::optional<long> numberOption(const Arguments& arguments, std::string_view op
 
 std::optional<int> runCommandLine(const std::vector<std::string>& arguments, Console& console)
 {
-    if (arguments.empty() || !arguments[0].starts_with("--"))
+    if (arguments.empty() || !arguments[0].starts_with("-"))
         return std::nullopt;
+    const std::string name = arguments[0] == "-h" ? "--help" : arguments[0];
+    if (name == "-")
+        return refuse(console, "- (standard input) is for the commands; the window opens a file");
     const auto command = std::find_if(std::begin(commands), std::end(commands),
-                                      [&](const Command& c) { return c.name == arguments[0]; });
+                                      [&](const Command& c) { return c.name == name; });
     if (command == std::end(commands))
         return refuse(console, "unknown command " + arguments[0] + "; kelvaro --help lists them");
     Arguments parsed;
     std::string problem;
     if (!parseArguments(*command, arguments, parsed, problem))
         return refuse(console, problem + "; usage: kelvaro " + synopsisOf(*command));
-    return command->run(parsed, console);
+    // A write that fails, a full disk or a closed pipe, ends the command with the reason.
+    const auto oldExceptions = console.out.exceptions();
+    try {
+        console.out.exceptions(std::ios::badbit);
+        const int status = command->run(parsed, console);
+        console.out.flush();
+        console.out.exceptions(oldExceptions);
+        return status;
+    } catch (const std::ios::failure&) {
+        const int error = errno != 0 ? errno : EIO;
+        console.out.exceptions(oldExceptions);
+        return refuse(console, "standard output: " + std::generic_category().message(error));
+    }
 }

@@ -52,8 +52,10 @@ struct Command
 };
 
 // Runs the command that `arguments` (the program's name left out) start with and gives its
-// exit status. Arguments that do not start with "--" name no command: then nothing is run and
-// the answer is nothing, for the window to open (with the one argument as its file).
+// exit status; "-h" is "--help". Arguments that do not start with "-" name no command: then
+// nothing is run and the answer is nothing, for the window to open (with the one argument as
+// its file). A command whose standard output cannot be written ends with exit status 2 and the
+// system's reason.
 std::optional<int> runCommandLine(const std::vector<std::string>& arguments, Console& console);
 
 // "kelvaro: " + message, as one line on standard error; gives ExitStatus::BadInput.

@@ -47,11 +47,9 @@ int runConvert(const Arguments& arguments, Console& console)
     const std::string bytes = writePuzzle(read.puzzle, *format, read.hintCount, read.name);
     if (out == Standard) {
         console.out.write(bytes.data(), std::streamsize(bytes.size()));
-        if (!console.out.flush())
-            return refuse(console, "standard output: cannot write it");
-    } else if (!replaceFileContents(out, reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                    bytes.size())) {
-        return refuse(console, out + ": cannot write it");
+        return ExitStatus::Success;
     }
+    if (const WriteResult written = writeOutput(out, bytes); !written)
+        return refuse(console, out + ": cannot write it: " + written.reason);
     return ExitStatus::Success;
 }

@@ -52,6 +52,12 @@ int runGenerate(const Arguments& arguments, Console& console)
         count = *given;
     }
     const std::string* file = arguments.option("-o");
+    if (file && *file == "-")
+        file = nullptr; // standard output, as without -o
+    if (file) {
+        if (const std::string reason = unusableOutputName(*file, FutoEnding); !reason.empty())
+            return refuse(console, "-o " + *file + ": " + reason);
+    }
 
     for (long i = 0; i < count; ++i) {
         const std::uint64_t puzzleSeed = seed + static_cast<std::uint64_t>(i);
@@ -64,12 +70,9 @@ int runGenerate(const Arguments& arguments, Console& console)
         }
         const std::string path = fileName(*file, count, i);
         const std::string bytes = writePuzzle(puzzle, PuzzleFormat::Futo);
-        if (!replaceFileContents(path, reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                 bytes.size()))
-            return refuse(console, path + ": cannot write it");
+        if (const WriteResult written = writeOutput(path, bytes); !written)
+            return refuse(console, path + ": cannot write it: " + written.reason);
         console.out << path << ": " << name << std::endl;
     }
-    if (!console.out)
-        return refuse(console, "standard output: cannot write it");
     return ExitStatus::Success;
 }

@@ -5,8 +5,8 @@
 #include "ui/print_window.h"
 
 #include <QApplication>
-#include <QStringList>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,13 +19,17 @@ int main(int argc, char* argv[])
                 runCommandLine(std::vector<std::string>(argv + 1, argv + argc), console))
         return *status;
 
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")
+        && !std::getenv("QT_QPA_PLATFORM"))
+        return refuse(console,
+                      "no display to open the window on; kelvaro --help lists the "
+                      "commands, which need none");
+
     useWholeScaleFactors();
     QApplication app(argc, argv);
 
-    std::vector<std::string> arguments;
-    const QStringList given = QApplication::arguments();
-    for (qsizetype i = 1; i < given.size(); ++i)
-        arguments.push_back(given[i].toStdString());
+    // The names as the system gave them, whatever their encoding; Qt has taken its own options.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
 
     MainWindow mainWindow(arguments);
     fitScaleToScreen(mainWindow.size(), argv);

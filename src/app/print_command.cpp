@@ -54,6 +54,9 @@ int runPrint(const Arguments& arguments, Console& console)
     const std::string* out = arguments.option("-o");
     if (!out)
         return refuse(console, "--print needs -o OUT.pdf, the file to write");
+    if (*out != "-")
+        if (const std::string reason = unusableOutputName(*out, ".pdf"); !reason.empty())
+            return refuse(console, "-o " + *out + ": " + reason);
     const std::optional<float> scale = scaleOption(arguments, console);
     const std::optional<PaperSize> paper = paperOption(arguments, console);
     if (!scale || !paper)
@@ -77,10 +80,17 @@ int runPrint(const Arguments& arguments, Console& console)
         static int argc = 3;
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    const bool written = writePdfPages(*out, pages, *paper, arguments.flag("--options"));
+    const std::optional<QByteArray> pdf = pdfOfPages(pages, *paper, arguments.flag("--options"));
     application.reset();
     qInstallMessageHandler(previous);
-    if (!written)
-        return refuse(console, *out + ": cannot write it");
+    if (!pdf)
+        return refuse(console, *out + ": the PDF document could not be made");
+    if (*out == "-") {
+        console.out.write(pdf->constData(), std::streamsize(pdf->size()));
+        return ExitStatus::Success;
+    }
+    if (const WriteResult written = writeOutput(*out, {pdf->constData(), std::size_t(pdf->size())});
+        !written)
+        return refuse(console, *out + ": cannot write it: " + written.reason);
     return ExitStatus::Success;
 }

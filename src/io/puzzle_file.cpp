@@ -5,27 +5,13 @@
 #include "io/image_decode.h"
 #include "io/puzzle_formats.h"
 #include "io/puzzle_image.h"
+#include "io/read_file.h"
 #include "io/replace_file.h"
 #include "model/cursor.h"
 #include "model/game_modes.h"
 #include "model/grid.h"
 
-#include <filesystem>
-#include <fstream>
-
 namespace {
-
-// The file's first FileBytes; false when it cannot be read or is shorter.
-bool readFileImage(const std::string& path, FileImage& image)
-{
-    image.fill(0);
-    FileBytesArray bytes {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    return fileImageFromBytes(image, bytes.data(), std::size_t(file.gcount()));
-}
 
 // Text, not the bytes of a binary file: no control characters but line ends and tabs.
 bool looksLikeText(std::string_view bytes)
@@ -38,12 +24,6 @@ bool looksLikeText(std::string_view bytes)
     return true;
 }
 
-bool fileMissing(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
-}
-
 } // namespace
 
 SaveResult savePuzzleFile(const Game& g, PathDialog& dialog, std::string& name)
@@ -54,7 +34,7 @@ SaveResult savePuzzleFile(const Game& g, PathDialog& dialog, std::string& name)
     if (!path)
         return SaveResult::Cancelled;
     const FileBytesArray bytes = fileImageBytes(image);
-    if (!replaceFileContents(*path, bytes.data(), bytes.size()))
+    if (!replaceFileContents(*path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
         return SaveResult::WriteError;
     name = shortFileName(*path);
     return SaveResult::Saved;
@@ -67,18 +47,17 @@ OpenResult openPuzzleFile(Game& g, PathDialog& dialog, std::string& name, std::s
     const auto path = dialog.execute();
     if (!path)
         return OpenResult::Cancelled;
-    if (fileMissing(*path))
+    // One read of one descriptor: a pipe or a device is refused, not waited on.
+    const FileStart start = readFileStart(*path, MaxPuzzleBytes, false);
+    if (start.missing)
         return OpenResult::NotFound;
-    std::string head(FileBytes, '\0');
-    std::ifstream file(*path, std::ios::binary);
-    if (!file)
+    if (!start.error.empty())
         return OpenResult::ReadError;
-    file.read(head.data(), std::streamsize(head.size()));
-    head.resize(std::size_t(file.gcount()));
+    const std::string_view head = std::string_view(start.bytes).substr(0, FileBytes);
     if (!head.empty() && !head.starts_with(FileId) && looksLikeText(head)) {
         ReadPuzzle read;
         std::string error;
-        if (!readPuzzleFile(*path, read, error)) {
+        if (!readPuzzleStart(start.bytes, read, error)) {
             if (textError)
                 *textError = error;
             return OpenResult::BadText;
@@ -89,7 +68,8 @@ OpenResult openPuzzleFile(Game& g, PathDialog& dialog, std::string& name, std::s
         g.name = name;
         return OpenResult::Loaded;
     }
-    if (!readFileImage(*path, image))
+    if (!fileImageFromBytes(image, reinterpret_cast<const std::uint8_t*>(start.bytes.data()),
+                            start.bytes.size()))
         return OpenResult::ReadError;
     g.changes.note("file successfully read");
     name = shortFileName(*path);

@@ -6,6 +6,7 @@
 #include "io/image_decode.h"
 #include "io/puzzle_image.h"
 #include "io/puzzle_value.h"
+#include "io/read_file.h"
 #include "model/grid.h"
 #include "io/text_lines.h"
 
@@ -14,8 +15,6 @@
 #include <fstream>
 
 namespace {
-
-constexpr std::size_t MaxPuzzleBytes = 64 * 1024;
 
 struct FormatInfo
 {
@@ -101,23 +100,24 @@ bool readPuzzle(std::string_view bytes, ReadPuzzle& read, std::string& error)
     return ok;
 }
 
-bool readPuzzleFile(const std::string& path, ReadPuzzle& read, std::string& error)
+bool readPuzzleStart(std::string_view bytes, ReadPuzzle& read, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(MaxPuzzleBytes + 1, '\0');
-    if (file)
-        file.read(bytes.data(), std::streamsize(bytes.size()));
-    if (!file && !file.eof()) {
-        error = std::string("cannot read it: ") + std::strerror(errno);
-        return false;
-    }
-    bytes.resize(std::size_t(file.gcount()));
     if (bytes.size() > MaxPuzzleBytes && !bytes.starts_with(FileId)) {
         error = "expected a puzzle, found a text of more than "
                 + std::to_string(MaxPuzzleBytes / 1024) + " KiB";
         return false;
     }
     return readPuzzle(bytes, read, error);
+}
+
+bool readPuzzleFile(const std::string& path, ReadPuzzle& read, std::string& error, bool streams)
+{
+    const FileStart start = readFileStart(path, MaxPuzzleBytes, streams);
+    if (!start.error.empty()) {
+        error = "cannot read it: " + start.error;
+        return false;
+    }
+    return readPuzzleStart(start.bytes, read, error);
 }
 
 std::optional<std::string> unwritableReason(const Puzzle& puzzle, PuzzleFormat format)

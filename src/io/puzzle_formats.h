@@ -4,6 +4,7 @@
 
 #include "model/puzzle.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,9 +37,18 @@ PuzzleFormat detectFormat(std::string_view bytes);
 // bytes are no puzzle; `read` is then as it was.
 bool readPuzzle(std::string_view bytes, ReadPuzzle& read, std::string& error);
 
-// Reads the file at `path` as readPuzzle does; `error` also tells why a file cannot be read.
-// Only the first 64 KiB are read: more than that is no puzzle text.
-bool readPuzzleFile(const std::string& path, ReadPuzzle& read, std::string& error);
+// More than this is no puzzle text.
+inline constexpr std::size_t MaxPuzzleBytes = 64 * 1024;
+
+// Reads a puzzle from the first MaxPuzzleBytes + 1 bytes of a file or a stream: more than
+// MaxPuzzleBytes is no puzzle text (a .futo file's tail is not read).
+bool readPuzzleStart(std::string_view bytes, ReadPuzzle& read, std::string& error);
+
+// Reads the file at `path` as readPuzzle does, from one descriptor opened without blocking;
+// `error` also tells why a file cannot be read. A pipe or a device is read only with `streams`
+// (the command line), else refused: a window must not wait on it.
+bool readPuzzleFile(const std::string& path, ReadPuzzle& read, std::string& error,
+                    bool streams = false);
 
 // Why `format` cannot hold `puzzle`, or nothing when it can. A .futo file holds any puzzle; a
 // text holds the givens, and its readers refuse a number twice in a line, which a damaged file

@@ -337,10 +337,11 @@ std::unique_ptr<Canvas> Canvas::openOn(QPaintDevice& device)
     return canvas;
 }
 
-void Canvas::finish()
+bool Canvas::finish()
 {
     if (openPainter_ && openPainter_->isActive())
-        openPainter_->end();
+        return openPainter_->end();
+    return true;
 }
 
 void Canvas::setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }

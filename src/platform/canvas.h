@@ -94,9 +94,9 @@ public:
     bool active() const;
     // A canvas painting on `device` (a print document), or nothing when painting cannot begin.
     static std::unique_ptr<Canvas> openOn(QPaintDevice& device);
-    // Ends the open QPainter of a device canvas (the print document); no-op on an image.
-    // No drawing may follow.
-    void finish();
+    // Ends the open QPainter of a device canvas (the print document); no-op on an image. False
+    // when the device could not finish its document. No drawing may follow.
+    bool finish();
 
     // Called after each drawing call, or once at the end of a batch that drew; a control uses
     // it to show direct drawing.

@@ -1,5 +1,6 @@
 #include "platform/pdf_document.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -16,8 +17,9 @@ PaperSize localePaper()
                                                                       : PaperSize::A4;
 }
 
-PdfDocument::PdfDocument(const std::string& path, PaperSize paper)
-    : writer_(std::make_unique<QPdfWriter>(QString::fromStdString(path)))
+PdfDocument::PdfDocument(PaperSize paper)
+    : buffer_(std::make_unique<QBuffer>(&bytes_)),
+      writer_((buffer_->open(QIODevice::WriteOnly), std::make_unique<QPdfWriter>(buffer_.get())))
 {
     writer_->setCreator("Kelvaro");
     writer_->setPageSize(paperPageSize(paper));
@@ -44,12 +46,13 @@ void PdfDocument::newPage()
         writer_->newPage();
 }
 
-void PdfDocument::endDocument()
+bool PdfDocument::endDocument()
 {
     if (!canvas_)
-        return;
-    canvas_->finish();
+        return false;
+    const bool finished = canvas_->finish();
     canvas_.reset();
+    return finished;
 }
 
 ::Canvas& PdfDocument::canvas() { return *canvas_; }

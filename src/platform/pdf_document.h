@@ -1,13 +1,16 @@
 #pragma once
-// A PDF file of pages drawn through a canvas, without a printer or a window: A4 or Letter at
-// 600 dots an inch, inside the margins a printer's PDF has. A QGuiApplication must exist (the
-// offscreen platform will do).
+// A PDF document of pages drawn through a canvas, without a printer or a window: A4 or Letter at
+// 600 dots an inch, inside the margins a printer's PDF has. It is made in memory; whoever wants
+// a file writes its bytes (io/replace_file.h), so that a failing disk never leaves half a PDF. A
+// QGuiApplication must exist (the offscreen platform will do).
 
 #include "platform/canvas.h"
 
-#include <memory>
-#include <string>
+#include <QByteArray>
 
+#include <memory>
+
+class QBuffer;
 class QPageSize;
 class QPdfWriter;
 
@@ -23,7 +26,7 @@ PaperSize localePaper();
 class PdfDocument
 {
 public:
-    PdfDocument(const std::string& path, PaperSize paper);
+    explicit PdfDocument(PaperSize paper);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
@@ -32,14 +35,20 @@ public:
     int pageWidth() const;
     int pageHeight() const;
 
-    // Drawing on canvas() is valid between beginDocument and endDocument, (0, 0) at the top left of
-    // the printable area. beginDocument is false when the file cannot be written.
+    // Drawing on canvas() is valid between beginDocument and endDocument, (0, 0) at the top left
+    // of the printable area. beginDocument is false when no drawing can begin; endDocument false
+    // when the document could not be finished.
     bool beginDocument();
     void newPage();
-    void endDocument();
+    bool endDocument();
     ::Canvas& canvas();
 
+    // The document's bytes once it has ended.
+    const QByteArray& bytes() const { return bytes_; }
+
 private:
+    QByteArray bytes_;
+    std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<::Canvas> canvas_;
 };

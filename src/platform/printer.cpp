@@ -1,9 +1,11 @@
 #include "platform/printer.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 Printer::Printer()
 {
@@ -99,19 +101,37 @@ bool Printer::beginDocument()
         if (!pdfFileChosen_)
             return false;
         pdfFileChosen_ = false;
+        // Qt writes the file as it goes; the chosen one is replaced only by a whole document.
+        pdfDraft_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath("kelvaro-XXXXXX.pdf"));
+        if (!pdfDraft_->open()) {
+            pdfDraft_.reset();
+            return false;
+        }
         printer_->setOutputFormat(QPrinter::PdfFormat); // whatever the name ends in
-        printer_->setOutputFileName(QString::fromStdString(pdfPath_));
+        printer_->setOutputFileName(pdfDraft_->fileName());
     }
     canvas_ = ::Canvas::openOn(*printer_);
+    if (!canvas_)
+        pdfDraft_.reset();
     return canvas_ != nullptr;
 }
 
-void Printer::endDocument()
+WriteResult Printer::endDocument()
 {
     if (!canvas_)
-        return;
-    canvas_->finish();
+        return {false, "no document"};
+    const bool finished = canvas_->finish();
     canvas_.reset();
+    if (!pdfDraft_)
+        return {finished, finished ? "" : "the printer did not take the document"};
+    const std::unique_ptr<QTemporaryFile> draft = std::move(pdfDraft_);
+    if (!finished)
+        return {false, "the PDF document could not be made"};
+    draft->seek(0);
+    const QByteArray bytes = draft->readAll();
+    if (draft->error() != QFileDevice::NoError)
+        return {false, draft->errorString().toStdString()};
+    return replaceFileContents(pdfPath_, {bytes.constData(), std::size_t(bytes.size())});
 }
 
 ::Canvas& Printer::canvas() { return *canvas_; }

@@ -4,6 +4,7 @@
 // on the paper of the locale at 600 dots an inch; with no printer installed it is the only one.
 // The choice lasts as long as the object, and so does the PDF file last chosen.
 
+#include "io/replace_file.h"
 #include "platform/canvas.h"
 #include "platform/pdf_document.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QPrinter;
+class QTemporaryFile;
 
 enum class PageOrientation { Portrait, Landscape };
 
@@ -45,11 +47,12 @@ public:
     void setOrientation(PageOrientation orientation); // not while printing
     void setPaper(PaperSize paper);                   // not while printing
 
-    // Drawing on canvas() is valid between beginDocument and endDocument; (0, 0) is the top left of
-    // the printable area. endDocument sends the page out. Returns false when the document cannot
-    // begin, also when it would go to a PDF file that was not chosen.
+    // Drawing on canvas() is valid between beginDocument and endDocument; (0, 0) is the top left
+    // of the printable area. beginDocument is false when the document cannot begin, also when it
+    // would go to a PDF file that was not chosen. endDocument sends the page out; a PDF file is
+    // made aside and replaces the chosen one only when whole, as io/replace_file.h writes.
     bool beginDocument();
-    void endDocument();
+    WriteResult endDocument();
     bool printing() const { return canvas_ != nullptr; }
     ::Canvas& canvas(); // while printing
 
@@ -66,4 +69,5 @@ private:
     bool pdfFileChosen_ = false;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<::Canvas> canvas_;
+    std::unique_ptr<QTemporaryFile> pdfDraft_; // the PDF being printed, until it is whole
 };

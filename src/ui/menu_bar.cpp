@@ -242,12 +242,12 @@ void MainWindow::exportTextCommand()
     const PuzzleFormat format =
             dialog.fileName.ends_with(".txt") ? PuzzleFormat::Block : PuzzleFormat::GameId;
     const std::string text = writePuzzle(game.puzzle, format);
-    if (!replaceFileContents(dialog.fileName, reinterpret_cast<const std::uint8_t*>(text.data()),
-                             text.size())) {
-        showMessage("write error");
+    const std::string file = std::filesystem::path(dialog.fileName).filename().string();
+    if (const WriteResult written = replaceFileContents(dialog.fileName, text); !written) {
+        showMessage("cannot write " + file + ": " + written.reason);
         return;
     }
-    showMessage("exported: " + std::filesystem::path(dialog.fileName).filename().string());
+    showMessage("exported: " + file);
 }
 
 void MainWindow::exportPdfCommand()

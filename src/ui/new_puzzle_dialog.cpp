@@ -22,40 +22,69 @@ void setNewPuzzleTestAnswer(std::function<std::optional<NewPuzzleChoice>()> answ
     testAnswer() = std::move(answer);
 }
 
+namespace {
+
+// One dialog per window, made on the first request and asked again after: a new dialog each
+// time would leave a little of the toolkit's memory behind every time.
+class NewPuzzleDialog final : public QDialog
+{
+public:
+    explicit NewPuzzleDialog(QWidget* parent)
+        : QDialog(parent),
+          sizes_(new QComboBox(this)),
+          levels_(new QComboBox(this)),
+          seed_(new QLineEdit(this))
+    {
+        setObjectName("newPuzzleDialog");
+        setWindowTitle("New puzzle");
+        for (int n = MinGameSize; n <= MaxGameSize; ++n)
+            sizes_->addItem(QString("%1 x %1").arg(n), n);
+        for (Level level : AllLevels)
+            levels_->addItem(
+                    QString::fromUtf8(levelName(level).data(), qsizetype(levelName(level).size())));
+        seed_->setPlaceholderText("any");
+        seed_->setValidator(
+                new QRegularExpressionValidator(QRegularExpression("[0-9]{0,18}"), seed_));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* form = new QFormLayout(this);
+        form->addRow("Size", sizes_);
+        form->addRow("Level", levels_);
+        form->addRow("Seed", seed_);
+        form->addRow(buttons);
+    }
+
+    std::optional<NewPuzzleChoice> ask(const NewPuzzleChoice& last)
+    {
+        sizes_->setCurrentIndex(last.size - MinGameSize);
+        levels_->setCurrentIndex(int(last.level));
+        seed_->clear();
+        sizes_->setFocus();
+        if (exec() != QDialog::Accepted)
+            return std::nullopt;
+        NewPuzzleChoice choice;
+        choice.size = static_cast<std::uint8_t>(sizes_->currentData().toInt());
+        choice.level = AllLevels[levels_->currentIndex()];
+        if (!seed_->text().isEmpty())
+            choice.seed = seed_->text().toULongLong();
+        return choice;
+    }
+
+private:
+    QComboBox* sizes_;
+    QComboBox* levels_;
+    QLineEdit* seed_;
+};
+
+} // namespace
+
 std::optional<NewPuzzleChoice> askNewPuzzle(QWidget* parent, const NewPuzzleChoice& last)
 {
     if (testAnswer())
         return testAnswer()();
-
-    QDialog dialog(parent);
-    dialog.setWindowTitle("New puzzle");
-    auto* sizes = new QComboBox(&dialog);
-    for (int n = MinGameSize; n <= MaxGameSize; ++n)
-        sizes->addItem(QString("%1 x %1").arg(n), n);
-    sizes->setCurrentIndex(last.size - MinGameSize);
-    auto* levels = new QComboBox(&dialog);
-    for (Level level : AllLevels)
-        levels->addItem(
-                QString::fromUtf8(levelName(level).data(), qsizetype(levelName(level).size())));
-    levels->setCurrentIndex(int(last.level));
-    auto* seed = new QLineEdit(&dialog);
-    seed->setPlaceholderText("any");
-    seed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,18}"), seed));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* form = new QFormLayout(&dialog);
-    form->addRow("Size", sizes);
-    form->addRow("Level", levels);
-    form->addRow("Seed", seed);
-    form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-
-    NewPuzzleChoice choice;
-    choice.size = static_cast<std::uint8_t>(sizes->currentData().toInt());
-    choice.level = AllLevels[levels->currentIndex()];
-    if (!seed->text().isEmpty())
-        choice.seed = seed->text().toULongLong();
-    return choice;
+    auto* dialog = parent ? parent->findChild<NewPuzzleDialog*>("newPuzzleDialog") : nullptr;
+    if (!dialog)
+        dialog = new NewPuzzleDialog(parent);
+    return dialog->ask(last);
 }

@@ -44,7 +44,9 @@ std::string exportPdf(const Game& g, const std::string& name, PdfPathDialog& dia
         return "PDF not exported";
     PrintPage page;
     addPuzzleToPage(page, g.puzzle); // at the centre, at scale 1
-    if (!writePdfPages(*path, {&page, 1}, localePaper(), g.play.showOptions))
-        return "cannot write " + pdfFileName(*path);
+    if (const WriteResult written =
+                writePdfPages(*path, {&page, 1}, localePaper(), g.play.showOptions);
+        !written)
+        return "cannot write " + pdfFileName(*path) + ": " + written.reason;
     return "exported: " + pdfFileName(*path);
 }

@@ -35,8 +35,8 @@ private:
 // Asks for the file, starting at `name`.pdf ("puzzle.pdf" when the puzzle has no name), and
 // writes the puzzle on one page as the print job draws it: at the centre of a portrait sheet at
 // its natural size, with the options when the board shows them, on the locale's paper. Gives
-// the message line: "exported: FILE", "PDF not exported" after a cancel, "cannot write FILE"
-// (FILE without its folder).
+// the message line: "exported: FILE", "PDF not exported" after a cancel, "cannot write FILE:
+// REASON" (FILE without its folder). A failed write leaves the old file as it was.
 std::string exportPdf(const Game& g, const std::string& name, PdfPathDialog& dialog);
 
 // The file's name without its folder.

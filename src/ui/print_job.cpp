@@ -25,18 +25,28 @@ void drawPrintedPage(Canvas& canvas, const PrintPage& page, float f, bool withOp
     canvas.textOut(0, canvas.height() - h, creditLine());
 }
 
-bool writePdfPages(const std::string& path, std::span<const PrintPage> pages, PaperSize paper,
-                   bool withOptions)
+std::optional<QByteArray> pdfOfPages(std::span<const PrintPage> pages, PaperSize paper,
+                                     bool withOptions)
 {
-    PdfDocument document(path, paper);
+    PdfDocument document(paper);
     if (!document.beginDocument())
-        return false;
+        return std::nullopt;
     const float f = printFactor(document.pageWidth(), document.pageHeight(), false);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
             document.newPage();
         drawPrintedPage(document.canvas(), pages[i], f, withOptions);
     }
-    document.endDocument();
-    return true;
+    if (!document.endDocument())
+        return std::nullopt;
+    return document.bytes();
+}
+
+WriteResult writePdfPages(const std::string& path, std::span<const PrintPage> pages,
+                          PaperSize paper, bool withOptions)
+{
+    const std::optional<QByteArray> pdf = pdfOfPages(pages, paper, withOptions);
+    if (!pdf)
+        return {false, "the PDF document could not be made"};
+    return writeOutput(path, {pdf->constData(), std::size_t(pdf->size())});
 }

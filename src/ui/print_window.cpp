@@ -339,7 +339,14 @@ void PrintWindow::printClicked()
         return;
     }
     drawPrintedPage(printer.canvas(), page, f, optionsCheck->isChecked());
-    printer.endDocument();
+    if (const WriteResult sent = printer.endDocument(); !sent) {
+        showErrorBox(toPdf ? "The file \"" + printer.pdfPath()
+                                     + "\" cannot be written: " + sent.reason + "."
+                           : "Printing on \"" + name + "\" failed: " + sent.reason + ".",
+                     this);
+        showMessage("nothing printed");
+        return;
+    }
     showMessage(toPdf ? "puzzle(s) written to " + name : "puzzle(s) send to printer");
 }
 

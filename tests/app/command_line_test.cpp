@@ -17,6 +17,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -91,7 +93,23 @@ protected:
     RunResult runKelvaro(const std::vector<std::string>& arguments,
                          const std::string& input = {}) const
     {
-        writeFile(path(".in"), input);
+        return runKelvaro(arguments, input, {".in", ".out", O_TRUNC});
+    }
+
+    // Where standard input comes from and standard output goes; `input` is written to a ".in"
+    // source first, and the output read back when `output` is ".out".
+    struct Streams
+    {
+        const char* input;
+        const char* output;
+        int outputMode; // O_TRUNC, or O_APPEND to keep what ".out" holds
+    };
+
+    RunResult runKelvaro(const std::vector<std::string>& arguments, const std::string& input,
+                         const Streams& streams) const
+    {
+        if (streams.input == std::string(".in"))
+            writeFile(path(".in"), input);
         std::vector<std::string> environment;
         for (char** e = environ; *e; ++e) {
             const std::string variable = *e;
@@ -110,8 +128,10 @@ protected:
 
         const pid_t child = fork();
         if (child == 0) {
-            const bool ready = chdir(folder_.c_str()) == 0 && dup2(open(".in", O_RDONLY), 0) == 0
-                    && dup2(open(".out", O_WRONLY | O_CREAT | O_TRUNC, 0600), 1) == 1
+            const bool ready = chdir(folder_.c_str()) == 0
+                    && dup2(open(streams.input, O_RDONLY), 0) == 0
+                    && dup2(open(streams.output, O_WRONLY | O_CREAT | streams.outputMode, 0600), 1)
+                            == 1
                     && dup2(open(".err", O_WRONLY | O_CREAT | O_TRUNC, 0600), 2) == 2;
             if (ready)
                 execve(KELVARO_PROGRAM, argv.data(), envp.data());
@@ -121,7 +141,8 @@ protected:
         int status = 0;
         if (child > 0 && waitpid(child, &status, 0) == child)
             run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        run.out = readFile(path(".out"));
+        if (streams.output == std::string(".out"))
+            run.out = readFile(path(".out"));
         run.err = readFile(path(".err"));
         return run;
     }
@@ -388,7 +409,7 @@ TEST_F(CommandLine, GenerateRefusesBadArgumentsInOneLine)
              "",
              2,
              "",
-             "kelvaro: no/such/folder/p.futo: cannot write it\n"},
+             "kelvaro: no/such/folder/p.futo: cannot write it: No such file or directory\n"},
             {{"--generate", "5"}, "", 2, "", "kelvaro: too few arguments" + usage},
             {{"--generate", "5", "easy", "--level", "hard"},
              "",
@@ -601,7 +622,7 @@ TEST_F(CommandLine, PrintRefusesBadArgumentsAndUnreadablePuzzles)
              "",
              2,
              "",
-             "kelvaro: no/out.pdf: cannot write it\n"},
+             "kelvaro: no/out.pdf: cannot write it: No such file or directory\n"},
     };
     for (const Case& c : cases)
         expect(c);
@@ -609,6 +630,157 @@ TEST_F(CommandLine, PrintRefusesBadArgumentsAndUnreadablePuzzles)
     EXPECT_EQ(runKelvaro({"--print", "small.txt", "-", "small.id", "-o", "out.pdf"}, IDLine).status,
               0)
             << "any of the three forms, standard input too";
+}
+
+TEST_F(CommandLine, StreamsAreWrittenThroughBoundedAndEveryFailedWriteSaysWhy)
+{
+    std::string empty9 = "9\n";
+    for (int row = 0; row < 9; ++row)
+        empty9 += "000000000\n";
+    for (int row = 0; row < 9; ++row)
+        empty9 += "........\n";
+    for (int row = 0; row < 8; ++row)
+        empty9 += ".........\n";
+    writeFile(path("empty9.txt"), empty9);
+    ::mkfifo(path("pipe").c_str(), 0600);
+    const std::string full = "kelvaro: standard output: No space left on device\n";
+    const std::string tooLong = ": expected a puzzle, found a text of more than 64 KiB\n";
+    const Streams toFullDisk {".in", "/dev/full", O_TRUNC};
+    const struct
+    {
+        std::vector<std::string> arguments;
+        Streams streams;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+            {{"--solve", "small.txt"}, toFullDisk, 2, "", full},
+            {{"--solve", "empty9.txt"}, toFullDisk, 2, "", full}, // ends, for all its solutions
+            {{"--rate", "small.txt"}, toFullDisk, 2, "", full},
+            {{"--help"}, toFullDisk, 2, "", full},
+            {{"-h"}, toFullDisk, 2, "", full},
+            {{"--version"}, toFullDisk, 2, "", full},
+            {{"--generate", "4", "easy", "-o", "-"}, toFullDisk, 2, "", full},
+            {{"--print", "small.txt", "-o", "-"}, toFullDisk, 2, "", full},
+            // The file standard output goes to is written at its end, not replaced.
+            {{"--convert", "small.txt", "/dev/stdout", "--to", "id"},
+             {".in", ".out", O_APPEND},
+             0,
+             "before\n" + IDLine,
+             ""},
+            {{"--convert", "small.txt", "/dev/null", "--to", "id"},
+             {".in", ".out", O_TRUNC},
+             0,
+             "",
+             ""},
+            {{"--convert", "-", "-"},
+             {"/dev/zero", ".out", O_TRUNC},
+             2,
+             "",
+             "kelvaro: standard input" + tooLong},
+            {{"--convert", "/dev/zero", "-"},
+             {".in", ".out", O_TRUNC},
+             2,
+             "",
+             "kelvaro: /dev/zero" + tooLong},
+            {{"--convert", "small.txt", "/dev/full", "--to", "id"},
+             {".in", ".out", O_TRUNC},
+             2,
+             "",
+             "kelvaro: /dev/full: cannot write it: No space left on device\n"},
+    };
+    for (const auto& c : cases) {
+        std::string command;
+        for (const std::string& a : c.arguments)
+            command += " " + a;
+        SCOPED_TRACE(command + " <" + c.streams.input + " >" + c.streams.output);
+        writeFile(path(".out"), "before\n");
+        const RunResult run = runKelvaro(c.arguments, "", c.streams);
+        EXPECT_EQ(run.status, c.status);
+        if (c.streams.output == std::string(".out") && c.status == 0) {
+            EXPECT_EQ(run.out, c.out);
+        }
+        EXPECT_EQ(run.err, c.err);
+    }
+
+    // A pipe is read as it comes, its writer starting after the command.
+    std::thread writer([&] { writeFile(path("pipe"), IDLine); });
+    const RunResult piped = runKelvaro({"--convert", "pipe", "-"});
+    writer.join();
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.out, SmallFour);
+}
+
+TEST_F(CommandLine, OutputNamesThatMakeNoSensibleFileAreRefused)
+{
+    fs::create_directory(path("folder"));
+    const Case cases[] = {
+            {{"--generate", "4", "easy", "-o", "/"}, "", 2, "", "kelvaro: -o /: is a folder\n"},
+            {{"--generate", "4", "easy", "-o", "folder"},
+             "",
+             2,
+             "",
+             "kelvaro: -o folder: is a folder\n"},
+            {{"--generate", "4", "easy", "-o", "new/"},
+             "",
+             2,
+             "",
+             "kelvaro: -o new/: is a folder\n"},
+            {{"--generate", "4", "easy", "-o", ""},
+             "",
+             2,
+             "",
+             "kelvaro: -o : an empty name names no file\n"},
+            {{"--generate", "4", "easy", "-o", ".futo"},
+             "",
+             2,
+             "",
+             "kelvaro: -o .futo: needs a name before .futo\n"},
+            {{"--generate", "4", "easy", "-o", "folder/.futo"},
+             "",
+             2,
+             "",
+             "kelvaro: -o folder/.futo: needs a name before .futo\n"},
+            {{"--print", "small.txt", "-o", "."}, "", 2, "", "kelvaro: -o .: is a folder\n"},
+            {{"--print", "small.txt", "-o", ""},
+             "",
+             2,
+             "",
+             "kelvaro: -o : an empty name names no file\n"},
+            {{"--print", "small.txt", "-o", ".pdf"},
+             "",
+             2,
+             "",
+             "kelvaro: -o .pdf: needs a name before .pdf\n"},
+            {{"--convert", "small.txt", "folder", "--to", "id"},
+             "",
+             2,
+             "",
+             "kelvaro: folder: cannot write it: is a folder\n"},
+            {{"-"},
+             "",
+             2,
+             "",
+             "kelvaro: - (standard input) is for the commands; the window opens a file\n"},
+            {{"-x"}, "", 2, "", "kelvaro: unknown command -x; kelvaro --help lists them\n"},
+            {{"small.txt"},
+             "",
+             2,
+             "",
+             "kelvaro: no display to open the window on; kelvaro --help lists the commands, "
+             "which need none\n"},
+    };
+    for (const Case& c : cases)
+        expect(c);
+    EXPECT_TRUE(fs::is_empty(path("folder")));
+    for (const fs::directory_entry& entry : fs::directory_iterator(path(".")))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".futo")) << entry.path();
+
+    // "-" as -o is standard output.
+    EXPECT_EQ(runKelvaro({"--generate", "4", "easy", "--seed", "1", "-o", "-"}).out, EasyFourOne);
+    const RunResult pdf = runKelvaro({"--print", "small.txt", "-o", "-"});
+    EXPECT_EQ(pdf.status, 0);
+    EXPECT_TRUE(pdf.out.starts_with("%PDF-") && pdf.out.ends_with("%%EOF\n"));
 }
 
 } // namespace

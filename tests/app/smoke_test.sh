@@ -10,6 +10,7 @@ for tool in xdotool import convert; do
 done
 
 work=$(mktemp -d)
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_DATA_HOME=$work/data
 "$program" >"$work/log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -61,4 +62,13 @@ xdotool mousemove $((X + 600)) $((Y + 600))
 shot
 [ "$(colours 252 80 40 40)" -gt 1 ] || fail "GO left cell A2 blank"
 expect "GO button face, up" 824 266 C0C0C0
+kill "$pid"; wait "$pid" 2>/dev/null
+
+# A puzzle named on the command line opens by the bytes of its name, UTF-8 or not.
+name=$(printf 'p\xff')
+printf '4\n1000\n0000\n0030\n0000\n...\n...\n...\n...\n....\n....\n....\n' >"$work/$name.txt"
+"$program" "$work/$name.txt" >"$work/log" 2>&1 &
+pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Kelvaro: p' >/dev/null \
+    || fail "a name that is not UTF-8 did not open: $(xdotool search --name Kelvaro getwindowname)"
 echo "ok: window ${WIDTH}x${HEIGHT} at ($X, $Y)"

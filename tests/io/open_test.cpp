@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -98,6 +100,7 @@ TEST_F(Open, FilesThatAreNotLoadedChangeNothing)
     Bytes damaged = good;
     damaged[4] = 10;
     fs::create_directory(path("folder.futo"));
+    ::mkfifo(path("pipe.futo").c_str(), 0600);
 
     struct Case
     {
@@ -121,6 +124,11 @@ TEST_F(Open, FilesThatAreNotLoadedChangeNothing)
              OpenResult::ReadError, "read error", ""},
             {"empty", file("empty.futo", Bytes {}), OpenResult::ReadError, "read error", ""},
             {"a folder", [this] { return path("folder.futo").string(); }, OpenResult::ReadError,
+             "read error", ""},
+            // Refused at once: waiting for a writer would freeze the window.
+            {"a pipe without a writer", [this] { return path("pipe.futo").string(); },
+             OpenResult::ReadError, "read error", ""},
+            {"a device without end", [] { return std::string("/dev/zero"); }, OpenResult::ReadError,
              "read error", ""},
             {"identification in capitals", file("capitals.futo", capitals), OpenResult::WrongId,
              "wrong file ID", "capitals"},

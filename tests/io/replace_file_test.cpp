@@ -5,21 +5,27 @@
 #include "io_fixture.h"
 #include "unprivileged.h"
 
+#include "io/puzzle_formats.h"
 #include "io/replace_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace iotest {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AnyOf;
 using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -34,9 +40,14 @@ Bytes filled(std::size_t count, std::uint8_t seed)
 
 const Bytes NewBytes = filled(332, 1);
 
+std::string_view view(const Bytes& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 bool replace(const fs::path& path, const Bytes& bytes)
 {
-    return replaceFileContents(path.string(), bytes.data(), bytes.size());
+    return bool(replaceFileContents(path.string(), view(bytes)));
 }
 
 struct stat stat(const fs::path& path)
@@ -104,11 +115,17 @@ TEST_F(ReplaceFile, TheFileHoldsExactlyTheNewBytesAndKeepsItsPermissions)
             {"hard-linked, shorter", 10, 0600, true},
             {"hard-linked, as long", 332, 0640, true},
             {"hard-linked, longer", 4000, 0604, true},
+            {"the longest name", 10, 0600, false},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path file = make("file" + std::to_string(++n), filled(c.oldSize, 9), c.mode);
+        ++n;
+        // A temporary needs a name of its own beside a name of 255 bytes.
+        const std::string name = c.what == std::string("the longest name")
+                ? std::string(255, 'x')
+                : "file" + std::to_string(n);
+        const fs::path file = make(name, filled(c.oldSize, 9), c.mode);
         const fs::path other = folder.path("other" + std::to_string(n));
         if (c.hardLinked)
             fs::create_hard_link(file, other);
@@ -209,6 +226,170 @@ TEST_F(ReplaceFile, AFailedWriteInPlacePutsTheOldContentsBack)
     EXPECT_EQ(readBytes(file), old);
     EXPECT_EQ(stat(file).st_ino, inode);
     EXPECT_THAT(folder.names(), ElementsAre("file.futo", "other.futo"));
+}
+
+// The ways a file gets written: as a new file, by a rename over the old one, and in place over
+// an old file longer than the new contents (hard-linked, so a rename would split it). Old and
+// new contents are puzzle texts, so that what a failure or a kill leaves can be loaded.
+class WriteSteps : public ReplaceFile
+{
+protected:
+    struct Way
+    {
+        const char* what;
+        bool oldFile;
+        bool hardLinked;
+    };
+    static constexpr Way Ways[] = {
+            {"a new file", false, false},
+            {"renamed over the old", true, false},
+            {"in place over a longer one", true, true},
+    };
+
+    static std::string text(const char* block)
+    {
+        Game g;
+        enterPuzzle(g, puzzleFromText(block));
+        return writePuzzle(g.puzzle, PuzzleFormat::Block);
+    }
+
+    // Sets the folder up for `way` and returns the file to write.
+    fs::path prepare(const Way& way) const
+    {
+        fs::remove_all(folder.path("file.txt"));
+        fs::remove_all(folder.path("link.txt"));
+        const fs::path file = folder.path("file.txt");
+        if (way.oldFile)
+            writeBytes(file, Bytes(oldText.begin(), oldText.end()));
+        if (way.hardLinked)
+            fs::create_hard_link(file, folder.path("link.txt"));
+        return file;
+    }
+
+    // The steps a write the way `way` goes through, in order.
+    std::vector<FileStep> stepsOf(const Way& way) const
+    {
+        const fs::path file = prepare(way);
+        std::vector<FileStep> steps;
+        setFileStepHook([&](FileStep step) {
+            steps.push_back(step);
+            return false;
+        });
+        const bool written = bool(replaceFileContents(file, newText));
+        setFileStepHook({});
+        EXPECT_TRUE(written);
+        return steps;
+    }
+
+    // Whether the folder's file system makes unnamed files, which a kill cannot leave behind.
+    bool unnamedTemporaries() const
+    {
+        const int fd = ::open(folder.folder().c_str(), O_TMPFILE | O_WRONLY, 0600);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
+    }
+
+    // The puzzle a text loads as, as a block; the error when it loads as none.
+    static std::string loadedText(std::string_view bytes)
+    {
+        ReadPuzzle read;
+        std::string error;
+        if (!readPuzzle(bytes, read, error))
+            return "unreadable: " + error;
+        return writePuzzle(read.puzzle, PuzzleFormat::Block);
+    }
+    // What the file loads as; "(none)" when there is no file.
+    static std::string loaded(const fs::path& file)
+    {
+        if (!fs::exists(file))
+            return "(none)";
+        const Bytes bytes = readBytes(file);
+        return loadedText(view(bytes));
+    }
+
+    // The names beside the file that are not the way's own.
+    std::vector<std::string> leftOver(const Way& way) const
+    {
+        std::vector<std::string> left;
+        for (const std::string& name : folder.names())
+            if (name != "file.txt" && !(way.hardLinked && name == "link.txt"))
+                left.push_back(name);
+        return left;
+    }
+
+    ~WriteSteps() override { setFileStepHook({}); }
+
+    const std::string oldText = text(SignedSix) + std::string(200, '\n') + "# the end\n";
+    const std::string newText = text(SmallFour);
+};
+
+TEST_F(WriteSteps, AFailureAtAnyStepLeavesTheOldContentsAndNoTemporary)
+{
+    for (const Way& way : Ways) {
+        const std::vector<FileStep> steps = stepsOf(way);
+        ASSERT_GT(steps.size(), 2u) << way.what;
+        for (std::size_t failing = 1; failing <= steps.size(); ++failing) {
+            SCOPED_TRACE(std::string(way.what) + ", failing step " + std::to_string(failing));
+            const fs::path file = prepare(way);
+            std::size_t step = 0;
+            setFileStepHook([&](FileStep) { return ++step == failing; });
+            const WriteResult result = replaceFileContents(file, newText);
+            setFileStepHook({});
+
+            // Where no temporary can be made the file is written in place instead, whole.
+            if (result) {
+                EXPECT_EQ(steps[failing - 1], FileStep::Open);
+                EXPECT_EQ(readBytes(file), Bytes(newText.begin(), newText.end()));
+            } else {
+                EXPECT_EQ(result.reason, "No space left on device");
+                EXPECT_EQ(loaded(file), way.oldFile ? loadedText(oldText) : "(none)");
+                if (way.oldFile) {
+                    EXPECT_EQ(readBytes(file), Bytes(oldText.begin(), oldText.end()));
+                }
+            }
+            EXPECT_THAT(leftOver(way), IsEmpty());
+        }
+    }
+}
+
+TEST_F(WriteSteps, AKillAtAnyStepLeavesAFileThatLoadsAsTheOldOrTheNew)
+{
+    const bool unnamed = unnamedTemporaries();
+    for (const Way& way : Ways) {
+        const std::vector<FileStep> steps = stepsOf(way);
+        for (std::size_t killed = 1; killed <= steps.size(); ++killed) {
+            SCOPED_TRACE(std::string(way.what) + ", killed at step " + std::to_string(killed));
+            const fs::path file = prepare(way);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                std::size_t step = 0;
+                setFileStepHook([&](FileStep) {
+                    if (++step == killed)
+                        ::raise(SIGKILL);
+                    return false;
+                });
+                replaceFileContents(file, newText);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+            EXPECT_THAT(loaded(file),
+                        AnyOf(way.oldFile ? loadedText(oldText) : "(none)", loadedText(newText)));
+            // An unnamed temporary gets a name only for the rename that follows at once.
+            const bool mayLeaveOne = !unnamed || steps[killed - 1] == FileStep::Rename;
+            if (mayLeaveOne)
+                EXPECT_THAT(leftOver(way), Each(StartsWith(".kelvaro-")));
+            else
+                EXPECT_THAT(leftOver(way), IsEmpty());
+            for (const std::string& name : leftOver(way))
+                fs::remove(folder.path(name));
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "io/file_results.h"
 #include "io/puzzle_file.h"
 
+#include "failing_steps.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -79,6 +81,27 @@ TEST_F(Save, AFailedWriteLeavesThePreviousFileWhole)
     EXPECT_EQ(result, SaveResult::WriteError);
     EXPECT_EQ(readBytes(path("mine.futo")), previous);
     EXPECT_THAT(folderNames(), ElementsAre("mine.futo"));
+}
+
+TEST_F(Save, AFailureAtAnyStepOfTheWriteLeavesTheOldFileOrSavesTheNewWhole)
+{
+    ASSERT_EQ(saveTo(choose(path("mine.futo"))), SaveResult::Saved);
+    const Bytes previous = readBytes(path("mine.futo"));
+    enterPuzzle(g, puzzleFromText(SmallFour));
+    ASSERT_EQ(saveTo(choose(path("new.futo"))), SaveResult::Saved);
+    const Bytes saved = readBytes(path("new.futo"));
+    fs::remove(path("new.futo"));
+
+    const std::size_t steps = failEachStep([&](std::size_t failing) {
+        SCOPED_TRACE("failing step " + std::to_string(failing));
+        writeBytes(path("mine.futo"), previous);
+        const SaveResult result = saveTo(choose(path("mine.futo")));
+        EXPECT_EQ(readBytes(path("mine.futo")), result == SaveResult::Saved ? saved : previous);
+        EXPECT_EQ(result, failing == 0 || failing == 1 ? SaveResult::Saved : SaveResult::WriteError)
+                << "only a temporary that cannot be made lets the file be written in place";
+        EXPECT_THAT(folderNames(), ElementsAre("mine.futo"));
+    });
+    EXPECT_GT(steps, 3u);
 }
 
 TEST_F(Save, AReadOnlyFileIsNotReplaced)

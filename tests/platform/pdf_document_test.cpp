@@ -1,5 +1,6 @@
 #include "platform/pdf_document.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -35,24 +36,21 @@ TEST(PdfDocument, PagesOfTheChosenPaperInsideThePrinterMargins)
     };
     for (const auto& c : cases) {
         const QString pdf = folder.filePath(c.paper == PaperSize::A4 ? "a4.pdf" : "letter.pdf");
-        PdfDocument document(pdf.toStdString(), c.paper);
+        PdfDocument document(c.paper);
         EXPECT_EQ(document.pageWidth(), c.width);
         EXPECT_EQ(document.pageHeight(), c.height);
         ASSERT_TRUE(document.beginDocument());
         document.canvas().textOut(100, 100, "1");
         document.newPage();
         document.canvas().textOut(100, 100, "2");
-        document.endDocument();
+        ASSERT_TRUE(document.endDocument());
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(document.bytes());
+        file.close();
         const std::string size = std::string(c.size) + "\n";
         EXPECT_EQ(pageSizes(pdf), size + size);
     }
-}
-
-TEST(PdfDocument, AFileThatCannotBeWrittenDoesNotBegin)
-{
-    QTemporaryDir folder;
-    PdfDocument document(folder.filePath("missing/page.pdf").toStdString(), PaperSize::A4);
-    EXPECT_FALSE(document.beginDocument());
 }
 
 } // namespace

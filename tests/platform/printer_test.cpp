@@ -90,16 +90,23 @@ TEST_F(PdfPrinter, AChosenFileTakesOneDocumentOnly)
 {
     ASSERT_TRUE(printer.pdfFileChosen());
     ASSERT_TRUE(printer.beginDocument());
-    printer.endDocument();
+    EXPECT_TRUE(printer.endDocument());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
     EXPECT_FALSE(printer.pdfFileChosen());
     EXPECT_EQ(printer.pdfPath(), pdf) << "kept to start the next choice at";
     EXPECT_FALSE(printer.beginDocument()) << "no file chosen for this one";
     EXPECT_FALSE(printer.printing());
 
+    // The document is made aside: a folder that is not there fails it at the end, with the
+    // system's reason and no file.
     printer.setPdfPath(folder.filePath("missing/page.pdf").toStdString());
-    EXPECT_FALSE(printer.beginDocument()) << "a folder that is not there";
+    ASSERT_TRUE(printer.pdfFileChosen());
+    ASSERT_TRUE(printer.beginDocument());
+    const WriteResult result = printer.endDocument();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, "No such file or directory");
     EXPECT_FALSE(printer.printing());
+    EXPECT_FALSE(QFile::exists(folder.filePath("missing/page.pdf")));
 }
 
 TEST_F(PdfPrinter, PageDrawnThroughTheCanvasComesOutAsPixels)

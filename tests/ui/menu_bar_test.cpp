@@ -2,6 +2,7 @@
 // of the grid, the puzzle texts through files and the clipboard, and saving without asking.
 
 #include "main_window_fixture.h"
+#include "failing_steps.h"
 #include "test_boards.h"
 
 #include "generator/generator.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -276,6 +278,25 @@ TEST_F(MenuBarTest, TextsThroughFilesAndTheClipboard)
     choose("Paste puzzle");
     EXPECT_EQ(message().rfind("paste: ", 0), 0u) << message();
     EXPECT_EQ(numbers(), "1000000000300000");
+}
+
+TEST_F(MenuBarTest, ExportTextFailingAtAnyStepKeepsTheOldFileAndSaysWhy)
+{
+    write("in.txt", SmallFour);
+    choose("Import text...", pathOf("in.txt"));
+    const std::string old = "an old text the export must not tear\n";
+    failEachStep([&](std::size_t failing) {
+        SCOPED_TRACE("failing step " + std::to_string(failing));
+        write("out.txt", old);
+        choose("Export text...", pathOf("out.txt"));
+        if (message() == "exported: out.txt") {
+            EXPECT_EQ(read("out.txt"), SmallFour);
+        } else {
+            EXPECT_EQ(message(), "cannot write out.txt: No space left on device");
+            EXPECT_EQ(read("out.txt"), old);
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    });
 }
 
 TEST_F(MenuBarTest, LoadTakesTheTextsAndSaveKnowsWhereTheFileIs)

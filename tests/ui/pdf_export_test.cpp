@@ -7,6 +7,7 @@
 #include "ui/pdf_export.h"
 
 #include "puzzle_text.h"
+#include "failing_steps.h"
 #include "test_boards.h"
 
 #include <QDir>
@@ -129,8 +130,36 @@ TEST_F(ExportPdfTest, ACancelOrAFileThatCannotBeWrittenWritesNothing)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
     dialog.answer = path("missing/easy1.pdf");
-    EXPECT_EQ(exportPdf(g, "easy1", dialog), "cannot write easy1.pdf");
+    EXPECT_EQ(exportPdf(g, "easy1", dialog), "cannot write easy1.pdf: No such file or directory");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(*dialog.answer)));
+}
+
+TEST_F(ExportPdfTest, AFailureAtAnyStepKeepsTheOldFileAndSaysWhy)
+{
+    dialog.answer = path("easy1.pdf");
+    const QByteArray old = "%PDF-1.4 an old document the export must not tear\n";
+    QByteArray exported;
+    failEachStep([&](std::size_t failing) {
+        SCOPED_TRACE("failing step " + std::to_string(failing));
+        QFile file(QString::fromStdString(*dialog.answer));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        const std::string message = exportPdf(g, "easy1", dialog);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        if (failing == 0)
+            exported = now;
+        if (message == "exported: easy1.pdf") {
+            EXPECT_EQ(now.size(), exported.size());
+            EXPECT_TRUE(now.endsWith("%%EOF\n")) << "a whole document";
+        } else {
+            EXPECT_EQ(message, "cannot write easy1.pdf: No space left on device");
+            EXPECT_EQ(now, old);
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    });
+    EXPECT_GT(exported.size(), 1000);
 }
 
 TEST(PdfSaveDialog, StartsAtTheSuggestionInTheHomeFolderAndAddsTheExtension)
