@@ -11,11 +11,14 @@
 #include <QTimer>
 
 #include <malloc.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 
+#include <cstddef>
 #include <functional>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Declared here because g++ ships the sanitizer runtime without its interface headers.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
