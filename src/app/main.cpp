@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     // The names as the system gave them, whatever their encoding; Qt has taken its own options.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
-    MainWindow mainWindow(arguments);
+    MainWindow mainWindow(arguments, Keeping::On);
     fitScaleToScreen(mainWindow.size(), argv);
     PrintWindow printWindow;
     DebugWindow debugWindow;

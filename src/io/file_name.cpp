@@ -12,7 +12,10 @@ bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 std::string shortFileName(const std::string& path)
 {
-    std::string name = std::filesystem::path(path).filename().string();
+    const std::filesystem::path file = std::filesystem::path(path).filename();
+    std::string name = file.string();
+    if (!name.ends_with(".futo"))
+        return file.stem().string();
     for (int i = 0; i < DroppedCharacters && !name.empty(); ++i) {
         while (!name.empty() && isContinuationByte(name.back()))
             name.pop_back();

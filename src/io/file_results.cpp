@@ -13,8 +13,14 @@ struct ResultText
 
 // Indexed by OpenResult.
 constexpr ResultText openTexts[] = {
-        {"loaded: ", true},       {"read error", false},   {"file not found", false},
-        {"wrong file ID", false}, {"not executed", false}, {"damaged puzzle file", false},
+        {"loaded: ", true},
+        {"read error", false},
+        {"file not found", false},
+        {"wrong file ID", false},
+        {"not executed", false},
+        {"damaged puzzle file", false},
+        {"", false},
+        {"puzzles in ", true},
 };
 
 // Indexed by SaveResult.

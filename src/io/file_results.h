@@ -13,8 +13,9 @@ enum class OpenResult : std::uint8_t {
     NotFound = 2,
     WrongId = 3, // the first four bytes are not "ftsk"
     Cancelled = 4,
-    Damaged = 5, // contents the program could never have written; nothing was changed
-    BadText = 6, // a text that is no puzzle; the reader's message says where and why
+    Damaged = 5,    // contents the program could never have written; nothing was changed
+    BadText = 6,    // a text that is no puzzle; the reader's message says where and why
+    Collection = 7, // a text holding several puzzles, to choose from; nothing was changed
 };
 
 // savePuzzleFile.

@@ -40,21 +40,37 @@ SaveResult savePuzzleFile(const Game& g, PathDialog& dialog, std::string& name)
     return SaveResult::Saved;
 }
 
-OpenResult openPuzzleFile(Game& g, PathDialog& dialog, std::string& name, std::string* textError)
+OpenResult openPuzzleFile(Game& g, PathDialog& dialog, std::string& name, std::string* textError,
+                          std::vector<CollectedPuzzle>* collection)
 {
-    FileImage image {};
     name.clear();
     const auto path = dialog.execute();
     if (!path)
         return OpenResult::Cancelled;
+    return openPuzzleAt(g, *path, name, textError, collection);
+}
+
+OpenResult openPuzzleAt(Game& g, const std::string& path, std::string& name, std::string* textError,
+                        std::vector<CollectedPuzzle>* collection)
+{
+    FileImage image {};
+    name.clear();
     // One read of one descriptor: a pipe or a device is refused, not waited on.
-    const FileStart start = readFileStart(*path, MaxPuzzleBytes, false);
+    const FileStart start = readFileStart(path, MaxPuzzleBytes, false);
     if (start.missing)
         return OpenResult::NotFound;
     if (!start.error.empty())
         return OpenResult::ReadError;
     const std::string_view head = std::string_view(start.bytes).substr(0, FileBytes);
     if (!head.empty() && !head.starts_with(FileId) && looksLikeText(head)) {
+        std::vector<CollectedPuzzle> several;
+        std::string collectionError;
+        if (collection && start.bytes.size() <= MaxPuzzleBytes
+            && readPuzzleCollection(start.bytes, several, collectionError) && several.size() > 1) {
+            name = shortFileName(path);
+            *collection = std::move(several);
+            return OpenResult::Collection;
+        }
         ReadPuzzle read;
         std::string error;
         if (!readPuzzleStart(start.bytes, read, error)) {
@@ -62,22 +78,35 @@ OpenResult openPuzzleFile(Game& g, PathDialog& dialog, std::string& name, std::s
                 *textError = error;
             return OpenResult::BadText;
         }
-        name = shortFileName(*path);
+        name = shortFileName(path);
         g.changes.note("filename = " + name);
         usePuzzle(g, read.puzzle, read.hintCount);
         g.name = name;
+        g.source.file = path;
+        g.source.asSaved = g.puzzle;
         return OpenResult::Loaded;
     }
     if (!fileImageFromBytes(image, reinterpret_cast<const std::uint8_t*>(start.bytes.data()),
                             start.bytes.size()))
         return OpenResult::ReadError;
     g.changes.note("file successfully read");
-    name = shortFileName(*path);
+    name = shortFileName(path);
     g.changes.note("filename = " + name);
     const OpenResult result = extractPuzzleData(g, image);
-    if (result == OpenResult::Loaded)
+    if (result == OpenResult::Loaded) {
         g.name = name;
+        g.source.file = path;
+        // A .futo file is saved back where it came from.
+        if (path.ends_with(".futo"))
+            g.source.savePath = path;
+        g.source.asSaved = g.puzzle;
+    }
     return result;
+}
+
+std::string openMessage(OpenResult code, const std::string& name, const std::string& textError)
+{
+    return code == OpenResult::BadText ? textError : openResultText(code, name);
 }
 
 OpenResult extractPuzzleData(Game& g, const FileImage& image)
@@ -103,6 +132,8 @@ OpenResult extractPuzzleData(Game& g, const FileImage& image)
 void usePuzzle(Game& g, const Puzzle& puzzle, std::uint8_t hintCount)
 {
     g.history.clear(); // a new puzzle
+    g.source = {};
+    g.clock = {};
     g.hints.count = hintCount;
     setGameSize(g, puzzle.size);
     for (int row = 1; row <= puzzle.size; ++row)
@@ -119,16 +150,4 @@ void usePuzzle(Game& g, const Puzzle& puzzle, std::uint8_t hintCount)
     g.changes.changed(BoardPart::Grid);
     g.changes.changed(BoardPart::AllCells);
     showCursor(g);
-}
-
-void loadPuzzleFile(Game& g, const std::string& fileName)
-{
-    ReadPuzzle read;
-    std::string error;
-    if (!readPuzzleFile(fileName, read, error)) {
-        g.changes.note("start-up file not loaded: " + error);
-        return;
-    }
-    usePuzzle(g, read.puzzle, read.hintCount);
-    g.name = shortFileName(fileName);
 }

@@ -102,3 +102,38 @@ void recalcOptions(Game& g)
     if (g.play.optionsOk)
         g.changes.say("options recalculated");
 }
+
+bool gridSolved(const Puzzle& p)
+{
+    for (int c = 1; c <= p.size; ++c)
+        for (int r = 1; r <= p.size; ++r) {
+            const Cell& cell = p.cells[c][r];
+            if (!cell.holdsNumber())
+                return false;
+            for (int other = c + 1; other <= p.size; ++other)
+                if (p.cells[other][r].number == cell.number)
+                    return false;
+            for (int other = r + 1; other <= p.size; ++other)
+                if (p.cells[c][other].number == cell.number)
+                    return false;
+            const auto holds = [](Sign sign, NumberSet a, NumberSet b) {
+                return sign == Sign::None || (sign == Sign::Less ? a < b : a > b);
+            };
+            if (c < p.size && !holds(cell.rightSign, cell.number, p.cells[c + 1][r].number))
+                return false;
+            if (r < p.size && !holds(cell.belowSign, cell.number, p.cells[c][r + 1].number))
+                return false;
+        }
+    return true;
+}
+
+bool gridBlank(const Puzzle& p)
+{
+    for (int c = 1; c <= p.size; ++c)
+        for (int r = 1; r <= p.size; ++r) {
+            const Cell& cell = p.cells[c][r];
+            if (cell.holdsNumber() || cell.rightSign != Sign::None || cell.belowSign != Sign::None)
+                return false;
+        }
+    return true;
+}

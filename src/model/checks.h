@@ -10,6 +10,10 @@ std::uint8_t findRowGap(const Puzzle& p,
                         std::uint8_t& row); // largest number possible nowhere in row
 std::uint8_t findColumnGap(const Puzzle& p, std::uint8_t& col);
 void checkSolved(Game& g);
+// Every cell holds a number, no number twice in a line, and every sign holds.
+bool gridSolved(const Puzzle& p);
+// No number and no sign: nothing entered.
+bool gridBlank(const Puzzle& p);
 
 // "recalc. options.": every empty cell gets back the options its row and column allow, then
 // the check; "options recalculated" when it finds nothing.

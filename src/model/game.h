@@ -80,6 +80,24 @@ struct BackupStack
     BackupState states[MaxBackups + 1] = {}; // entries 1..10
 };
 
+// Where the puzzle came from, for the caption's "*", Save, and a collection's next puzzle.
+struct PuzzleSource
+{
+    std::string file;     // the file it was opened from or last saved to; empty for none
+    std::string savePath; // the .futo file that Save writes to without asking; empty: Save asks
+    // The grid as the file holds it: the game has unsaved changes while its grid differs.
+    std::optional<Puzzle> asSaved;
+    int collectionIndex = 0; // 1..collectionSize for a puzzle of a collection file, else 0
+    int collectionSize = 0;
+};
+
+// The time the player spent on the puzzle in mode play.
+struct PlayClock
+{
+    std::int64_t playedMs = 0;
+    bool stopped = false; // the player solved it: the time is final
+};
+
 struct Game
 {
     Puzzle puzzle;
@@ -87,9 +105,11 @@ struct Game
     HintPass hints;
     SolverState solver;
     BackupStack backups;
-    UndoHistory history; // of the grid's changes in modes new and play
+    UndoHistory history; // of the grid's changes in modes new and play, and of replaced games
     // The puzzle's name as the caption shows it ("Kelvaro: name"); none before the first load.
     std::optional<std::string> name;
+    PuzzleSource source;
+    PlayClock clock;
 
     Changes changes;
 

@@ -16,24 +16,61 @@ void restoreGrid(Game& g, const Puzzle& grid, const std::string& message)
     g.changes.say(message);
 }
 
+void restoreGame(Game& g, const Game& kept, const std::string& message)
+{
+    UndoHistory history = std::move(g.history);
+    Changes changes = std::move(g.changes);
+    g = kept;
+    g.history = std::move(history);
+    g.changes = std::move(changes);
+    g.changes.changed(BoardPart::Grid);
+    g.changes.changed(BoardPart::AllCells);
+    showCursor(g);
+    g.changes.say(message);
+}
+
+bool takesBack(const UndoStep& step, GameMode mode)
+{
+    return step.replacedGame() ? mode != GameMode::Comp : step.mode == mode;
+}
+
+void takeStep(Game& g, const UndoStep& step, bool back)
+{
+    const std::string message = (back ? "undone: " : "redone: ") + step.what;
+    if (step.replacedGame())
+        restoreGame(g, back ? *step.gameBefore : *step.gameAfter, message);
+    else
+        restoreGrid(g, back ? step.before : step.after, message);
+}
+
 } // namespace
+
+std::shared_ptr<const Game> snapshotOf(const Game& g)
+{
+    auto kept = std::make_shared<Game>(g);
+    kept->history.clear();
+    kept->changes = {};
+    kept->solver.search.reset();
+    kept->play.hover = {};
+    kept->play.lastHover = {};
+    return kept;
+}
 
 bool canUndo(const Game& g)
 {
-    return g.history.canUndo() && g.history.nextUndo().mode == g.play.mode;
+    return g.history.canUndo() && takesBack(g.history.nextUndo(), g.play.mode);
 }
 
 bool canRedo(const Game& g)
 {
-    return g.history.canRedo() && g.history.nextRedo().mode == g.play.mode;
+    return g.history.canRedo() && takesBack(g.history.nextRedo(), g.play.mode);
 }
 
 bool undoChange(Game& g)
 {
     if (!canUndo(g))
         return false;
-    const UndoStep& step = g.history.undo();
-    restoreGrid(g, step.before, "undone: " + step.what);
+    takeStep(g, g.history.undo(), true);
     return true;
 }
 
@@ -41,7 +78,6 @@ bool redoChange(Game& g)
 {
     if (!canRedo(g))
         return false;
-    const UndoStep& step = g.history.redo();
-    restoreGrid(g, step.after, "redone: " + step.what);
+    takeStep(g, g.history.redo(), false);
     return true;
 }

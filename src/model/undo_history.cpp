@@ -3,6 +3,7 @@
 #include "model/cell_name.h"
 #include "model/numbers.h"
 
+#include <algorithm>
 #include <utility>
 
 void UndoHistory::clear()
@@ -11,11 +12,35 @@ void UndoHistory::clear()
     done_ = 0;
 }
 
-void UndoHistory::record(const Puzzle& before, const Puzzle& after, std::string what, GameMode mode)
+void UndoHistory::push(UndoStep step)
 {
     steps_.resize(done_);
-    steps_.push_back({before, after, std::move(what), mode});
+    steps_.push_back(std::move(step));
+    if (steps_.size() > MaxSteps)
+        steps_.erase(steps_.begin(), steps_.begin() + std::ptrdiff_t(steps_.size() - MaxSteps));
     done_ = steps_.size();
+}
+
+void UndoHistory::record(const Puzzle& before, const Puzzle& after, std::string what, GameMode mode)
+{
+    push({before, after, std::move(what), mode, nullptr, nullptr});
+}
+
+void UndoHistory::recordGame(std::shared_ptr<const Game> before, std::shared_ptr<const Game> after,
+                             std::string what, GameMode mode)
+{
+    push({{}, {}, std::move(what), mode, std::move(before), std::move(after)});
+}
+
+void UndoHistory::assign(std::vector<UndoStep> steps, std::size_t done)
+{
+    steps_ = std::move(steps);
+    done_ = std::min(done, steps_.size());
+    if (steps_.size() > MaxSteps) {
+        const std::size_t dropped = steps_.size() - MaxSteps;
+        steps_.erase(steps_.begin(), steps_.begin() + std::ptrdiff_t(dropped));
+        done_ = done_ > dropped ? done_ - dropped : 0;
+    }
 }
 
 const UndoStep& UndoHistory::undo() { return steps_[--done_]; }

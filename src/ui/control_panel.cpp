@@ -108,9 +108,15 @@ void MainWindow::logoClicked() { shellOpen(MakerPage); }
 
 void MainWindow::sizeButtonChanged(ButtonArray*, std::uint8_t index, ButtonState, MouseButton)
 {
-    setGameSize(game, std::uint8_t(index + MinGameSize));
-    clearGrid(game);
-    game.history.clear(); // a new puzzle
+    replacing(game, "new size", [&] {
+        const Puzzle before = game.puzzle;
+        setGameSize(game, std::uint8_t(index + MinGameSize));
+        clearGrid(game);
+        game.history.clear(); // a new puzzle
+        game.source = {};
+        game.clock = {};
+        return !sameGrid(before, game.puzzle);
+    });
     moveCursor(game, 1, 1);
     invalidate();
     follow();

@@ -4,6 +4,7 @@
 #include "io/puzzle_file.h"
 #include "layout/board_geometry.h"
 #include "model/game_modes.h"
+#include "model/checks.h"
 #include "model/cursor.h"
 #include "model/grid.h"
 #include "model/solver.h"
@@ -25,12 +26,15 @@ const Font WindowFont = {"Arial", -16, 0, Colours::Black};
 
 } // namespace
 
-MainWindow::MainWindow(const std::vector<std::string>& arguments)
+MainWindow::MainWindow(const std::vector<std::string>& arguments, Keeping keeping)
     : boardBox(new PaintBox(client())),
       saveDialog(this),
       openDialog(this),
       board(boardBox->canvas(), game),
       solverSliceSteps(SolverSliceSteps),
+      keeping_(keeping),
+      clockTimer_(new QTimer(this)),
+      keepTimer_(new QTimer(this)),
       searchTimer_(new QTimer(this))
 {
     setClientSize(ClientWidth, ClientHeight);
@@ -52,6 +56,8 @@ MainWindow::MainWindow(const std::vector<std::string>& arguments)
     connectControlPanel();
     createMenuBar();
     connect(searchTimer_, &QTimer::timeout, this, [this] { searchSlice(); });
+    startClock();
+    startKeeping();
     centerOnScreen();
 
     startUp(arguments);
@@ -76,11 +82,19 @@ void MainWindow::startUp(const std::vector<std::string>& arguments)
     goButton->setButtonMode(0, ButtonMode::Push);
     moveCursor(game, 1, 1);
     game.changes.say("welcome at the Kelvaro / solver");
-    if (arguments.size() == 1) {
-        loadPuzzleFile(game, arguments.front());
-        invalidate();
-    }
     follow();
+    // A file named on the command line replaces the kept game as a step that undo takes back.
+    if (restoreKeptGame())
+        invalidate();
+    if (arguments.size() == 1)
+        openPath(arguments.front());
+    follow();
+}
+
+MainWindow::~MainWindow()
+{
+    if (keepTimer_->isActive())
+        keepGame();
 }
 
 void MainWindow::follow()
@@ -113,8 +127,11 @@ void MainWindow::follow()
 
     if (changes.message)
         showMessage(*changes.message);
-    setCaption(game.name ? puzzleCaption(*game.name) : "Kelvaro");
+    if (game.play.mode == GameMode::Play && !game.clock.stopped && gridSolved(game.puzzle))
+        noteSolve();
+    updateClock();
     updateMenu();
+    keepSoon();
 }
 
 void MainWindow::paintForm()

@@ -4,6 +4,7 @@
 // the panels, buttons, caption and menu show.
 
 #include "controls/button_array.h"
+#include "io/puzzle_collection.h"
 #include "model/game.h"
 #include "model/undo.h"
 #include "platform/form.h"
@@ -14,7 +15,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +28,19 @@ class QMenuBar;
 class QTimer;
 class LinkPicture;
 
+// Whether the window keeps the game, the solves and the recent files between runs (in the
+// user's state and settings folders). The program does; a test window keeps nothing unless
+// it asks to.
+enum class Keeping : std::uint8_t { Off, On };
+
 class MainWindow final : public Form
 {
 public:
     // `arguments`: the command line without the program's name; exactly one is a puzzle file
-    // to load before the window shows.
-    explicit MainWindow(const std::vector<std::string>& arguments = {});
+    // to load before the window shows. Without it a kept game comes back.
+    explicit MainWindow(const std::vector<std::string>& arguments = {},
+                        Keeping keeping = Keeping::Off);
+    ~MainWindow() override;
 
     // The parts, in the window's own order. Qt owns the widgets.
     PaintBox* boardBox;
@@ -112,6 +123,24 @@ public:
     void pastePuzzleCommand();
     void undoCommand();
     void redoCommand();
+    void nextPuzzleCommand();
+    void previousPuzzleCommand();
+    void recordsCommand();
+
+    // Opens the file at `path` as the load button opens a chosen one, a collection through its
+    // chooser; the message line tells how it went. `label` names the step for undo.
+    void openPath(const std::string& path, const std::string& label = "load");
+    // The files opened or saved last, the newest first; at most MaxRecentFiles.
+    static constexpr int MaxRecentFiles = 10;
+    const std::vector<std::string>& recentFiles() const { return recentFiles_; }
+
+    // The play clock: milliseconds from any fixed moment; tests drive their own.
+    std::function<std::int64_t()> clockSource;
+    // Brings the clock up to now and starts or pauses it as the game and the window say.
+    void updateClock();
+
+    // Writes the game to the state folder now, when the window keeps it.
+    void keepGame();
 
     // A press of "GO" searches in slices from the event loop, so that the window paints, moves
     // and closes meanwhile; it takes no other input then but Escape and "clear", which stop the
@@ -124,6 +153,8 @@ protected:
     // Every key goes to the board's handlers, which never take one from a widget.
     void keyDown(int& key, ShiftState shift) override;
     void keyPress(char& ch) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Runs a change of the grid through the game's history (model/undo.h), then follows it.
@@ -136,8 +167,30 @@ private:
     // A puzzle from elsewhere (a file, a text, the clipboard) becomes the game's, in mode play,
     // under `name`.
     void takePuzzle(const Puzzle& puzzle, std::uint8_t hintCount, const std::string& name);
+    // Puzzle `index` (0-based) of the collection in file `path`, as a step `label`.
+    void takeFromCollection(const std::string& path, const std::vector<CollectedPuzzle>& puzzles,
+                            std::size_t index, const std::string& label);
+    void stepInCollection(int by, const std::string& label);
+    void rememberRecent(const std::string& path);
+    void createRecentMenu();
 
-    std::string puzzlePath_;   // the .futo file the puzzle was last loaded from or saved to
+    // The caption: the written one, a "*" while the file has unsaved changes, the clock.
+    std::string captionText() const;
+    bool clockShouldRun() const;
+    // The player just solved the puzzle: the clock stops and the solve is kept.
+    void noteSolve();
+
+    // Restores the kept game at start-up; false when there is none to restore.
+    bool restoreKeptGame();
+    void keepSoon();
+    void startClock();
+    void startKeeping();
+
+    Keeping keeping_;
+    std::vector<std::string> recentFiles_;
+    std::optional<std::int64_t> clockMark_; // when the running clock was last brought up
+    QTimer* clockTimer_;
+    QTimer* keepTimer_;
     std::uint8_t newSize_ = 5; // what "New puzzle..." asked for last
     std::uint8_t newLevel_ = 0;
 

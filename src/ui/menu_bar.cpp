@@ -32,7 +32,15 @@ namespace {
 
 // When an item may be used: always, or as the mode's rules (model/game_modes.h) and the
 // history say.
-enum class MenuAllowed { Always, TakesPuzzles, SavesAndPrints, Undo, Redo };
+enum class MenuAllowed {
+    Always,
+    TakesPuzzles,
+    SavesAndPrints,
+    Undo,
+    Redo,
+    NextPuzzle,
+    PreviousPuzzle
+};
 
 struct MenuEntry
 {
@@ -53,6 +61,16 @@ const std::vector<MenuEntry>& menuItems()
              MenuAllowed::TakesPuzzles,
              &MainWindow::newPuzzleCommand},
             {"&File", "&Open...", {"Ctrl+O"}, MenuAllowed::TakesPuzzles, &MainWindow::loadCommand},
+            {"&File",
+             "Ne&xt puzzle",
+             {"PgDown"},
+             MenuAllowed::NextPuzzle,
+             &MainWindow::nextPuzzleCommand},
+            {"&File",
+             "Pre&vious puzzle",
+             {"PgUp"},
+             MenuAllowed::PreviousPuzzle,
+             &MainWindow::previousPuzzleCommand},
             {"&File", "&Save", {"Ctrl+S"}, MenuAllowed::SavesAndPrints, nullptr},
             {"&File", "Save &As...", {"Ctrl+Shift+S"}, MenuAllowed::SavesAndPrints, nullptr},
             {"&File", nullptr, {}, MenuAllowed::Always, nullptr},
@@ -73,6 +91,8 @@ const std::vector<MenuEntry>& menuItems()
              {},
              MenuAllowed::SavesAndPrints,
              &MainWindow::exportPdfCommand},
+            {"&File", nullptr, {}, MenuAllowed::Always, nullptr},
+            {"&File", "Re&cords", {}, MenuAllowed::Always, &MainWindow::recordsCommand},
             {"&File", nullptr, {}, MenuAllowed::Always, nullptr},
             {"&File", "&Quit", {"Ctrl+Q"}, MenuAllowed::Always, nullptr},
             {"&Edit", "&Undo", {"Ctrl+Z"}, MenuAllowed::Undo, &MainWindow::undoCommand},
@@ -139,6 +159,7 @@ void MainWindow::createMenuBar()
     connect(menuItem("About"), &QAction::triggered, this,
             [this] { QMessageBox::about(this, "About Kelvaro", aboutText()); });
     connect(menuItem("Debug log"), &QAction::triggered, this, [] { showDebugLog(); });
+    createRecentMenu();
     setMenuBar(menuBar);
 }
 
@@ -172,17 +193,24 @@ void MainWindow::updateMenu()
         case MenuAllowed::Redo:
             allowed = canRedo(game);
             break;
+        case MenuAllowed::NextPuzzle:
+            allowed =
+                    rules.takesPuzzles && game.source.collectionIndex < game.source.collectionSize;
+            break;
+        case MenuAllowed::PreviousPuzzle:
+            allowed = rules.takesPuzzles && game.source.collectionIndex > 1;
+            break;
         }
         // A press of GO takes no other input, the menu's neither; the window still closes.
         const bool quit = std::string_view(item.text) == "&Quit";
         menuItem(plainText(item.text).toStdString())->setEnabled(allowed && (!busy || quit));
     }
+    menuItem("Open Recent")->setEnabled(rules.takesPuzzles && !busy);
 }
 
 void MainWindow::takePuzzle(const Puzzle& puzzle, std::uint8_t hintCount, const std::string& name)
 {
     usePuzzle(game, puzzle, hintCount);
-    puzzlePath_.clear();
     game.name = name;
     invalidate();
 }
@@ -201,7 +229,11 @@ void MainWindow::newPuzzleCommand()
     newLevel_ = std::uint8_t(choice->level);
     const std::uint64_t seed = choice->seed.value_or(clockSeed());
     const std::string name = generatedPuzzleName(choice->size, choice->level, seed);
-    takePuzzle(generatePuzzle(choice->size, choice->level, seed), 0, name);
+    const Puzzle puzzle = generatePuzzle(choice->size, choice->level, seed);
+    replacing(game, "new puzzle", [&] {
+        takePuzzle(puzzle, 0, name);
+        return true;
+    });
     game.changes.say("new puzzle: " + name);
     follow();
 }
@@ -222,7 +254,11 @@ void MainWindow::importTextCommand()
         return;
     }
     const std::string name = std::filesystem::path(dialog.fileName).stem().string();
-    takePuzzle(read.puzzle, read.hintCount, name);
+    replacing(game, "import", [&] {
+        takePuzzle(read.puzzle, read.hintCount, name);
+        return true;
+    });
+    rememberRecent(dialog.fileName);
     game.changes.say("imported: " + name);
     follow();
 }
@@ -241,7 +277,7 @@ void MainWindow::exportTextCommand()
     }
     const PuzzleFormat format =
             dialog.fileName.ends_with(".txt") ? PuzzleFormat::Block : PuzzleFormat::GameId;
-    const std::string text = writePuzzle(game.puzzle, format);
+    const std::string text = writePuzzle(game.puzzle, format, 0, name);
     const std::string file = std::filesystem::path(dialog.fileName).filename().string();
     if (const WriteResult written = replaceFileContents(dialog.fileName, text); !written) {
         showMessage("cannot write " + file + ": " + written.reason);
@@ -272,19 +308,27 @@ void MainWindow::pastePuzzleCommand()
         showMessage("paste: " + (error.empty() ? std::string("no puzzle text") : error));
         return;
     }
-    takePuzzle(read.puzzle, read.hintCount, "pasted");
+    replacing(game, "paste", [&] {
+        takePuzzle(read.puzzle, read.hintCount, "pasted");
+        return true;
+    });
     game.changes.say("pasted a puzzle");
     follow();
 }
 
+// A step may bring back a game of another size: the whole window is painted again.
 void MainWindow::undoCommand()
 {
-    if (undoChange(game))
+    if (undoChange(game)) {
+        invalidate();
         follow();
+    }
 }
 
 void MainWindow::redoCommand()
 {
-    if (redoChange(game))
+    if (redoChange(game)) {
+        invalidate();
         follow();
+    }
 }

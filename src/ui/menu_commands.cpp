@@ -77,32 +77,28 @@ void MainWindow::menuButtonChanged(ButtonArray*, std::uint8_t index, ButtonState
 
 void MainWindow::loadCommand()
 {
-    std::string name;
-    std::string textError;
-    NotedPath dialog(openDialog);
-    const OpenResult code = openPuzzleFile(game, dialog, name, &textError);
-    if (code == OpenResult::Loaded) {
-        // A text loads too, but saving it again asks where.
-        puzzlePath_ = dialog.path.ends_with(".futo") ? dialog.path : std::string();
-        invalidate();
+    const auto path = openDialog.execute();
+    if (!path) {
+        showMessage(openResultText(OpenResult::Cancelled, ""));
+        return;
     }
-    game.changes.say(code == OpenResult::BadText ? textError : openResultText(code, name));
-    follow();
+    openPath(*path);
 }
 
 void MainWindow::saveCommand(bool askForName)
 {
     std::string name;
-    FixedPath known(puzzlePath_);
+    FixedPath known(game.source.savePath);
     NotedPath chosen(saveDialog);
-    PathDialog& dialog = askForName || puzzlePath_.empty() ? static_cast<PathDialog&>(chosen)
-                                                           : static_cast<PathDialog&>(known);
+    const bool asks = askForName || game.source.savePath.empty();
+    PathDialog& dialog = asks ? static_cast<PathDialog&>(chosen) : static_cast<PathDialog&>(known);
     const SaveResult code = savePuzzleFile(game, dialog, name);
     game.changes.say(saveResultText(code, name));
     if (code == SaveResult::Saved) {
         game.name = name;
-        if (&dialog == &chosen)
-            puzzlePath_ = chosen.path;
+        const std::string path = asks ? chosen.path : game.source.savePath;
+        game.source = {path, path, game.puzzle, 0, 0};
+        rememberRecent(path);
     }
     follow();
 }

@@ -173,13 +173,18 @@ TEST_F(Open, AnUnreadableFileIsAReadError)
     });
 }
 
-TEST(ShortFileName, DropsFolderAndLastFiveCharacters)
+TEST(ShortFileName, DropsFolderAndEnding)
 {
     const std::pair<const char*, const char*> cases[] = {
-            {"easy1.futo", "easy1"}, {"/home/someone/puzzles/easy1.futo", "easy1"},
-            {"abc.txt", "ab"},       {"abcd", ""},
-            {".futo", ""},           {"rätsel.futo", "rätsel"},
-            {"x€€€€€", "x"},
+            {"easy1.futo", "easy1"},
+            {"/home/someone/puzzles/easy1.futo", "easy1"},
+            {"abc123.txt", "abc123"},
+            {"t9.txt", "t9"},
+            {"abcd", "abcd"},
+            {".futo", ""},
+            {"rätsel.futo", "rätsel"},
+            {"x€€€€€", "x€€€€€"},
+            {"dir/usp.puzzles.txt", "usp.puzzles"},
     };
     for (const auto& [path, name] : cases)
         EXPECT_EQ(shortFileName(path), name) << path;
@@ -195,9 +200,10 @@ TEST_F(StartupLoad, ShowsTheLoadedPuzzleUnderItsName)
     writeBytes(path("easy1.futo"), savedBytes());
     enterOtherPuzzle();
 
-    loadPuzzleFile(g, path("easy1.futo").string());
+    EXPECT_EQ(openPuzzleAt(g, path("easy1.futo").string(), name), OpenResult::Loaded);
 
     EXPECT_EQ(gridDump(g), grid);
+    EXPECT_EQ(g.source.savePath, path("easy1.futo").string()) << "saved back where it came from";
     EXPECT_EQ(g.play.mode, GameMode::Play);
     EXPECT_EQ(g.name, "easy1");
     EXPECT_EQ(g.changes.message, "find solution...");
@@ -220,16 +226,17 @@ TEST_F(StartupLoad, TakesATextAsAFreshlyEnteredPuzzle)
         SCOPED_TRACE(file);
         enterOtherPuzzle();
 
-        loadPuzzleFile(g, path(file).string());
+        EXPECT_EQ(openPuzzleAt(g, path(file).string(), name), OpenResult::Loaded);
 
         EXPECT_EQ(gridDump(g), grid);
+        EXPECT_EQ(g.source.savePath, "") << "a text is not saved over";
         EXPECT_EQ(g.hints.count, 0);
         EXPECT_EQ(g.play.mode, GameMode::Play);
         EXPECT_EQ(g.name, shortFileName(file));
     }
 }
 
-TEST_F(StartupLoad, AFileThatCannotBeLoadedIsPassedOverInSilence)
+TEST_F(StartupLoad, AFileThatCannotBeLoadedSaysWhyAndChangesNothing)
 {
     enterPlayedPuzzle(SignedSix);
     Bytes capitals = savedBytes();
@@ -243,18 +250,46 @@ TEST_F(StartupLoad, AFileThatCannotBeLoadedIsPassedOverInSilence)
     const std::string text = "4\n1200\n";
     writeBytes(path("short.txt"), Bytes(text.begin(), text.end()));
 
-    for (const char* file :
-         {"missing.futo", "short.futo", "capitals.futo", "damaged.futo", "short.txt"}) {
+    const std::pair<const char*, const char*> cases[] = {
+            {"missing.futo", "file not found"},
+            {"short.futo", "read error"},
+            {"capitals.futo", "wrong file ID"},
+            {"damaged.futo", "damaged puzzle file"},
+            {"short.txt", "line 3: expected 4 digits 0..4, found the end of the text"},
+    };
+    for (const auto& [file, message] : cases) {
         SCOPED_TRACE(file);
         enterOtherPuzzle();
         const std::string before = modelDump(g);
 
-        loadPuzzleFile(g, path(file).string());
+        std::string textError;
+        const OpenResult code = openPuzzleAt(g, path(file).string(), name, &textError);
 
+        EXPECT_EQ(openMessage(code, name, textError), message);
         EXPECT_EQ(modelDump(g), before);
         EXPECT_EQ(g.name, std::nullopt);
-        EXPECT_TRUE(showsNothing(g.changes));
     }
+}
+
+TEST_F(StartupLoad, AFileOfSeveralPuzzlesIsACollection)
+{
+    const std::string text =
+            "# first\n4\n1000\n0000\n0000\n0000\n...\n...\n...\n...\n....\n....\n....\n"
+            "\n# second\n\n4:0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,\n";
+    writeBytes(path("two.txt"), Bytes(text.begin(), text.end()));
+    enterOtherPuzzle();
+    const std::string before = modelDump(g);
+
+    std::vector<CollectedPuzzle> puzzles;
+    EXPECT_EQ(openPuzzleAt(g, path("two.txt").string(), name, nullptr, &puzzles),
+              OpenResult::Collection);
+
+    EXPECT_EQ(modelDump(g), before);
+    EXPECT_EQ(name, "two");
+    ASSERT_EQ(puzzles.size(), 2u);
+    EXPECT_EQ(puzzles[0].name, "first");
+    EXPECT_EQ(puzzles[1].name, "second");
+    EXPECT_EQ(puzzles[1].puzzle.cells[4][4].number, NumberSet(1 << 2));
 }
 
 } // namespace

@@ -40,12 +40,12 @@ protected:
     }
 
     // A new program start with this command line (without the program's name).
-    void start(const std::vector<std::string>& arguments)
+    void start(const std::vector<std::string>& arguments, Keeping keeping = Keeping::Off)
     {
         form.reset();
         g = nullptr;
         setShellOpenTestHook([this](const std::string& url) { opened.push_back(url); });
-        form = std::make_unique<MainWindow>(arguments);
+        form = std::make_unique<MainWindow>(arguments, keeping);
         g = &form->game;
         form->repaintNow();
     }

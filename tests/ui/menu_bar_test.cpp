@@ -85,11 +85,14 @@ TEST_F(MenuBarTest, MenusItemsAndShortcutsAsTheDesktopHasThem)
         std::vector<const char*> keys;
     } items[] = {
             {"Open...", {"Ctrl+O"}},
+            {"Next puzzle", {"PgDown"}},
+            {"Previous puzzle", {"PgUp"}},
             {"Save", {"Ctrl+S"}},
             {"Save As...", {"Ctrl+Shift+S"}},
             {"Import text...", {}},
             {"Export text...", {}},
             {"Print...", {"Ctrl+P"}},
+            {"Records", {}},
             {"Quit", {"Ctrl+Q"}},
             {"Undo", {"Ctrl+Z"}},
             {"Redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
@@ -227,24 +230,57 @@ TEST_F(MenuBarTest, UndoInModeNewTakesBackGivensSignsAndClear)
     EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
 }
 
-TEST_F(MenuBarTest, UndoNeverReachesBackPastANewPuzzle)
+TEST_F(MenuBarTest, EveryReplacedGameComesBackWithUndo)
 {
-    showOptions();
-    type('1');
-    ASSERT_TRUE(enabled("Undo"));
-    chooseSize(6);
-    EXPECT_FALSE(enabled("Undo")) << "another size is a new puzzle";
-
-    type('1');
-    ASSERT_TRUE(enabled("Undo"));
     write("in.txt", SmallFour);
-    choose("Import text...", pathOf("in.txt"));
-    EXPECT_FALSE(enabled("Undo")) << "nor past an import";
-    EXPECT_EQ(message(), "imported: in");
-    EXPECT_EQ(caption(), "Kelvaro: in");
-    EXPECT_EQ(g->play.mode, GameMode::Play);
-    EXPECT_EQ(numbers(), "1000000000300000");
+    write("load.txt", SmallFour);
+    const struct
+    {
+        const char* step;
+        std::function<void()> replace;
+    } replacements[] = {
+            {"new size", [&] { chooseSize(6); }},
+            {"import", [&] { choose("Import text...", pathOf("in.txt")); }},
+            {"load", [&] { load(pathOf("load.txt")); }},
+            {"paste",
+             [&] {
+                 QGuiApplication::clipboard()->setText(SmallFourID);
+                 choose("Paste puzzle");
+             }},
+            {"new puzzle",
+             [&] {
+                 setNewPuzzleTestAnswer([] { return NewPuzzleChoice {7, Level::Easy, 3}; });
+                 choose("New puzzle...");
+                 setNewPuzzleTestAnswer({});
+             }},
+    };
+    for (const auto& replacement : replacements) {
+        SCOPED_TRACE(replacement.step);
+        start({});
+        showOptions();
+        type('1');
+        const std::string oldNumbers = numbers();
+        replacement.replace();
+        const std::string newNumbers = numbers();
+        const std::string newCaption = caption();
+        ASSERT_NE(newNumbers, oldNumbers);
+        ASSERT_TRUE(enabled("Undo"));
 
+        form->menuItem("Undo")->trigger();
+        EXPECT_EQ(message(), std::string("undone: ") + replacement.step);
+        EXPECT_EQ(numbers(), oldNumbers);
+        EXPECT_EQ(caption(), "Kelvaro");
+        EXPECT_EQ(g->play.mode, GameMode::New);
+        EXPECT_TRUE(isDown(form->sizeButtons, 1)) << "the size selector follows";
+        form->menuItem("Undo")->trigger();
+        EXPECT_EQ(message(), "undone: A1: added nr.1") << "and on into the old game's history";
+
+        form->menuItem("Redo")->trigger();
+        form->menuItem("Redo")->trigger();
+        EXPECT_EQ(message(), std::string("redone: ") + replacement.step);
+        EXPECT_EQ(numbers(), newNumbers);
+        EXPECT_EQ(caption(), newCaption);
+    }
     chooseMode(GameMode::Comp);
     EXPECT_FALSE(enabled("Undo")) << "mode comp keeps its own way back";
 }
@@ -270,7 +306,7 @@ TEST_F(MenuBarTest, TextsThroughFilesAndTheClipboard)
     choose("Export text...", pathOf("out.txt"));
     EXPECT_EQ(asked.back().kind, FileDialogRequest::Save);
     EXPECT_EQ(message(), "exported: out.txt");
-    EXPECT_EQ(read("out.txt"), SmallFour);
+    EXPECT_EQ(read("out.txt"), std::string("# pasted\n") + SmallFour) << "the name line first";
     choose("Export text...", pathOf("out.id"));
     EXPECT_EQ(read("out.id"), std::string(SmallFourID) + "\n");
 
@@ -290,7 +326,7 @@ TEST_F(MenuBarTest, ExportTextFailingAtAnyStepKeepsTheOldFileAndSaysWhy)
         write("out.txt", old);
         choose("Export text...", pathOf("out.txt"));
         if (message() == "exported: out.txt") {
-            EXPECT_EQ(read("out.txt"), SmallFour);
+            EXPECT_EQ(read("out.txt"), std::string("# in\n") + SmallFour);
         } else {
             EXPECT_EQ(message(), "cannot write out.txt: No space left on device");
             EXPECT_EQ(read("out.txt"), old);
@@ -303,7 +339,7 @@ TEST_F(MenuBarTest, LoadTakesTheTextsAndSaveKnowsWhereTheFileIs)
 {
     write("signed.txt", SmallFour);
     load(pathOf("signed.txt"));
-    EXPECT_EQ(message(), "loaded: signe") << "the written name: five characters off";
+    EXPECT_EQ(message(), "loaded: signed") << "a text's name loses its own ending";
     EXPECT_EQ(numbers(), "1000000000300000");
     write("bad.txt", "5\n00000\n");
     load(pathOf("bad.txt"));
@@ -350,7 +386,7 @@ TEST_F(MenuBarTest, ANewPuzzleOfTheSizeAndLevelAskedFor)
     EXPECT_EQ(message(), "new puzzle: 6x6 tricky #7");
     EXPECT_EQ(g->play.mode, GameMode::Play);
     EXPECT_TRUE(isDown(form->sizeButtons, 2)) << "the size selector shows 6 x 6";
-    EXPECT_FALSE(enabled("Undo")) << "a new puzzle";
+    EXPECT_TRUE(enabled("Undo")) << "the old game comes back";
     const Puzzle made = generatePuzzle(6, Level::Tricky, 7);
     EXPECT_EQ(writeGameID(g->puzzle), writeGameID(made));
 }

@@ -203,22 +203,36 @@ TEST_F(CommandLineTest, OneArgumentIsLoadedBeforeTheWindowShows)
     EXPECT_EQ(form->boardBox->x(), 201);
 }
 
-TEST_F(CommandLineTest, OtherArgumentCountsAndBadFilesAreIgnored)
+TEST_F(CommandLineTest, TwoArgumentsAreIgnored)
 {
     savePuzzle(Signed4, "start.futo");
-    writeFile(pathOf("bad.futo"), QByteArray("nope"));
-    const std::vector<std::vector<std::string>> commandLines = {
-            {pathOf("start.futo"), pathOf("start.futo")},
-            {pathOf("bad.futo")},
-            {pathOf("missing.futo")},
-    };
-    for (const auto& arguments : commandLines) {
-        start(arguments);
+    start({pathOf("start.futo"), pathOf("start.futo")});
+    EXPECT_EQ(g->puzzle.size, 5);
+    EXPECT_EQ(g->play.mode, GameMode::New);
+    EXPECT_EQ(caption(), "Kelvaro");
+    EXPECT_EQ(message(), "welcome at the Kelvaro / solver");
+    EXPECT_TRUE(form->sizeButtons->buttonState(1) == ButtonState::Down);
+}
+
+TEST_F(CommandLineTest, AFileThatGivesNoPuzzleSaysWhyAsTheLoadButtonDoes)
+{
+    writeFile(pathOf("damaged.futo"), QByteArray("nope"));
+    writeFile(pathOf("notes.txt"), QByteArray("shopping: milk, bread\n"));
+    for (const char* file : {"damaged.futo", "missing.futo", "notes.txt"}) {
+        SCOPED_TRACE(file);
+        start({});
+        setDialogTestAnswer(
+                [&](const FileDialogRequest&) { return std::optional<std::string>(pathOf(file)); });
+        clickButton(form->menuButtons, 0);
+        setDialogTestAnswer({});
+        const std::string loadButtonSays = message();
+
+        start({pathOf(file)});
+        EXPECT_EQ(message(), loadButtonSays);
+        EXPECT_NE(message(), "welcome at the Kelvaro / solver");
         EXPECT_EQ(g->puzzle.size, 5);
         EXPECT_EQ(g->play.mode, GameMode::New);
         EXPECT_EQ(caption(), "Kelvaro");
-        EXPECT_EQ(message(), "welcome at the Kelvaro / solver");
-        EXPECT_TRUE(form->sizeButtons->buttonState(1) == ButtonState::Down);
     }
 }
 

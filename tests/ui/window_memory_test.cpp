@@ -83,7 +83,11 @@ TEST_F(WindowMemoryTest, DialogsOpenedAgainAndAgainLeaveNothingBehind)
     };
     for (const auto& path : paths) {
         SCOPED_TRACE(path.item);
-        const double growth = growthPerRun([&] { chooseAndClose(path.item, path.answer); });
+        // Each new puzzle is a step of the undo history, which grows up to its bound.
+        const double growth = growthPerRun([&] {
+            chooseAndClose(path.item, path.answer);
+            g->history.clear();
+        });
         EXPECT_LT(growth, 512.0) << "bytes a run";
     }
 }
