@@ -115,9 +115,9 @@ void MainWindow::sizeButtonChanged(ButtonArray*, std::uint8_t index, ButtonState
         game.history.clear(); // a new puzzle
         game.source = {};
         game.clock = {};
+        moveCursor(game, 1, 1); // before the step keeps the new game
         return !sameGrid(before, game.puzzle);
     });
-    moveCursor(game, 1, 1);
     invalidate();
     follow();
 }

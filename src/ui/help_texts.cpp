@@ -5,7 +5,11 @@
 
 QString howToPlayText()
 {
-    return "<p>Fill the grid so that every row and every column holds each number from 1 to the "
+    return "<p><b>Get a puzzle</b>: File, New puzzle (Ctrl+N) makes one of the size and level "
+           "you choose; File, Open takes a puzzle file or a text, and a file of many puzzles "
+           "opens a list to choose from. Or enter one from a newspaper in mode <b>new</b>. "
+           "Your game is kept when you quit and comes back at the next start.</p>"
+           "<p>Fill the grid so that every row and every column holds each number from 1 to the "
            "size once, and every sign between two cells holds: the point of a sign faces the "
            "smaller number.</p>"
            "<p><b>new</b>: pick the size, press <i>show options</i> and click an option of a "
@@ -15,7 +19,9 @@ QString howToPlayText()
            "<i>hint</i> or Enter marks the next deduction, lime for the set found and red for "
            "the options to remove; press it again to remove them, or Escape to drop it. "
            "<i>save</i> and <i>reload</i> under <i>backtracking</i> keep up to ten states to "
-           "return to when a guess fails. Edit, Undo takes back any change of the grid.</p>"
+           "return to when a guess fails. Edit, Undo takes back any change of the grid, and a "
+           "new puzzle or a file opened, bringing the old game back. The caption shows the "
+           "time played; File, Records lists your solves.</p>"
            "<p><b>comp</b>: every press of <i>GO</i> shows the next solution; Escape or "
            "<i>clear</i> stops a long search, <i>clear</i> ends computer solving.</p>";
 }
@@ -30,7 +36,9 @@ QString keysText()
            "<tr><td>Escape</td><td>drop a hint; stop a search</td></tr>"
            "<tr><td>Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y</td><td>undo, redo</td></tr>"
            "<tr><td>Ctrl+C, Ctrl+V</td><td>copy, paste the puzzle as text</td></tr>"
+           "<tr><td>Ctrl+N</td><td>new puzzle</td></tr>"
            "<tr><td>Ctrl+O, Ctrl+S, Ctrl+Shift+S</td><td>open, save, save as</td></tr>"
+           "<tr><td>Page Down, Page Up</td><td>next, previous puzzle of a collection</td></tr>"
            "<tr><td>Ctrl+P, Ctrl+Q, F1</td><td>print, quit, how to play</td></tr>"
            "</table>";
 }

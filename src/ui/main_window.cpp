@@ -87,7 +87,7 @@ void MainWindow::startUp(const std::vector<std::string>& arguments)
     if (restoreKeptGame())
         invalidate();
     if (arguments.size() == 1)
-        openPath(arguments.front());
+        openPath(arguments.front(), "load", true);
     follow();
 }
 

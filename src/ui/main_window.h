@@ -128,8 +128,9 @@ public:
     void recordsCommand();
 
     // Opens the file at `path` as the load button opens a chosen one, a collection through its
-    // chooser; the message line tells how it went. `label` names the step for undo.
-    void openPath(const std::string& path, const std::string& label = "load");
+    // chooser; the message line tells how it went. `label` names the step for undo. At start-up
+    // (`startUp`) a loaded file leaves the message the load gave, as it always did.
+    void openPath(const std::string& path, const std::string& label = "load", bool startUp = false);
     // The files opened or saved last, the newest first; at most MaxRecentFiles.
     static constexpr int MaxRecentFiles = 10;
     const std::vector<std::string>& recentFiles() const { return recentFiles_; }

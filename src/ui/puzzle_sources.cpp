@@ -19,7 +19,7 @@
 
 #include <filesystem>
 
-void MainWindow::openPath(const std::string& path, const std::string& label)
+void MainWindow::openPath(const std::string& path, const std::string& label, bool startUp)
 {
     std::string name;
     std::string textError;
@@ -42,7 +42,8 @@ void MainWindow::openPath(const std::string& path, const std::string& label)
     }
     if (code == OpenResult::Loaded)
         invalidate();
-    game.changes.say(openMessage(code, name, textError));
+    if (code != OpenResult::Loaded || !startUp)
+        game.changes.say(openMessage(code, name, textError));
     follow();
 }
 

@@ -8,6 +8,11 @@ set -u
 program=$1
 command -v xdotool >/dev/null || { echo "missing xdotool"; exit 77; }
 
+# Nothing kept from a run before, nothing left behind.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/data
+
 status=0
 for factors in "" "1.25" "2" "eDP-1=1.5"; do
     QT_SCREEN_SCALE_FACTORS=$factors "$program" >/dev/null 2>&1 &

@@ -20,13 +20,17 @@ mkdir -p "$folder"
 
 pid=
 stop() { [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; pid=; }
-trap stop EXIT
+# Every start is a first one: nothing kept from a run before.
+home=$(mktemp -d)
+trap 'stop; rm -rf "$home"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts the program with its arguments and waits for its main window.
 start() {
     stop
-    "$program" "$@" >/dev/null 2>&1 &
+    rm -rf "${home:?}"/*
+    XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/data \
+        "$program" "$@" >/dev/null 2>&1 &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Kelvaro' | head -n 1)
     [ -n "$window" ] || fail "no Kelvaro window"

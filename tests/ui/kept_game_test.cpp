@@ -175,7 +175,7 @@ TEST_F(KeptGameTest, AFileOnTheCommandLineIsAStepBackToTheKeptGame)
     type('3');
     write(pathOf("small.txt"), SmallFour);
     restart({pathOf("small.txt")});
-    EXPECT_EQ(message(), "loaded: small");
+    EXPECT_EQ(caption(), "Kelvaro: small");
     form->menuItem("Undo")->trigger();
     EXPECT_EQ(message(), "undone: load");
     EXPECT_EQ(highestNumber(g->puzzle.cells[1][1].number), 3);
