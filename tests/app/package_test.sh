@@ -6,7 +6,7 @@
 set -u
 
 source=$1
-for tool in dpkg-buildpackage dpkg-deb dpkg-parsechangelog dh lintian fakeroot; do
+for tool in dpkg-buildpackage dpkg-deb dpkg-parsechangelog dh lintian; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 77; }
 done
 
