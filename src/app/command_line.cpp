@@ -107,7 +107,9 @@ int runHelp(const Arguments&, Console& console)
 
 int runVersion(const Arguments&, Console& console)
 {
-    console.out << "kelvaro " << KelvaroVersion << "\n";
+    console.out << "kelvaro " << KelvaroVersion << "\n"
+                << KelvaroCopyright << "\n"
+                << KelvaroLicence << "\n";
     return ExitStatus::Success;
 }
 

@@ -5,9 +5,9 @@
 
 namespace {
 
-std::function<void(const std::string&)>& testHook()
+std::function<bool(const std::string&)>& testHook()
 {
-    static std::function<void(const std::string&)> hook;
+    static std::function<bool(const std::string&)> hook;
     return hook;
 }
 
@@ -15,14 +15,12 @@ std::function<void(const std::string&)>& testHook()
 
 bool shellOpen(const std::string& url)
 {
-    if (testHook()) {
-        testHook()(url);
-        return true;
-    }
+    if (testHook())
+        return testHook()(url);
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
-void setShellOpenTestHook(std::function<void(const std::string& url)> hook)
+void setShellOpenTestHook(std::function<bool(const std::string& url)> hook)
 {
     testHook() = std::move(hook);
 }

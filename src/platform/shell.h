@@ -7,5 +7,6 @@
 // Returns whether the desktop accepted the address.
 bool shellOpen(const std::string& url);
 
-// Tests record the addresses instead of opening them; an empty function opens again.
-void setShellOpenTestHook(std::function<void(const std::string& url)> hook);
+// Tests record the addresses instead of opening them, and answer whether a browser took them;
+// an empty function opens again.
+void setShellOpenTestHook(std::function<bool(const std::string& url)> hook);

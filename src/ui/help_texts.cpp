@@ -45,9 +45,13 @@ QString keysText()
 
 QString aboutText()
 {
+    const auto text = [](std::string_view view) {
+        return QString::fromUtf8(view.data(), qsizetype(view.size())).toHtmlEscaped();
+    };
     return QString("<p><b>Kelvaro</b> %1</p>"
                    "<p>Enter, play and solve Futoshiki puzzles.</p>"
-                   "<p><a href=\"%2\">%2</a></p>")
-            .arg(QString::fromUtf8(KelvaroVersion.data(), qsizetype(KelvaroVersion.size())),
-                 MakerPage);
+                   "<p><a href=\"%2\">%2</a></p>"
+                   "<p>%3<br>%4</p>")
+            .arg(text(KelvaroVersion), MakerPage, text(KelvaroCopyright),
+                 text(KelvaroLicence).replace('\n', "<br>"));
 }

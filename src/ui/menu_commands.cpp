@@ -62,7 +62,9 @@ void MainWindow::menuButtonChanged(ButtonArray*, std::uint8_t index, ButtonState
             showMessage("select PLAY mode");
         break;
     case MenuButton::Help:
-        shellOpen(HelpPage);
+        // On a machine without a browser nothing else would show.
+        if (!shellOpen(HelpPage))
+            showMessage(std::string("no browser could open ") + HelpPage);
         break;
     case MenuButton::Print:
         if (rules.savesAndPrints)

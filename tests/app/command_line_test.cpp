@@ -163,7 +163,16 @@ TEST_F(CommandLine, AnswersOnItsStreamsWithItsExitStatus)
     writeFile(path("twice.futo"), twice);
 
     const Case cases[] = {
-            {{"--version"}, "", 0, "kelvaro " + std::string(KelvaroVersion) + "\n", ""},
+            {{"--version"},
+             "",
+             0,
+             "kelvaro " + std::string(KelvaroVersion)
+                     + "\nCopyright (C) 2026 Korvane Software\n"
+                       "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                       "<https://www.gnu.org/licenses/gpl.html>.\n"
+                       "This is free software: you are free to change and redistribute it.\n"
+                       "There is NO WARRANTY, to the extent permitted by law.\n",
+             ""},
             {{"--convert", "small.txt", "-", "--to", "id"}, "", 0, IDLine, ""},
             {{"--convert", "--to", "block", "small.id", "-"}, "", 0, SmallFour, ""},
             {{"--convert", "-", "-"}, IDLine, 0, SmallFour, ""},

@@ -1,13 +1,14 @@
 #!/bin/bash
 # Installs the build into a scratch prefix and checks what a desktop needs of it: the files, a
-# desktop entry that validates and opens files, the file type of .futo files (by name and by
-# content) with the program as its handler, and a manual page that names every command.
+# desktop entry that validates and opens files, software-centre metainfo that validates and
+# names that entry, the file type of .futo files (by name and by content) with the program as its
+# handler, and a manual page that names every command.
 # usage: install_test.sh <cmake> <build folder>
 set -u
 
 cmake=$1
 build=$2
-for tool in desktop-file-validate update-mime-database update-desktop-database gio groff identify; do
+for tool in desktop-file-validate appstreamcli update-mime-database update-desktop-database gio groff identify; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 77; }
 done
 
@@ -21,6 +22,7 @@ env -u DESTDIR "$cmake" --install "$build" --prefix "$prefix" >"$prefix/install.
 program=$prefix/bin/kelvaro
 entry=$prefix/share/applications/kelvaro.desktop
 man=$prefix/share/man/man1/kelvaro.1
+metainfo=$prefix/share/metainfo/io.github.kelvaro.Kelvaro.metainfo.xml
 [ -x "$program" ] || fail "no bin/kelvaro"
 [ -f "$prefix/share/mime/packages/kelvaro.xml" ] || fail "no mime package"
 for size in 48 128 256; do
@@ -31,6 +33,15 @@ done
 
 desktop-file-validate "$entry" || fail "desktop entry does not validate"
 grep -qx 'Exec=kelvaro %f' "$entry" || fail "desktop entry does not open a file with %f"
+
+# Warnings fail too; only the pedantic notes may remain.
+appstreamcli validate --no-net "$metainfo" >"$prefix/metainfo.log" 2>&1 \
+    && ! grep -q '^[EW]:' "$prefix/metainfo.log" \
+    || { cat "$prefix/metainfo.log"; fail "the metainfo does not validate"; }
+grep -qF "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch $(basename "$entry")"
+grep -qF "<mediatype>$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$entry")</mediatype>" "$metainfo" \
+    || fail "the metainfo does not provide the desktop entry's file type"
 
 # The lookups see this prefix and the system's base types only.
 type=application/x-futoshiki-puzzle
@@ -63,6 +74,7 @@ commands=$("$program" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p')
 for command in $commands; do
     grep -qF -- "$command" <<<"$page" || fail "the manual page leaves out $command"
 done
-version=$("$program" --version | sed 's/^kelvaro //')
+version=$("$program" --version | sed -n '1s/^kelvaro //p')
 grep -qF "Kelvaro $version" <<<"$page" || fail "the manual page is not of version $version"
+grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 echo "installed and checked in $prefix"

@@ -116,7 +116,7 @@ QPoint onButton(ButtonArray* array, int nr, Dice& dice)
 
 MonkeyRun::MonkeyRun(std::uint64_t seed) : stream_(seed)
 {
-    setShellOpenTestHook([](const std::string&) {});
+    setShellOpenTestHook([](const std::string&) { return true; });
     setDialogTestAnswer([this](const FileDialogRequest& request) -> std::optional<std::string> {
         Dice fallback(0);
         Dice& dice = dialogDice_ ? *dialogDice_ : fallback;

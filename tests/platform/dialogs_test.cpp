@@ -99,10 +99,16 @@ TEST_F(DialogsTest, PrintDialogChoosesAPrinterOrAPdfFileOrCancels)
 TEST(Shell, TestHookRecordsInsteadOfOpening)
 {
     std::vector<std::string> opened;
-    setShellOpenTestHook([&](const std::string& url) { opened.push_back(url); });
+    bool accepted = true;
+    setShellOpenTestHook([&](const std::string& url) {
+        opened.push_back(url);
+        return accepted;
+    });
     EXPECT_TRUE(shellOpen("https://example.org/help"));
+    accepted = false;
+    EXPECT_FALSE(shellOpen("https://example.org/help")) << "a refusal reaches the caller";
     setShellOpenTestHook(nullptr);
-    EXPECT_EQ(opened, std::vector<std::string> {"https://example.org/help"});
+    EXPECT_EQ(opened, std::vector<std::string>(2, "https://example.org/help"));
 }
 
 TEST(ErrorBox, TestHookReceivesTheText)

@@ -29,6 +29,7 @@ protected:
     std::unique_ptr<MainWindow> form;
     Game* g = nullptr;               // the window's game
     std::vector<std::string> opened; // addresses given to the shell
+    bool browserOpens = true;        // whether the shell's browser takes them
 
     void SetUp() override { start({}); }
 
@@ -44,7 +45,10 @@ protected:
     {
         form.reset();
         g = nullptr;
-        setShellOpenTestHook([this](const std::string& url) { opened.push_back(url); });
+        setShellOpenTestHook([this](const std::string& url) {
+            opened.push_back(url);
+            return browserOpens;
+        });
         form = std::make_unique<MainWindow>(arguments, keeping);
         g = &form->game;
         form->repaintNow();

@@ -1,5 +1,6 @@
 // The menu bar: its items and shortcuts, which modes allow them, undo and redo of every change
-// of the grid, the puzzle texts through files and the clipboard, and saving without asking.
+// of the grid, the puzzle texts through files and the clipboard, saving without asking, and the
+// licence notice of About.
 
 #include "main_window_fixture.h"
 #include "failing_steps.h"
@@ -9,7 +10,9 @@
 #include "io/game_id.h"
 #include "model/numbers.h"
 #include "platform/dialogs.h"
+#include "kelvaro_version.h"
 #include "ui/debug_window.h"
+#include "ui/help_texts.h"
 #include "ui/new_puzzle_dialog.h"
 
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextDocumentFragment>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -389,6 +393,20 @@ TEST_F(MenuBarTest, ANewPuzzleOfTheSizeAndLevelAskedFor)
     EXPECT_TRUE(enabled("Undo")) << "the old game comes back";
     const Puzzle made = generatePuzzle(6, Level::Tricky, 7);
     EXPECT_EQ(writeGameID(g->puzzle), writeGameID(made));
+}
+
+// As the dialog shows it: an address in angle brackets left unescaped would vanish as a tag.
+TEST(HelpTexts, AboutGivesTheVersionAndTheLicenceNotice)
+{
+    const std::string about =
+            QTextDocumentFragment::fromHtml(aboutText()).toPlainText().toStdString();
+    EXPECT_NE(about.find("Kelvaro " + std::string(KelvaroVersion)), std::string::npos) << about;
+    EXPECT_NE(about.find("Copyright (C) 2026 Korvane Software"), std::string::npos) << about;
+    EXPECT_NE(about.find("License GPL-3.0-or-later: GNU GPL version 3 or later "
+                         "<https://www.gnu.org/licenses/gpl.html>."),
+              std::string::npos)
+            << about;
+    EXPECT_NE(about.find("There is NO WARRANTY"), std::string::npos) << about;
 }
 
 } // namespace

@@ -185,6 +185,15 @@ TEST_F(MenuTest, EachCommandWaitsForItsModes)
 
     menu(Help);
     EXPECT_EQ(opened, std::vector<std::string> {HelpPage});
+    EXPECT_EQ(message(), "find solution...") << "an opened page needs no word";
+}
+
+TEST_F(MenuTest, HelpWithoutABrowserSaysSoAndNamesThePage)
+{
+    browserOpens = false;
+    menu(Help);
+    EXPECT_EQ(opened, std::vector<std::string> {HelpPage});
+    EXPECT_EQ(message(), "no browser could open https://en.wikipedia.org/wiki/Futoshiki");
 }
 
 class CommandLineTest : public MenuTest
