@@ -1,10 +1,14 @@
 #include "ui/kept_files.h"
 
+#include "io/read_file.h"
+
 #include <QDir>
 
 #include <cstdlib>
 
 namespace {
+
+constexpr std::size_t MaxKeptBytes = 64 * 1024 * 1024;
 
 // An XDG base folder: the variable when it holds an absolute path, else the default.
 std::string baseFolder(const char* variable, const char* underHome)
@@ -26,4 +30,25 @@ std::string solveRecordsFile() { return stateFolder() + "/solves"; }
 std::string settingsFile()
 {
     return baseFolder("XDG_CONFIG_HOME", ".config") + "/kelvaro/kelvaro.ini";
+}
+
+std::string readKeptFile(const std::string& path, bool& missing, std::string& error)
+{
+    const FileStart start = readFileStart(path, MaxKeptBytes, false);
+    missing = start.missing;
+    error = start.error;
+    if (error.empty() && start.bytes.size() > MaxKeptBytes)
+        error = "larger than any kept file";
+    return start.bytes;
+}
+
+std::vector<SolveRecord> keptSolves()
+{
+    std::vector<SolveRecord> records;
+    bool missing = false;
+    std::string error;
+    const std::string text = readKeptFile(solveRecordsFile(), missing, error);
+    if (!missing && error.empty())
+        readSolveRecords(text, records, error);
+    return records;
 }

@@ -5,7 +5,6 @@
 
 #include "generator/rating.h"
 #include "io/game_state.h"
-#include "io/read_file.h"
 #include "io/replace_file.h"
 #include "io/solve_records.h"
 #include "model/checks.h"
@@ -17,26 +16,14 @@
 #include <QSettings>
 #include <QTimer>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
 // Changes come in bursts (a drag, a hint run): the game is written once they settle.
 constexpr int KeepAfterMs = 250;
-constexpr std::size_t MaxKeptBytes = 64 * 1024 * 1024;
 
 QString settingsPath() { return QString::fromStdString(settingsFile()); }
-
-std::string readKept(const std::string& path, bool& missing, std::string& error)
-{
-    const FileStart start = readFileStart(path, MaxKeptBytes, false);
-    missing = start.missing;
-    error = start.error;
-    if (error.empty() && start.bytes.size() > MaxKeptBytes)
-        error = "larger than any kept file";
-    return start.bytes;
-}
 
 bool writeKept(const std::string& path, const std::string& bytes)
 {
@@ -74,7 +61,7 @@ bool MainWindow::restoreKeptGame()
     const std::string path = keptGameFile();
     bool missing = false;
     std::string error;
-    const std::string text = readKept(path, missing, error);
+    const std::string text = readKeptFile(path, missing, error);
     if (missing)
         return false;
     Game kept;
@@ -136,7 +123,7 @@ void MainWindow::noteSolve()
     const std::string path = solveRecordsFile();
     bool missing = false;
     std::string error;
-    const std::string text = readKept(path, missing, error);
+    const std::string text = readKeptFile(path, missing, error);
     std::vector<SolveRecord> records;
     if (!missing && (!error.empty() || !readSolveRecords(text, records, error))) {
         // Never write over records that could not be read.
@@ -167,15 +154,4 @@ void MainWindow::rememberRecent(const std::string& path)
         list.append(QString::fromStdString(recent));
     QSettings kept(settingsPath(), QSettings::IniFormat);
     kept.setValue("recentFiles", list);
-}
-
-std::vector<SolveRecord> keptSolves()
-{
-    std::vector<SolveRecord> records;
-    bool missing = false;
-    std::string error;
-    const std::string text = readKept(solveRecordsFile(), missing, error);
-    if (!missing && error.empty())
-        readSolveRecords(text, records, error);
-    return records;
 }
