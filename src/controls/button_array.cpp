@@ -1,5 +1,8 @@
 #include "controls/button_array.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <algorithm>
 
 const ButtonColours DefaultButtonColours {
@@ -347,4 +350,42 @@ void ButtonArray::mouseLeave()
     hoverButton_ = NoButton;
     if (onLeave)
         onLeave(this);
+}
+
+void ButtonArray::click(std::uint8_t index)
+{
+    if (!isEnabled() || index >= MaxButtons || buttonState(index) == ButtonState::Hidden)
+        return;
+    const std::uint8_t hover = hoverButton_;
+    hoverButton_ = index;
+    mouseDown(MouseButton::Left, 0, 0, 0);
+    mouseUp(MouseButton::Left, 0, 0, 0);
+    hoverButton_ = hover;
+}
+
+void ButtonArray::setButtonToolTip(std::uint8_t index, const QString& tip)
+{
+    if (index < MaxButtons)
+        toolTips_[index] = tip;
+}
+
+QString ButtonArray::buttonToolTip(std::uint8_t index) const
+{
+    return index < MaxButtons ? toolTips_[index] : QString();
+}
+
+bool ButtonArray::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return GraphicControl::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::uint8_t index = buttonAt(help->pos().x(), help->pos().y());
+    const QString tip = buttonToolTip(index);
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
 }

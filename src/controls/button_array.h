@@ -9,6 +9,8 @@
 
 #include "platform/graphic_control.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -104,7 +106,15 @@ public:
     // In control coordinates, right and bottom exclusive.
     Rect buttonRect(std::uint8_t index) const;
 
+    // A press and release of the left button on button `index`, as a click of the mouse there
+    // would be; nothing while the control is disabled or the button hidden. The keyboard's way.
+    void click(std::uint8_t index);
+    // The tip shown when the mouse rests on button `index`; none when empty.
+    void setButtonToolTip(std::uint8_t index, const QString& tip);
+    QString buttonToolTip(std::uint8_t index) const;
+
 protected:
+    bool event(QEvent* event) override;
     void paint() override;
     void mouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void mouseMove(ShiftState shift, int x, int y) override;
@@ -127,4 +137,5 @@ private:
     const ButtonColours& buttonColours_ = DefaultButtonColours;
     std::array<std::uint8_t, MaxButtons + 1> buttonStates_ {};
     std::uint8_t pressedButton_ = NoButton;
+    std::array<QString, MaxButtons> toolTips_;
 };

@@ -217,8 +217,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this)
         return false;
     if (type == QEvent::ShortcutOverride) {
-        // No shortcut takes a key from the form, but those of its own menus.
-        if (isActionShortcut(static_cast<const QKeyEvent&>(*event)))
+        // No shortcut takes a key from the form, but those of its own actions and the menu
+        // bar's letters (Alt+F opens "File").
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (isActionShortcut(key) || isMenuBarKey(key))
             return false;
         event->accept();
         return true;
@@ -242,6 +244,19 @@ bool Form::isActionShortcut(const QKeyEvent& event) const
         for (const QKeySequence& shortcut : action->shortcuts())
             if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
                 return true;
+    return false;
+}
+
+bool Form::isMenuBarKey(const QKeyEvent& event) const
+{
+    if (!menuBar_ || event.modifiers() != Qt::AltModifier)
+        return false;
+    for (const QAction* menu : menuBar_->actions()) {
+        const QKeySequence letter = QKeySequence::mnemonic(menu->text());
+        if (!letter.isEmpty()
+            && letter.matches(QKeySequence(event.keyCombination())) == QKeySequence::ExactMatch)
+            return true;
+    }
     return false;
 }
 

@@ -79,6 +79,7 @@ private:
     void placeClient();
     // A key that a shortcut of one of the window's actions (a menu's) stands for.
     bool isActionShortcut(const QKeyEvent& event) const;
+    bool isMenuBarKey(const QKeyEvent& event) const;
     // Runs the key handlers; false when one of them took the key.
     bool previewKey(const QKeyEvent& event);
 

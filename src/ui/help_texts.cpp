@@ -1,7 +1,10 @@
 #include "ui/help_texts.h"
 
 #include "kelvaro_version.h"
+#include "ui/panel_keys.h"
 #include "ui/settings.h"
+
+#include <QKeySequence>
 
 QString howToPlayText()
 {
@@ -26,21 +29,37 @@ QString howToPlayText()
            "<i>clear</i> stops a long search, <i>clear</i> ends computer solving.</p>";
 }
 
+namespace {
+
+// The buttons' keys, from the table that makes them.
+QString panelKeyRows()
+{
+    QString rows;
+    for (const PanelKey& key : panelKeys())
+        rows += QString("<tr><td>%1</td><td>%2</td></tr>")
+                        .arg(QKeySequence(key.key).toString(QKeySequence::NativeText),
+                             QString(key.button).toHtmlEscaped());
+    return rows;
+}
+
+} // namespace
+
 QString keysText()
 {
-    return "<table>"
-           "<tr><td>Arrows, Space, Backspace</td><td>move the cursor</td></tr>"
-           "<tr><td>1 to 9</td><td>enter a number at the cursor</td></tr>"
-           "<tr><td>Delete</td><td>remove the number at the cursor</td></tr>"
-           "<tr><td>Enter</td><td>hint (mode play)</td></tr>"
-           "<tr><td>Escape</td><td>drop a hint; stop a search</td></tr>"
-           "<tr><td>Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y</td><td>undo, redo</td></tr>"
-           "<tr><td>Ctrl+C, Ctrl+V</td><td>copy, paste the puzzle as text</td></tr>"
-           "<tr><td>Ctrl+N</td><td>new puzzle</td></tr>"
-           "<tr><td>Ctrl+O, Ctrl+S, Ctrl+Shift+S</td><td>open, save, save as</td></tr>"
-           "<tr><td>Page Down, Page Up</td><td>next, previous puzzle of a collection</td></tr>"
-           "<tr><td>Ctrl+P, Ctrl+Q, F1</td><td>print, quit, how to play</td></tr>"
-           "</table>";
+    return QString("<table>")
+            + "<tr><td>Arrows, Space, Backspace</td><td>move the cursor</td></tr>"
+              "<tr><td>1 to 9</td><td>enter a number at the cursor</td></tr>"
+              "<tr><td>Delete</td><td>remove the number at the cursor</td></tr>"
+              "<tr><td>Enter</td><td>hint (mode play)</td></tr>"
+              "<tr><td>Escape</td><td>drop a hint; stop a search</td></tr>"
+              "<tr><td>Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y</td><td>undo, redo</td></tr>"
+              "<tr><td>Ctrl+C, Ctrl+V</td><td>copy, paste the puzzle as text</td></tr>"
+              "<tr><td>Ctrl+N</td><td>new puzzle</td></tr>"
+              "<tr><td>Ctrl+O, Ctrl+S, Ctrl+Shift+S</td><td>open, save, save as</td></tr>"
+              "<tr><td>Page Down, Page Up</td><td>next, previous puzzle of a collection</td></tr>"
+              "<tr><td>Ctrl+P, Ctrl+Q, F1</td><td>print, quit, how to play</td></tr>"
+              "<tr><td>Alt+F, Alt+E, Alt+H, F10</td><td>open the menus</td></tr>"
+            + panelKeyRows() + "</table>";
 }
 
 QString aboutText()

@@ -55,6 +55,7 @@ MainWindow::MainWindow(const std::vector<std::string>& arguments, Keeping keepin
     createControlPanel();
     connectControlPanel();
     createMenuBar();
+    createPanelKeys();
     connect(searchTimer_, &QTimer::timeout, this, [this] { searchSlice(); });
     startClock();
     startKeeping();

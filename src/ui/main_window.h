@@ -206,6 +206,7 @@ private:
 
     void createControlPanel();
     void connectControlPanel();
+    void createPanelKeys();
 };
 
 template<class Action>

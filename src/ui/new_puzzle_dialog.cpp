@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -48,6 +49,8 @@ public:
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        // Enter makes the puzzle, from whichever field has the focus.
+        buttons->button(QDialogButtonBox::Ok)->setDefault(true);
         auto* form = new QFormLayout(this);
         form->addRow("Size", sizes_);
         form->addRow("Level", levels_);
