@@ -374,6 +374,17 @@ QString ButtonArray::buttonToolTip(std::uint8_t index) const
     return index < MaxButtons ? toolTips_[index] : QString();
 }
 
+void ButtonArray::setButtonName(std::uint8_t index, const QString& name)
+{
+    if (index < MaxButtons)
+        names_[index] = name;
+}
+
+QString ButtonArray::buttonName(std::uint8_t index) const
+{
+    return index < MaxButtons ? names_[index] : QString();
+}
+
 bool ButtonArray::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)

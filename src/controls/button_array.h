@@ -112,6 +112,9 @@ public:
     // The tip shown when the mouse rests on button `index`; none when empty.
     void setButtonToolTip(std::uint8_t index, const QString& tip);
     QString buttonToolTip(std::uint8_t index) const;
+    // What assistive technology calls button `index`.
+    void setButtonName(std::uint8_t index, const QString& name);
+    QString buttonName(std::uint8_t index) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -138,4 +141,5 @@ private:
     std::array<std::uint8_t, MaxButtons + 1> buttonStates_ {};
     std::uint8_t pressedButton_ = NoButton;
     std::array<QString, MaxButtons> toolTips_;
+    std::array<QString, MaxButtons> names_;
 };

@@ -8,11 +8,14 @@
 #include "model/cursor.h"
 #include "model/grid.h"
 #include "model/solver.h"
+#include "controls/button_array_accessible.h"
+#include "ui/board_accessible.h"
 #include "ui/board_input.h"
 #include "ui/debug_window.h"
 #include "ui/panel_layout.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QLabel>
 #include <QTimer>
@@ -44,6 +47,9 @@ MainWindow::MainWindow(const std::vector<std::string>& arguments, Keeping keepin
     setMinimizeButton(true);
     setWindowIcon(QIcon(QPixmap::fromImage(appIconPicture())));
 
+    installButtonArrayAccessibility();
+    installBoardAccessibility();
+    boardBox->setObjectName("board");
     boardBox->setColour(Colours::White);
     boardBox->setBounds(32, BoardBoxTop, 640, 640);
     boardBox->onPaint = [this] { boardPaint(); };
@@ -109,6 +115,10 @@ void MainWindow::follow()
         boardBox->setBounds(box.left, box.top, box.width(), box.height());
     for (const BoardChange& change : changes.board)
         board.show(change);
+    if (!changes.board.empty() && QAccessible::isActive()) {
+        QAccessibleEvent shown(boardBox, QAccessible::VisibleDataChanged);
+        QAccessible::updateAccessibility(&shown);
+    }
 
     const ModeRules& rules = rulesOf(game.play.mode);
     sizeButtons->setEnabled(rules.sizeButtons);

@@ -42,6 +42,7 @@ void MainWindow::createPanelKeys()
         ButtonArray* array = this->*key.array;
         const QKeySequence sequence(key.key);
         array->setButtonToolTip(key.index, sequence.toString(QKeySequence::NativeText));
+        array->setButtonName(key.index, key.button);
         auto* action = new QAction(QString(key.button), this);
         action->setObjectName(QString("key: ") + key.button);
         action->setShortcut(sequence);
