@@ -266,6 +266,20 @@ TEST_F(KeptGameTest, TheClockRunsOnlyWhilePlayedAndStopsWhenSolved)
         row.push_back(records->table->item(0, column)->text().toStdString());
     // SmallFour has more than one solution: no level.
     EXPECT_EQ(row, (std::vector<std::string> {"4x4", "-", "1", "1", "0:07", "0:07"}));
+
+    // The same puzzle in a collection is known as solved, by its givens and signs.
+    write(pathOf("two.txt"),
+          std::string(SmallFour)
+                  + "\n4\n0000\n0000\n0000\n0000\n...\n...\n"
+                    "...\n...\n....\n....\n....\n");
+    std::vector<std::string> marks;
+    setCollectionTestAnswer([&](CollectionDialog& dialog) {
+        for (int r = 0; r < dialog.table->rowCount(); ++r)
+            marks.push_back(dialog.table->item(r, 4)->text().toStdString());
+        return std::nullopt;
+    });
+    form->openPath(pathOf("two.txt"));
+    EXPECT_EQ(marks, (std::vector<std::string> {"\u2713", ""}));
 }
 
 TEST_F(KeptGameTest, SavingClearsTheMarkOfUnsavedChanges)
