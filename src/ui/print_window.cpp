@@ -8,13 +8,17 @@
 #include "ui/print_job.h"
 #include "ui/puzzle_drawing.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 // The pictures live in a static library: nothing pulls them into the program unless someone
 // asks for them by name. Registering twice is harmless.
@@ -92,7 +96,11 @@ PrintWindow::PrintWindow(QWidget* parent) : Form(parent), pdfDialog(this, "print
     setShowPrintWindow([this](const Puzzle& puzzle) { showPrintWindow(puzzle); });
 }
 
-PrintWindow::~PrintWindow() { setShowPrintWindow(nullptr); }
+PrintWindow::~PrintWindow()
+{
+    disconnect(focusWatch_); // the focus moves on while the controls go
+    setShowPrintWindow(nullptr);
+}
 
 void PrintWindow::createParts()
 {
@@ -166,6 +174,7 @@ void PrintWindow::connectParts()
     pageButtons->onButtonPaint = std::bind(&PrintWindow::paintPageButton, this, _1, _2, _3);
     pageButtons->invalidate(); // it painted its buttons before the icons were known
     scaleDrum->onChange = std::bind(&PrintWindow::scaleTurned, this, _1, _2);
+    makeControlsFocusable();
     connect(printButton, &QPushButton::clicked, this, [this] { printClicked(); });
     connect(closeButton, &QPushButton::clicked, this, [this] { closeClicked(); });
     connect(optionsCheck, &QCheckBox::clicked, this, [this] { optionsClicked(); });
@@ -193,6 +202,7 @@ void PrintWindow::showPrintWindow(const Puzzle& puzzle)
     showMessage(addPuzzleToPage(page, puzzle) ? "move puzzle to empty place on page"
                                               : "page is full");
     redrawPage();
+    optionsCheck->setFocus(); // the written start: the box holds the keyboard
     showModal();
     page.selectedEntry = 0;
 }
@@ -420,6 +430,19 @@ void PrintWindow::paintForm()
 {
     frameControl(printerPicture);
     frameControl(preview);
+    // The controls drawn by hand show the keyboard's focus by a frame around them.
+    for (const QWidget* control :
+         {static_cast<QWidget*>(printerPicture), static_cast<QWidget*>(pageButtons),
+          static_cast<QWidget*>(scaleDrum)})
+        if (control->hasFocus()) {
+            Canvas& c = canvas();
+            c.pen = {Colours::Black, 1};
+            const int left = control->x() - 3;
+            const int top = control->y() - 3;
+            const int right = control->x() + control->width() + 2;
+            const int bottom = control->y() + control->height() + 2;
+            c.polyline({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
+        }
 }
 
 void PrintWindow::formKeyDown(int key)
@@ -428,7 +451,66 @@ void PrintWindow::formKeyDown(int key)
         setModalResult(ModalResult::Ok);
 }
 
-void PrintWindow::keyDown(int& key, ShiftState) { formKeyDown(key); }
+void PrintWindow::keyDown(int& key, ShiftState)
+{
+    if (keyOnFocusedControl(key))
+        key = 0;
+    else
+        formKeyDown(key);
+}
+
+bool PrintWindow::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
+void PrintWindow::makeControlsFocusable()
+{
+    // Tab only: a click leaves the focus where it was, as the pictures were drawn.
+    const std::vector<QWidget*> order = {printerPicture, pageButtons, printButton,  closeButton,
+                                         optionsCheck,   scaleDrum,   deleteButton, clearAllButton};
+    for (QWidget* control : order)
+        control->setFocusPolicy(Qt::TabFocus);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    focusWatch_ =
+            connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+                if ((from && from->window() == this) || (to && to->window() == this))
+                    invalidate(); // the focus frame moves
+            });
+}
+
+bool PrintWindow::keyOnFocusedControl(int key)
+{
+    QWidget* focused = focusWidget();
+    if (!focused || focused == this)
+        return false;
+    const bool forward = key == KeyCode::Right || key == KeyCode::Down;
+    const bool arrow = forward || key == KeyCode::Left || key == KeyCode::Up;
+    const bool press = key == KeyCode::Space || key == KeyCode::Return;
+    if (focused == pageButtons && arrow) {
+        pageButtons->click(forward ? 1 : 0); // landscape on the right
+        return true;
+    }
+    if (focused == scaleDrum && arrow) {
+        const bool up = key == KeyCode::Up || key == KeyCode::Right;
+        const int position =
+                std::clamp(scaleDrum->position() + (up ? 1 : -1), 0, int(scaleDrum->maximum()));
+        scaleDrum->setPosition(std::uint8_t(position));
+        scaleTurned(scaleDrum, scaleDrum->position());
+        return true;
+    }
+    if (focused == printerPicture && press) {
+        printerPictureClicked();
+        return true;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(focused); button && press) {
+        button->click();
+        return true;
+    }
+    if (arrow) {
+        QWidget::focusNextPrevChild(forward);
+        return true;
+    }
+    return false;
+}
 
 std::string PrintWindow::message() const { return messageLine->text().toStdString(); }
 

@@ -97,8 +97,15 @@ public:
 
 protected:
     void keyDown(int& key, ShiftState shift) override;
+    // Tab and the arrows move through the controls, unlike in the main window.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // The keyboard's way through the controls: their order, and what a key does to the one
+    // that has the focus; true when it took the key.
+    void makeControlsFocusable();
+    bool keyOnFocusedControl(int key);
+    QMetaObject::Connection focusWatch_;
     void createParts();
     void connectParts();
     // A one-pixel outline just outside a part, on the window.

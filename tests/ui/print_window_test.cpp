@@ -247,6 +247,42 @@ TEST_F(PrintWindowParts, SpaceTogglesTheFocusedOptionsBoxAndEscapeStillCloses)
     EXPECT_EQ(window->modalResult(), ModalResult::Ok);
 }
 
+TEST_F(PrintWindowParts, TabAndArrowsMoveThroughTheControlsAndWorkThem)
+{
+    openWindow([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        const std::vector<QWidget*> controls = {
+                window->scaleDrum,      window->deleteButton, window->clearAllButton,
+                window->printerPicture, window->pageButtons,  window->printButton,
+                window->closeButton,    window->optionsCheck,
+        };
+        std::vector<QWidget*> visited;
+        while (visited.size() < controls.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() != window.get())
+                visited.push_back(QApplication::focusWidget());
+        }
+        EXPECT_EQ(visited, controls) << "from the options box on, round the window";
+
+        window->pageButtons->setFocus();
+        QTest::keyClick(window->pageButtons, Qt::Key_Right);
+        EXPECT_TRUE(window->page.landscape);
+        QTest::keyClick(window->pageButtons, Qt::Key_Left);
+        EXPECT_FALSE(window->page.landscape);
+
+        window->scaleDrum->setFocus();
+        const std::uint8_t position = window->scaleDrum->position();
+        const QString label = window->scaleLabel->text();
+        QTest::keyClick(window->scaleDrum, Qt::Key_Up);
+        EXPECT_EQ(window->scaleDrum->position(), position + 1);
+        EXPECT_NE(window->scaleLabel->text(), label);
+
+        window->printButton->setFocus();
+        QTest::keyClick(window->printButton, Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), window->closeButton) << "arrows move on";
+    });
+}
+
 TEST_F(PrintWindowParts, ChoosingAPrinterReadsItsPageAgain)
 {
     std::vector<FileDialogRequest::Kind> asked;
