@@ -1,49 +1,36 @@
 #include "controls/button_array_accessible.h"
 
 #include "controls/button_array.h"
-
-#include <QPointer>
+#include "platform/leaf_accessible.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
 
-class ArrayButtonAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
+class ArrayButtonAccessible final : public LeafAccessible, public QAccessibleActionInterface
 {
 public:
-    ArrayButtonAccessible(ButtonArray* array, std::uint8_t index) : array_(array), index_(index) { }
-
-    bool isValid() const override { return !array_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(array_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    ArrayButtonAccessible(ButtonArray* array, std::uint8_t index)
+        : LeafAccessible(array), index_(index)
+    { }
 
     QString text(QAccessible::Text kind) const override
     {
         if (!isValid())
             return {};
         if (kind == QAccessible::Name)
-            return array_->buttonName(index_);
+            return array()->buttonName(index_);
         if (kind == QAccessible::Accelerator)
-            return array_->buttonToolTip(index_);
+            return array()->buttonToolTip(index_);
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const Rect r = array_->buttonRect(index_);
-        return {array_->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height())};
+        const Rect r = array()->buttonRect(index_);
+        return {array()->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height())};
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override
@@ -51,9 +38,9 @@ public:
         QAccessible::State state;
         if (!isValid())
             return state;
-        const ButtonState look = array_->buttonState(index_);
-        state.disabled = !array_->isEnabled();
-        state.invisible = look == ButtonState::Hidden || !array_->isVisible();
+        const ButtonState look = array()->buttonState(index_);
+        state.disabled = !array()->isEnabled();
+        state.invisible = look == ButtonState::Hidden || !array()->isVisible();
         state.checkable = true;
         state.checked = look == ButtonState::Down;
         state.pressed = look == ButtonState::Down;
@@ -69,16 +56,17 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() && isValid())
-            array_->click(index_);
+            array()->click(index_);
     }
     QStringList keyBindingsForAction(const QString& action) const override
     {
-        const QString key = array_ ? array_->buttonToolTip(index_) : QString();
+        const QString key = array() ? array()->buttonToolTip(index_) : QString();
         return action == pressAction() && !key.isEmpty() ? QStringList {key} : QStringList {};
     }
 
 private:
-    QPointer<ButtonArray> array_;
+    ButtonArray* array() const { return static_cast<ButtonArray*>(owner()); }
+
     std::uint8_t index_;
 };
 

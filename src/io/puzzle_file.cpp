@@ -81,9 +81,7 @@ OpenResult openPuzzleAt(Game& g, const std::string& path, std::string& name, std
         name = shortFileName(path);
         g.changes.note("filename = " + name);
         usePuzzle(g, read.puzzle, read.hintCount);
-        g.name = name;
-        g.source.file = path;
-        g.source.asSaved = g.puzzle;
+        cameFromFile(g, path, name);
         return OpenResult::Loaded;
     }
     if (!fileImageFromBytes(image, reinterpret_cast<const std::uint8_t*>(start.bytes.data()),
@@ -93,15 +91,18 @@ OpenResult openPuzzleAt(Game& g, const std::string& path, std::string& name, std
     name = shortFileName(path);
     g.changes.note("filename = " + name);
     const OpenResult result = extractPuzzleData(g, image);
-    if (result == OpenResult::Loaded) {
-        g.name = name;
-        g.source.file = path;
-        // A .futo file is saved back where it came from.
-        if (path.ends_with(".futo"))
-            g.source.savePath = path;
-        g.source.asSaved = g.puzzle;
-    }
+    if (result == OpenResult::Loaded)
+        cameFromFile(g, path, name);
     return result;
+}
+
+void cameFromFile(Game& g, const std::string& path, const std::string& name)
+{
+    g.name = name;
+    g.source.file = path;
+    // A .futo file is saved back where it came from; a text is not written over.
+    g.source.savePath = path.ends_with(".futo") ? path : std::string();
+    g.source.asSaved = g.puzzle;
 }
 
 std::string openMessage(OpenResult code, const std::string& name, const std::string& textError)

@@ -31,6 +31,10 @@ OpenResult openPuzzleAt(Game& g, const std::string& path, std::string& name,
                         std::string* textError = nullptr,
                         std::vector<CollectedPuzzle>* collection = nullptr);
 
+// The game's puzzle, just taken from the file at `path`, is shown under `name` and known as
+// that file's: Save writes a .futo file back, and the caption marks changes from it.
+void cameFromFile(Game& g, const std::string& path, const std::string& name);
+
 // The message line after opening: the reader's message for a text that is no puzzle, else the
 // code's text.
 std::string openMessage(OpenResult code, const std::string& name, const std::string& textError);

@@ -3,9 +3,8 @@
 #include "layout/board_geometry.h"
 #include "model/cell_name.h"
 #include "model/numbers.h"
+#include "platform/leaf_accessible.h"
 #include "ui/main_window.h"
-
-#include <QPointer>
 
 #include <utility>
 
@@ -15,23 +14,14 @@ constexpr int MaxCells = MaxGameSize * MaxGameSize;
 
 const Puzzle& puzzleOf(const MainWindow& window) { return window.game.puzzle; }
 
-class BoardCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface
+class BoardCellAccessible final : public LeafAccessible, public QAccessibleTableCellInterface
 {
 public:
-    BoardCellAccessible(QWidget* board, int col, int row) : board_(board), col_(col), row_(row) { }
+    BoardCellAccessible(QWidget* board, int col, int row)
+        : LeafAccessible(board), col_(col), row_(row)
+    { }
 
-    bool isValid() const override { return !board_.isNull() && board(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return board() ? parent()->window() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(board_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    bool isValid() const override { return board() != nullptr; }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -43,13 +33,12 @@ public:
             return cellDescription(board()->mainWindow(), col_, row_);
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
     {
         if (!isValid())
             return {};
         const Rect r = numberAreaRect(col_, row_);
-        return {board_->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height())};
+        return {owner()->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height())};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override
@@ -83,10 +72,9 @@ public:
 private:
     const BoardAccessible* board() const
     {
-        return board_ ? dynamic_cast<const BoardAccessible*>(parent()) : nullptr;
+        return owner() ? dynamic_cast<const BoardAccessible*>(parent()) : nullptr;
     }
 
-    QPointer<QWidget> board_;
     int col_;
     int row_;
 };

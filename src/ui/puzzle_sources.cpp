@@ -54,9 +54,8 @@ void MainWindow::takeFromCollection(const std::string& path,
     const std::string name = shortFileName(path) + " #" + std::to_string(index + 1);
     replacing(game, label, [&] {
         usePuzzle(game, puzzles[index].puzzle, 0);
-        game.name = name;
-        game.source.file = path;
-        game.source.asSaved = game.puzzle;
+        cameFromFile(game, path, name);
+        game.source.savePath.clear(); // one puzzle never takes the place of the collection
         game.source.collectionIndex = int(index) + 1;
         game.source.collectionSize = int(puzzles.size());
         return true;
