@@ -2,6 +2,7 @@
 #include "app/screen_scale.h"
 #include "ui/debug_window.h"
 #include "ui/main_window.h"
+#include "ui/kept_zoom.h"
 #include "ui/print_window.h"
 
 #include <QApplication>
@@ -33,7 +34,9 @@ int main(int argc, char* argv[])
 
     MainWindow mainWindow(arguments, Keeping::On);
     fitScaleToScreen(mainWindow.size(), argv);
+    keepZoom(mainWindow, "mainWindow");
     PrintWindow printWindow;
+    keepZoom(printWindow, "printWindow");
     DebugWindow debugWindow;
     mainWindow.show();
     return app.exec();

@@ -1,5 +1,7 @@
 #include "app/screen_scale.h"
 
+#include "platform/zoom.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -8,10 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Room the window manager's frame takes around a window, at most, in its usual themes.
-constexpr int FrameWidth = 16;
-constexpr int FrameHeight = 48;
 
 // Marks the second start, so that there is no third.
 constexpr char RestartedMark[] = "KELVARO_SCALE_FITTED";
@@ -51,7 +49,7 @@ void fitScaleToScreen(QSize size, char** argv)
         return;
     const double factor = screen->devicePixelRatio();
     const QSize room = screen->availableGeometry().size() * factor; // device pixels
-    const QSize needed(size.width() + FrameWidth, size.height() + FrameHeight);
+    const QSize needed = size + FrameAllowance;
     int fitting = int(factor);
     while (fitting > 1
            && (needed.width() * fitting > room.width()

@@ -1,4 +1,5 @@
 #include "controls/button_array.h"
+#include "platform/zoom.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -238,7 +239,7 @@ void ButtonArray::fitSize()
     columns_ = std::max<std::uint8_t>(columns_, 1);
     const int width = (buttonWidth_ + buttonSpacing_) * columns_ - buttonSpacing_ + 2 * border_;
     const int height = (buttonHeight_ + buttonSpacing_) * rows_ - buttonSpacing_ + 2 * border_;
-    setBounds(x(), y(), width, height);
+    setBounds(bounds().x(), bounds().y(), width, height);
 }
 
 Rect ButtonArray::buttonRect(std::uint8_t index) const
@@ -272,10 +273,11 @@ void ButtonArray::paint()
     hoverButton_ = NoButton;
     Canvas& c = canvas();
     c.brush = {colour(), BrushStyle::Solid};
-    c.fillRect({0, 0, width(), height()});
+    const QRect shape = bounds();
+    c.fillRect({0, 0, shape.width(), shape.height()});
     if (border_ > 0) {
-        const int w = width();
-        const int h = height();
+        const int w = shape.width();
+        const int h = shape.height();
         c.pen = {buttonShape_ == ButtonShape::Raised ? buttonColours_.light : buttonColours_.line,
                  1};
         c.moveTo(w - 1, 0);
@@ -390,7 +392,8 @@ bool ButtonArray::event(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return GraphicControl::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const std::uint8_t index = buttonAt(help->pos().x(), help->pos().y());
+    const QPoint at = writtenPoint(*this, help->pos());
+    const std::uint8_t index = buttonAt(at.x(), at.y());
     const QString tip = buttonToolTip(index);
     if (tip.isEmpty()) {
         QToolTip::hideText();

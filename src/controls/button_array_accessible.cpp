@@ -2,6 +2,7 @@
 
 #include "controls/button_array.h"
 #include "platform/leaf_accessible.h"
+#include "platform/zoom.h"
 
 #include <utility>
 #include <vector>
@@ -30,7 +31,7 @@ public:
         if (!isValid())
             return {};
         const Rect r = array()->buttonRect(index_);
-        return {array()->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height())};
+        return screenRect(*array(), QRect(r.left, r.top, r.width(), r.height()));
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override

@@ -29,10 +29,10 @@ RotaryDrum::~RotaryDrum() = default;
 
 void RotaryDrum::setOrientation(Orientation value)
 {
-    const int w = width();
-    const int h = height();
+    const int w = bounds().width();
+    const int h = bounds().height();
     if ((value == Orientation::Horizontal && w < h) || (value == Orientation::Vertical && w > h))
-        setBounds(x(), y(), h, w);
+        setBounds(bounds().x(), bounds().y(), h, w);
     orientation_ = value;
     paintDrum();
 }
@@ -57,7 +57,7 @@ void RotaryDrum::setBackgroundColour(Colour value)
 
 void RotaryDrum::setBorderWidth(std::uint8_t value)
 {
-    borderWidth_ = value < width() / 2 ? value : 0;
+    borderWidth_ = value < bounds().width() / 2 ? value : 0;
     paintDrum();
 }
 
@@ -108,8 +108,8 @@ void RotaryDrum::setPixelsPerStep(std::uint8_t value)
 
 void RotaryDrum::paintDrum()
 {
-    const int w = width();
-    const int h = height();
+    const int w = bounds().width();
+    const int h = bounds().height();
     if (!drumPicture_)
         drumPicture_ = std::make_unique<Bitmap>(PixelFormat::Rgb32, w, h);
     else

@@ -1,8 +1,10 @@
 #include "platform/form.h"
 
 #include "platform/graphic_control.h"
+#include "platform/zoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,11 +16,23 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
 constexpr Qt::WindowFlags FixedWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Smaller than this the numbers of a 9 x 9 board cannot be told apart.
+constexpr double SmallestZoom = 0.4;
+// A resize to just above a whole factor shows that factor: crisp pixels are worth a few spare.
+constexpr double WholeSnap = 0.04;
+
+double snapped(double zoom)
+{
+    const double whole = std::floor(zoom);
+    return whole >= 1 && zoom - whole < WholeSnap ? whole : zoom;
+}
 
 } // namespace
 
@@ -66,7 +80,7 @@ void Form::setClientSize(int width, int height)
         pending_ = true;
         client_->update();
     }
-    placeClient();
+    fitWindow();
 }
 
 void Form::setMenuBar(QMenuBar* bar)
@@ -74,16 +88,128 @@ void Form::setMenuBar(QMenuBar* bar)
     menuBar_ = bar;
     bar->setParent(this);
     bar->show();
+    fitWindow();
+}
+
+int Form::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+QSize Form::sizeAt(double zoom) const
+{
+    const QSize shown = zoomed(QRect(QPoint(), surface_.size()), zoom).size();
+    return {shown.width(), menuHeight() + shown.height()};
+}
+
+void Form::fitWindow()
+{
+    setMinimumSize(sizeAt(std::min(zoom_, SmallestZoom)));
+    asked_ = sizeAt(zoom_);
+    resize(asked_);
     placeClient();
 }
 
+// The written picture at the window's top, centred in any room the user's size leaves.
 void Form::placeClient()
 {
-    const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    const int top = menuHeight();
     if (menuBar_)
-        menuBar_->setGeometry(0, 0, surface_.width(), top);
-    client_->setGeometry(0, top, surface_.width(), surface_.height());
-    setFixedSize(surface_.width(), top + surface_.height());
+        menuBar_->setGeometry(0, 0, width(), top);
+    const QSize shown = sizeAt(zoom_) - QSize(0, top);
+    const QPoint at(std::max(0, (width() - shown.width()) / 2),
+                    top + std::max(0, (height() - top - shown.height()) / 2));
+    if (client_->geometry() == QRect(at, shown))
+        return;
+    const QList<QWidget*> placed = placedChildren();
+    for (QWidget* child : placed)
+        keepWrittenGeometry(*child);
+    client_->setGeometry(QRect(at, shown));
+    for (QWidget* child : placed)
+        if (child->parentWidget() == this)
+            placeChild(*child, writtenGeometry(*child));
+}
+
+void Form::placeChild(QWidget& child, const QRect& written) const
+{
+    QRect shown = zoomed(written, zoom_);
+    if (child.parentWidget() == this) // placed in the client's pixels, shown beside the client
+        shown.translate(client_->pos() - QPoint(0, menuHeight()));
+    child.setGeometry(shown);
+}
+
+// The controls placed at written pixels: those of the client and of the form itself.
+QList<QWidget*> Form::placedChildren() const
+{
+    QList<QWidget*> placed;
+    for (QWidget* parent : {static_cast<QWidget*>(const_cast<Form*>(this)), client_})
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != client_ && child != menuBar_ && !child->isWindow())
+                placed << child;
+    return placed;
+}
+
+void Form::setZoom(double zoom)
+{
+    applyZoom(zoom);
+    fitWindow();
+}
+
+void Form::applyZoom(double zoom)
+{
+    if (zoom == zoom_ || zoom <= 0)
+        return;
+    const QList<QWidget*> placed = placedChildren();
+    for (QWidget* child : placed)
+        keepWrittenGeometry(*child);
+    zoom_ = zoom;
+    for (QWidget* child : placed) {
+        placeChild(*child, writtenGeometry(*child));
+        zoomFont(*child, zoom);
+    }
+    client_->update();
+}
+
+double Form::zoomToFit() const
+{
+    const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target || surface_.isNull())
+        return 1;
+    const QSize frame = isVisible() && frameGeometry().size() != size()
+            ? frameGeometry().size() - size()
+            : FrameAllowance;
+    const QSize room = target->availableGeometry().size() - frame - QSize(0, menuHeight());
+    const double fit = std::min(double(room.width()) / surface_.width(),
+                                double(room.height()) / surface_.height());
+    return std::clamp(fit, 0.1, 1.0);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (fitted_ || event->spontaneous())
+        return;
+    fitted_ = true;
+    if (const double fit = zoomToFit(); fit < zoom_) {
+        setZoom(fit);
+        if (centred_)
+            centerOnScreen();
+        else
+            setPosition(x(), y());
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (size() != asked_ && size() != sizeAt(zoom_) && !surface_.isNull()) {
+        const int top = menuHeight();
+        const double fit = std::min(double(width()) / surface_.width(),
+                                    double(height() - top) / surface_.height());
+        const double zoom = snapped(std::max(fit, std::min(zoom_, SmallestZoom)));
+        if (zoom != zoom_) {
+            applyZoom(zoom);
+            emit zoomChosen(zoom);
+        }
+    }
+    placeClient();
 }
 
 void Form::setCaption(const std::string& caption)
@@ -118,12 +244,14 @@ void Form::centerOnScreen()
         return;
     const QRect area = target->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
+    centred_ = true;
 }
 
 void Form::setPosition(int left, int top)
 {
     // A place chosen on a large screen may lie partly off a smaller one; keep the window on it,
     // its top left corner first when it is larger than the screen.
+    centred_ = false;
     QPoint at(left, top);
     if (const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect area = target->availableGeometry();
@@ -200,7 +328,7 @@ void Form::paintClient()
     if (pending_)
         runPaint();
     QPainter painter(client_);
-    painter.drawImage(0, 0, surface_);
+    drawZoomed(painter, client_->rect(), surface_);
 }
 
 bool Form::focusNextPrevChild(bool)

@@ -1,9 +1,12 @@
 #pragma once
-// A top-level window in the classic manner: fixed client size, a caption, its own surface for
+// A top-level window in the classic manner: a written client size, a caption, its own surface for
 // paintForm, children at pixel positions, and key preview: the form sees every key of its window
 // first, as a classic key code in keyDown and as a typed character in keyPress; a key that both
 // leave alone then goes to the widget that has the focus (the form itself when none has).
 // Tab and the arrow keys are not used for focus moves, and Escape closes nothing by itself.
+//
+// The written pixels may be shown at another factor (platform/zoom.h): the form opens scaled
+// down just enough when it does not fit its screen, and the user may resize it, the aspect kept.
 
 #include "platform/canvas.h"
 #include "platform/input.h"
@@ -27,7 +30,7 @@ public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
 
-    void setClientSize(int width, int height); // fixed; the surface follows
+    void setClientSize(int width, int height); // written pixels; the surface follows
     // The client area: the form's surface is shown here, and children that must keep their
     // place below a menu bar belong here. Without a menu bar it covers the whole form, so a
     // child of the form itself stands at the same place.
@@ -40,6 +43,14 @@ public:
     Colour colour() const { return colour_; }
     void setWindowFont(const Font& font); // inherited by the children
     void setMinimizeButton(bool shown);   // the close button is always there
+
+    // The factor the written pixels are shown at; the window takes the size that shows them.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    // The largest factor, at most 1, at which the whole window with its frame fits the screen.
+    double zoomToFit() const;
+    // Places a child at a written rectangle of the client area (platform/zoom.h).
+    void placeChild(QWidget& child, const QRect& written) const;
 
     void centerOnScreen();
     void setPosition(int left, int top);
@@ -61,6 +72,10 @@ public:
     void setModalResult(ModalResult result);
     ModalResult modalResult() const { return modalResult_; }
 
+signals:
+    // The user resized the window to show the written pixels at `zoom`.
+    void zoomChosen(double zoom);
+
 protected:
     virtual void paintForm() { }
     // Setting the key (or the character) to 0 keeps it from the focused widget. A Qt key event
@@ -71,12 +86,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class FormClient;
     void paintClient();
     void runPaint();
     void placeClient();
+    void fitWindow();
+    void applyZoom(double zoom);
+    QList<QWidget*> placedChildren() const;
+    int menuHeight() const;
+    QSize sizeAt(double zoom) const; // of the whole window, menu bar included
     // A key that a shortcut of one of the window's actions (a menu's) stands for.
     bool isActionShortcut(const QKeyEvent& event) const;
     bool isMenuBarKey(const QKeyEvent& event) const;
@@ -90,6 +112,10 @@ private:
     Colour colour_ = Colours::ButtonFace;
     bool pending_ = true;
     bool painting_ = false;
+    double zoom_ = 1;
+    QSize asked_;          // the size last asked of the window system for zoom_
+    bool fitted_ = false;  // to the screen, at the first show
+    bool centred_ = false; // and kept so when fitted
     ModalResult modalResult_ = ModalResult::None;
     QEventLoop* modalLoop_ = nullptr;
     const QEvent* passing_ = nullptr; // the key on its way past the preview to the widget

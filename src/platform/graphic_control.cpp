@@ -1,18 +1,10 @@
 #include "platform/graphic_control.h"
 
+#include "platform/zoom.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cmath>
-
-namespace {
-
-QPoint pixelOf(const QPointF& position)
-{
-    return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
-}
-
-} // namespace
 
 GraphicControl::GraphicControl(QWidget* parent)
     : QWidget(parent), surface_(size(), QImage::Format_RGB32), canvas_(surface_)
@@ -35,17 +27,20 @@ void GraphicControl::setColour(Colour colour)
 
 void GraphicControl::setBounds(int left, int top, int width, int height)
 {
-    setGeometry(left, top, width, height);
+    setWrittenGeometry(*this, QRect(left, top, width, height));
     fitSurface();
 }
+
+QRect GraphicControl::bounds() const { return writtenGeometry(*this); }
 
 // A hidden widget gets its resize event only when shown; the surface follows the size at once.
 void GraphicControl::fitSurface()
 {
-    if (surface_.size() == size())
+    const QSize written = bounds().size();
+    if (surface_.size() == written)
         return;
     canvas_.flush();
-    surface_ = QImage(size(), QImage::Format_RGB32);
+    surface_ = QImage(written, QImage::Format_RGB32);
     surface_.fill(toQColor(colour_));
     invalidate();
 }
@@ -88,7 +83,7 @@ void GraphicControl::setPointer(PointerShape cursor)
 void GraphicControl::paint()
 {
     canvas_.brush = {colour_, BrushStyle::Solid};
-    canvas_.fillRect({0, 0, width(), height()});
+    canvas_.fillRect({0, 0, surface_.width(), surface_.height()});
 }
 
 void GraphicControl::runPaint()
@@ -114,27 +109,27 @@ void GraphicControl::paintEvent(QPaintEvent*)
     if (pending_)
         runPaint();
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_);
+    drawZoomed(painter, rect(), surface_);
 }
 
 void GraphicControl::resizeEvent(QResizeEvent*) { fitSurface(); }
 
 void GraphicControl::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = pixelOf(event->position());
+    const QPoint p = writtenPoint(*this, event->position());
     mouseDown(mouseButtonFromQt(event->button()),
               shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
 void GraphicControl::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = pixelOf(event->position());
+    const QPoint p = writtenPoint(*this, event->position());
     mouseMove(shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
 void GraphicControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = pixelOf(event->position());
+    const QPoint p = writtenPoint(*this, event->position());
     mouseUp(mouseButtonFromQt(event->button()),
             shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
 }

@@ -26,8 +26,10 @@ public:
     Colour colour() const { return colour_; }
     void setColour(Colour colour);
 
-    // Left, top in the parent's client coordinates; the surface takes the new size.
+    // Left, top in the parent's client coordinates, in written pixels; the surface takes the
+    // new size. The control is shown at its form's factor (platform/zoom.h).
     void setBounds(int left, int top, int width, int height);
+    QRect bounds() const; // in written pixels, whatever the factor it is shown at
 
     void invalidate();
     void repaintNow();

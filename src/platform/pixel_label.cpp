@@ -1,6 +1,7 @@
 #include "platform/pixel_label.h"
 
 #include "platform/form.h"
+#include "platform/zoom.h"
 
 #include <QImage>
 #include <QPainter>
@@ -31,19 +32,20 @@ void makeLike(QLabel& twin, const QLabel& label)
     twin.setTextFormat(label.textFormat());
     twin.setAutoFillBackground(false);
     twin.setText(label.text());
-    twin.resize(label.size());
+    twin.resize(writtenGeometry(label).size());
 }
 
 // What lies behind the label on its form's surface, so that its text is smoothed against the
 // same colours as when it is drawn at its written size.
 QImage background(const QLabel& label)
 {
-    QImage picture(label.size(), QImage::Format_RGB32);
+    const QRect written = writtenGeometry(label);
+    QImage picture(written.size(), QImage::Format_RGB32);
     picture.fill(label.palette().color(QPalette::Window));
-    if (const auto* form = qobject_cast<const Form*>(label.window())) {
-        const QPoint at = label.mapTo(form, QPoint()) - form->client()->pos();
+    const auto* form = qobject_cast<const Form*>(label.window());
+    if (form && (label.parentWidget() == form || label.parentWidget() == form->client())) {
         QPainter painter(&picture);
-        painter.drawImage(QPoint(), form->surface(), QRect(at, label.size()));
+        painter.drawImage(QPoint(), form->surface(), written);
     }
     return picture;
 }
@@ -56,7 +58,7 @@ PixelLabel::PixelLabel(const QString& text, QWidget* parent) : QLabel(text, pare
 
 void PixelLabel::paintEvent(QPaintEvent* event)
 {
-    if (devicePixelRatioF() == 1.0) {
+    if (devicePixelRatioF() == 1.0 && zoomOf(*this) == 1.0) {
         QLabel::paintEvent(event);
         return;
     }
@@ -69,5 +71,5 @@ void PixelLabel::paintEvent(QPaintEvent* event)
         twin().render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
     }
     QPainter painter(this);
-    painter.drawImage(rect(), picture); // no smoothing: every pixel a square
+    drawZoomed(painter, rect(), picture);
 }

@@ -5,6 +5,7 @@
 #include "model/numbers.h"
 #include "platform/leaf_accessible.h"
 #include "ui/main_window.h"
+#include "platform/zoom.h"
 
 #include <utility>
 
@@ -38,7 +39,7 @@ public:
         if (!isValid())
             return {};
         const Rect r = numberAreaRect(col_, row_);
-        return {owner()->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height())};
+        return screenRect(*owner(), QRect(r.left, r.top, r.width(), r.height()));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override

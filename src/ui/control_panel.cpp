@@ -39,7 +39,7 @@ ButtonArray* makeButtonArray(QWidget* parent, const ArrayLayout& layout)
     array->setButtonSpacing(layout.spacing);
     array->setBorder(layout.border);
     array->setColour(Colours::ButtonFace);
-    array->setBounds(layout.left, layout.top, array->width(), array->height());
+    array->setBounds(layout.left, layout.top, array->bounds().width(), array->bounds().height());
     return array;
 }
 

@@ -111,7 +111,7 @@ void MainWindow::follow()
         addDebugLine(line);
 
     const Rect box = boardBoxOf(game.puzzle.size);
-    if (boardBox->geometry() != QRect(box.left, box.top, box.width(), box.height()))
+    if (boardBox->bounds() != QRect(box.left, box.top, box.width(), box.height()))
         boardBox->setBounds(box.left, box.top, box.width(), box.height());
     for (const BoardChange& change : changes.board)
         board.show(change);
@@ -147,9 +147,9 @@ void MainWindow::follow()
 
 void MainWindow::paintForm()
 {
-    paintBoardSurround(canvas(),
-                       {boardBox->x(), boardBox->y(), boardBox->x() + boardBox->width(),
-                        boardBox->y() + boardBox->height()},
+    const QRect box = boardBox->bounds();
+    paintBoardSurround(canvas(), {box.left(), box.top(), box.left() + box.width(),
+                                  box.top() + box.height()},
                        game.puzzle.size);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/menu_commands.h"
 #include "ui/print_job.h"
 #include "ui/puzzle_drawing.h"
+#include "platform/zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -413,10 +414,11 @@ void PrintWindow::previewPaint() { showOverlay(); }
 
 void PrintWindow::frameControl(const QWidget* control)
 {
-    const int left = control->x();
-    const int top = control->y();
-    const int width = control->width();
-    const int height = control->height();
+    const QRect written = writtenGeometry(*control);
+    const int left = written.x();
+    const int top = written.y();
+    const int width = written.width();
+    const int height = written.height();
     Canvas& c = canvas();
     c.pen = {FrameColour, 1};
     c.polyline({{left - 1, top - 1},
@@ -437,10 +439,11 @@ void PrintWindow::paintForm()
         if (control->hasFocus()) {
             Canvas& c = canvas();
             c.pen = {Colours::Black, 1};
-            const int left = control->x() - 3;
-            const int top = control->y() - 3;
-            const int right = control->x() + control->width() + 2;
-            const int bottom = control->y() + control->height() + 2;
+            const QRect written = writtenGeometry(*control);
+            const int left = written.x() - 3;
+            const int top = written.y() - 3;
+            const int right = written.x() + written.width() + 2;
+            const int bottom = written.y() + written.height() + 2;
             c.polyline({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}});
         }
 }

@@ -235,7 +235,9 @@ TEST_F(FormTest, CaptionSizeAndPosition)
     form.setCaption("Kelvaro: r\xC3\xA4tsel");
     EXPECT_EQ(form.caption(), "Kelvaro: r\xC3\xA4tsel");
     EXPECT_EQ(form.size(), QSize(120, 80));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    // The user may make it larger or smaller; it shows the same picture scaled.
+    EXPECT_LT(form.minimumWidth(), 120);
+    EXPECT_GT(form.maximumWidth(), 120);
     EXPECT_EQ(form.surface().size(), QSize(120, 80));
     form.setPosition(192, 107);
     EXPECT_EQ(form.pos(), QPoint(192, 107));

@@ -80,7 +80,7 @@ TEST_F(GraphicControlTest, SurfaceTakesTheBoundsAtOnceEvenWhileHidden)
     EXPECT_EQ(control->surface().size(), QSize(40, 30));
     EXPECT_EQ(control->geometry(), QRect(50, 60, 40, 30));
     EXPECT_TRUE(control->paintPending());
-    control->resize(30, 20);
+    control->setBounds(50, 60, 30, 20);
     EXPECT_EQ(control->surface().size(), QSize(30, 20));
 }
 

@@ -11,6 +11,7 @@
 #include "ui/main_window.h"
 
 #include "puzzle_text.h"
+#include "shown_point.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -164,7 +165,7 @@ protected:
 private:
     static void sendMouse(QWidget* target, QEvent::Type type, int x, int y, Qt::MouseButton button)
     {
-        const QPointF local(x + 0.5, y + 0.5);
+        const QPointF local = shownMiddle(*target, x, y);
         const Qt::MouseButtons held =
                 type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
         QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);

@@ -9,6 +9,7 @@
 #include "ui/print_window.h"
 
 #include "puzzle_text.h"
+#include "shown_point.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,7 +141,7 @@ private:
     static void send(QWidget* target, QEvent::Type type, int x, int y,
                      Qt::MouseButton button = Qt::LeftButton)
     {
-        const QPointF local(x + 0.5, y + 0.5);
+        const QPointF local = shownMiddle(*target, x, y);
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || button == Qt::NoButton
                 ? Qt::NoButton
                 : Qt::LeftButton;

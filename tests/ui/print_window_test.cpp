@@ -86,7 +86,7 @@ TEST_F(PrintWindowParts, OpeningShowsThePrinterAndItsPage)
     EXPECT_EQ(window->overlayPicture->pixelFormat(), PixelFormat::Rgb15);
     EXPECT_EQ(window->pagePicture->width(), 450);
     EXPECT_EQ(window->overlayPicture->height(), 675);
-    EXPECT_EQ(window->preview->size(), QSize(450, 675));
+    EXPECT_EQ(window->preview->bounds().size(), QSize(450, 675));
 }
 
 TEST_F(PrintWindowParts, PageButtonsTurnThePageThePuzzlesAndThePrinter)
@@ -98,7 +98,7 @@ TEST_F(PrintWindowParts, PageButtonsTurnThePageThePuzzlesAndThePrinter)
         EXPECT_TRUE(window->page.landscape);
         EXPECT_EQ(window->page.entries[1].x, 100);
         EXPECT_EQ(window->page.entries[1].y, 800);
-        EXPECT_EQ(window->preview->size(), QSize(675, 450));
+        EXPECT_EQ(window->preview->bounds().size(), QSize(675, 450));
         EXPECT_EQ(window->pagePicture->width(), 675);
         EXPECT_EQ(window->overlayPicture->height(), 450);
         EXPECT_EQ(window->printer.orientation(), PageOrientation::Landscape);
@@ -112,7 +112,7 @@ TEST_F(PrintWindowParts, PageButtonsTurnThePageThePuzzlesAndThePrinter)
     });
     // Landscape is kept: the next opening puts its puzzle at the landscape centre.
     openWindow([&] {
-        EXPECT_EQ(window->preview->size(), QSize(675, 450));
+        EXPECT_EQ(window->preview->bounds().size(), QSize(675, 450));
         EXPECT_EQ(window->page.entries[2].x, 675);
         EXPECT_EQ(window->page.entries[2].y, 450);
         clickPageButton(0);
@@ -121,7 +121,7 @@ TEST_F(PrintWindowParts, PageButtonsTurnThePageThePuzzlesAndThePrinter)
         EXPECT_EQ(window->page.entries[1].y, 100);
         EXPECT_EQ(window->page.entries[2].x, 450);
         EXPECT_EQ(window->page.entries[2].y, 675);
-        EXPECT_EQ(window->preview->size(), QSize(450, 675));
+        EXPECT_EQ(window->preview->bounds().size(), QSize(450, 675));
         EXPECT_EQ(window->printer.orientation(), PageOrientation::Portrait);
     });
 }
