@@ -255,8 +255,12 @@ private:
                     reach[v] |= reach[k];
             }
         }
+        // A line whose moves lead from every number to every other keeps all its numbers.
+        NumberSet everywhere = all;
+        for (NumberSet rest = all; rest; rest &= static_cast<NumberSet>(rest - 1))
+            everywhere &= reach[std::countr_zero(rest)];
         const auto free = static_cast<NumberSet>(all & ~matched);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && everywhere != all; ++i) {
             const auto ends = static_cast<NumberSet>(mate[i] | free);
             NumberSet keep = mate[i];
             for (NumberSet rest = static_cast<NumberSet>(domain[i] & ~mate[i]); rest;
