@@ -1,6 +1,8 @@
 // The search behind "GO" on every real puzzle, each exhausted (all its solutions, as pressing
 // "GO" until "no solution"), against Gecode in row order and first-fail (when built with it) and
-// against the row-by-row search with a cap; then grids on which the row-by-row search is quick.
+// against the row-by-row search with a cap; then the same on puzzles with many signs and few
+// givens, made by Tatham's Unequal (tests/puzzles/unequal.txt) and by our generator when the
+// benchmark runs; then grids on which the row-by-row search is quick.
 //
 //   kelvaro_search_bench [--cap SECONDS]   the row-by-row search's cap per puzzle (default 1,
 //                                          0 leaves it out on the real puzzles)
@@ -10,6 +12,8 @@
 #include "puzzle_text.h"
 #include "written_search.h"
 
+#include "generator/generator.h"
+#include "io/block_format.h"
 #include "model/solution_search.h"
 
 #ifdef KELVARO_HAVE_GECODE
@@ -25,8 +29,10 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,10 +78,10 @@ struct Entry
     Puzzle start;
 };
 
-std::vector<Entry> allPuzzles()
+std::vector<Entry> filePuzzles(std::initializer_list<const char*> files)
 {
     std::vector<Entry> entries;
-    for (const char* file : {"usp", "hpc9", "hcmus", "josephw"}) {
+    for (const char* file : files) {
         int number = 0;
         for (const TextPuzzle& puzzle : loadPuzzles(std::string(file) + ".txt"))
             entries.push_back({std::string(file) + " #" + std::to_string(++number), puzzle,
@@ -83,6 +89,28 @@ std::vector<Entry> allPuzzles()
     }
     return entries;
 }
+
+// Our generator's hardest level, the seeds 1..`seeds` of every size 6..9.
+std::vector<Entry> generatedPuzzles(int seeds)
+{
+    std::vector<Entry> entries;
+    for (std::uint8_t size = 6; size <= MaxGameSize; ++size)
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const Puzzle puzzle =
+                    generatePuzzle(size, Level::Hard, static_cast<std::uint64_t>(seed));
+            const TextPuzzle text = puzzleFromText(writeBlock(puzzle));
+            entries.push_back({std::to_string(size) + "x" + std::to_string(size) + " hard #"
+                                       + std::to_string(seed),
+                               text, enteredPuzzle(text)});
+        }
+    return entries;
+}
+
+struct PuzzleSet
+{
+    const char* title;
+    std::vector<Entry> entries;
+};
 
 long fastSolutionCount(const Puzzle& start, long maxSolutions = -1)
 {
@@ -202,13 +230,30 @@ struct Column
     }
 };
 
-void realPuzzles(double capSeconds)
+// The fast search's time over Gecode first-fail's on each puzzle.
+struct Ratios
 {
-    const std::vector<Entry> entries = allPuzzles();
+    double worst = 0.0;
+    std::string worstLabel;
+    int slower = 0; // puzzles on which the fast search took longer
+
+    void add(const Entry& entry, double fastMs, double firstFailMs)
+    {
+        const double ratio = fastMs / firstFailMs;
+        slower += ratio > 1.0 ? 1 : 0;
+        if (ratio > worst) {
+            worst = ratio;
+            worstLabel = entry.label;
+        }
+    }
+};
+
+void puzzleSet(const PuzzleSet& set, double capSeconds)
+{
+    const std::vector<Entry>& entries = set.entries;
     const std::vector<Engine> engines = allEngines();
     const bool written = capSeconds > 0.0;
-    std::printf(
-            "Every puzzle of tests/puzzles exhausted: CPU ms, worst (puzzle) and sum per size\n");
+    std::printf("%s exhausted: CPU ms, worst (puzzle) and sum per size\n", set.title);
     std::printf("%-5s %-8s", "size", "puzzles");
     for (const Engine& engine : engines)
         std::printf(" | %-33s", engine.name);
@@ -222,6 +267,7 @@ void realPuzzles(double capSeconds)
     std::vector<int> counts(MaxGameSize + 1);
     double worstRatio = 0.0;
     std::string worstRatioLabel;
+    Ratios firstFail;
     for (const Entry& entry : entries) {
         const auto size = static_cast<std::size_t>(entry.text.size);
         ++counts[size];
@@ -239,6 +285,8 @@ void realPuzzles(double capSeconds)
             }
             columns[size][k].add(entry, result);
             all[k].add(entry, result);
+            if (std::string_view(engines[k].name) == "Gecode first-fail")
+                firstFail.add(entry, fastMs, result.ms);
         }
         if (written) {
             const Result result = timeWrittenSearch(entry.start, capSeconds);
@@ -265,14 +313,21 @@ void realPuzzles(double capSeconds)
         std::printf("\n");
     };
     for (int size = MinGameSize; size <= MaxGameSize; ++size)
-        printRow(std::to_string(size), counts[static_cast<std::size_t>(size)],
-                 columns[static_cast<std::size_t>(size)]);
+        if (counts[static_cast<std::size_t>(size)] > 0)
+            printRow(std::to_string(size), counts[static_cast<std::size_t>(size)],
+                     columns[static_cast<std::size_t>(size)]);
     printRow("all", static_cast<int>(entries.size()), all);
+    if (!firstFail.worstLabel.empty())
+        std::printf("Fast search against Gecode first-fail, per puzzle: at worst %.2f times its "
+                    "time (%s); slower on %d of %zu\n",
+                    firstFail.worst, firstFail.worstLabel.c_str(), firstFail.slower,
+                    entries.size());
     if (written)
         std::printf(
                 "Fast search against the row-by-row search, puzzles it exhausts within the cap: "
-                "at worst %.2f times its time (%s)\n\n",
+                "at worst %.2f times its time (%s)\n",
                 worstRatio, worstRatioLabel.c_str());
+    std::printf("\n");
 }
 
 // Nearly empty grids, where propagation has least to gain: the first solutions in order.
@@ -283,7 +338,8 @@ void trivialGrids()
         int size;
         long solutions; // shown, of the grid's many
     };
-    const Grid grids[] = {{4, 576}, {5, 20000}, {6, 20000}, {7, 20000}, {8, 20000}, {9, 20000}};
+    const Grid grids[] = {{4, 576},   {5, 20000}, {6, 20000}, {7, 20000},
+                          {8, 20000}, {9, 20000}, {9, 100000}};
     std::printf("Empty grids, the first solutions in order: CPU ms\n");
     std::printf("%-7s %-10s %12s %12s %8s\n", "grid", "solutions", "row-by-row", "fast", "ratio");
     for (const Grid& grid : grids) {
@@ -309,7 +365,14 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    realPuzzles(capSeconds);
+    puzzleSet({"Every public puzzle of tests/puzzles",
+               filePuzzles({"usp", "hpc9", "hcmus", "josephw"})},
+              capSeconds);
+    // The row-by-row search takes minutes on most of these: it is left out.
+    puzzleSet({"Many signs, few givens: Tatham's Unequal, extreme and recursive",
+               filePuzzles({"unequal"})},
+              0.0);
+    puzzleSet({"Our generator's hard level, seeds 1..10", generatedPuzzles(10)}, 0.0);
     trivialGrids();
     return 0;
 }

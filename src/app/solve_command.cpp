@@ -1,9 +1,12 @@
 #include "app/solve_command.h"
 
+#include "generator/solution_count.h"
 #include "io/puzzle_file.h"
 #include "io/puzzle_formats.h"
+#include "model/checks.h"
 #include "model/game_modes.h"
 #include "model/numbers.h"
+#include "model/search_network.h"
 #include "model/solver.h"
 
 #include <limits>
@@ -43,14 +46,19 @@ int runSolve(const Arguments& arguments, Console& console)
     setGameMode(g, GameMode::Comp);
     long solutions = 0;
     bool more = false;
-    for (runSolver(g); g.solver.status == SolveStatus::SolutionShown; runSolver(g)) {
-        if (solutions == limit) {
-            more = true;
-            break;
+    // GO fills the empty cells around the numbers in place without judging those among
+    // themselves; a grid printed here is a solution, so givens that clash have none.
+    if (numbersAgree(searchStart(g.puzzle)))
+        for (runSolver(g); g.solver.status == SolveStatus::SolutionShown; runSolver(g)) {
+            if (!gridSolved(g.puzzle))
+                continue;
+            if (solutions == limit) {
+                more = true;
+                break;
+            }
+            ++solutions;
+            printGrid(g.puzzle, console.out);
         }
-        ++solutions;
-        printGrid(g.puzzle, console.out);
-    }
     console.out << "solutions: " << solutions << (more ? " (limit)" : "") << '\n';
     return solutions > 0 ? ExitStatus::Success : ExitStatus::Negative;
 }

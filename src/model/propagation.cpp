@@ -1,22 +1,13 @@
 #include "model/propagation.h"
 
+#include "model/number_count.h"
+
 #include <array>
 #include <bit>
 
 namespace {
 
 bool isSingle(NumberSet m) { return (m & (m - 1)) == 0; }
-
-// How many numbers a set holds. std::popcount is a library call on a plain x86-64 target, and
-// this is the inner loop.
-constexpr auto numberCounts = [] {
-    std::array<std::uint8_t, 1u << (MaxGameSize + 1)> counts {};
-    for (std::size_t m = 1; m < counts.size(); ++m)
-        counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
-    return counts;
-}();
-
-int countOf(NumberSet m) { return numberCounts[m]; }
 
 NumberSet lowest(NumberSet m) { return static_cast<NumberSet>(m & -m); }
 
@@ -76,7 +67,7 @@ public:
         if (isSingle(values[cell]))
             placed[placedCount++] = static_cast<std::uint8_t>(cell); // once: it stays placed
         if ((net.smallerCount[k] | net.largerCount[k]) != 0)
-            signed_.push(cell);
+            signsChanged(cell);
     }
 
     bool run()
@@ -105,6 +96,16 @@ public:
     }
 
 private:
+    // Out of line, as grids without signs, where the search meets most of its nodes, never come
+    // here and should not pay for it in the code around.
+    [[gnu::noinline]] void signsChanged(int cell)
+    {
+        const auto k = static_cast<std::size_t>(cell);
+        signed_.push(cell);
+        for (int j = 0; j < net.pairOwnerCount[k]; ++j)
+            signed_.push(net.pairOwners[k][static_cast<std::size_t>(j)]);
+    }
+
     bool narrow(int cell, NumberSet keep)
     {
         NumberSet& m = values[cell];
@@ -146,6 +147,19 @@ private:
         for (int j = 0; j < net.smallerCount[k]; ++j)
             if (!narrow(net.smaller[k][static_cast<std::size_t>(j)], below))
                 return false;
+        for (int j = 0; j < net.smallerPairCount[k]; ++j) {
+            const auto& pair = net.smallerPairs[k][static_cast<std::size_t>(j)];
+            const auto both = static_cast<NumberSet>(values[pair[0]] | values[pair[1]]);
+            if (!narrow(cell, aboveLowest(static_cast<NumberSet>(both & (both - 1)))))
+                return false;
+        }
+        for (int j = 0; j < net.largerPairCount[k]; ++j) {
+            const auto& pair = net.largerPairs[k][static_cast<std::size_t>(j)];
+            const auto both = static_cast<NumberSet>(values[pair[0]] | values[pair[1]]);
+            const auto rest = static_cast<NumberSet>(both & ~(1u << (std::bit_width(both) - 1)));
+            if (rest == 0 || !narrow(cell, belowHighest(rest)))
+                return false;
+        }
         return true;
     }
 
@@ -241,8 +255,12 @@ private:
                     reach[v] |= reach[k];
             }
         }
+        // A line whose moves lead from every number to every other keeps all its numbers.
+        NumberSet everywhere = all;
+        for (NumberSet rest = all; rest; rest &= static_cast<NumberSet>(rest - 1))
+            everywhere &= reach[std::countr_zero(rest)];
         const auto free = static_cast<NumberSet>(all & ~matched);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && everywhere != all; ++i) {
             const auto ends = static_cast<NumberSet>(mate[i] | free);
             NumberSet keep = mate[i];
             for (NumberSet rest = static_cast<NumberSet>(domain[i] & ~mate[i]); rest;

@@ -43,6 +43,23 @@ void addSign(SearchNetwork& net, Sign sign, int from, int to)
         addSign(net, to, from);
 }
 
+// The pairs of `neighbours` (all on one side of `cell`'s signs) that share a line.
+void addPairs(SearchNetwork& net, std::size_t cell, const std::uint8_t* neighbours, int count,
+              std::array<SearchNetwork::CellPair, 2>& pairs, std::uint8_t& pairCount)
+{
+    for (int a = 0; a < count; ++a)
+        for (int b = a + 1; b < count; ++b) {
+            const std::uint8_t first = neighbours[a];
+            const std::uint8_t second = neighbours[b];
+            if (net.row[first] != net.row[second] && net.col[first] != net.col[second])
+                continue;
+            pairs[pairCount++] = {first, second};
+            for (const std::uint8_t member : {first, second})
+                net.pairOwners[member][net.pairOwnerCount[member]++] =
+                        static_cast<std::uint8_t>(cell);
+        }
+}
+
 } // namespace
 
 Puzzle searchStart(const Puzzle& puzzle)
@@ -115,6 +132,12 @@ SearchNetwork buildNetwork(const Puzzle& start)
                     net.peers[cell][net.peerCount[cell]++] =
                             net.lineCells[l][static_cast<std::size_t>(b)];
                 }
+    }
+    for (std::size_t cell = 0; cell < static_cast<std::size_t>(net.cellCount); ++cell) {
+        addPairs(net, cell, net.smaller[cell].data(), net.smallerCount[cell],
+                 net.smallerPairs[cell], net.smallerPairCount[cell]);
+        addPairs(net, cell, net.larger[cell].data(), net.largerCount[cell], net.largerPairs[cell],
+                 net.largerPairCount[cell]);
     }
     net.lastCellSearched = searched(n, n);
     return net;

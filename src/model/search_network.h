@@ -37,6 +37,17 @@ struct SearchNetwork
     std::array<std::array<std::uint8_t, MaxSignsPerCell>, MaxSearchCells> larger {};
     std::array<std::uint8_t, MaxSearchCells> smallerCount {};
     std::array<std::uint8_t, MaxSearchCells> largerCount {};
+
+    // Two smaller (larger) neighbours of a cell in one line hold two different numbers, so the
+    // cell lies above the second smallest (below the second largest) of their numbers.
+    using CellPair = std::array<std::uint8_t, 2>;
+    std::array<std::array<CellPair, 2>, MaxSearchCells> smallerPairs {};
+    std::array<std::array<CellPair, 2>, MaxSearchCells> largerPairs {};
+    std::array<std::uint8_t, MaxSearchCells> smallerPairCount {};
+    std::array<std::uint8_t, MaxSearchCells> largerPairCount {};
+    // The cells whose pairs this one belongs to: a change here may bound them.
+    std::array<std::array<std::uint8_t, MaxSignsPerCell>, MaxSearchCells> pairOwners {};
+    std::array<std::uint8_t, MaxSearchCells> pairOwnerCount {};
 };
 
 // The puzzle as a new row-by-row search leaves it before its first step: solver numbers (from

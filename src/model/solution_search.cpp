@@ -1,112 +1,103 @@
 #include "model/solution_search.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
+#include <numeric>
 
 SolutionSearch::SolutionSearch(const Puzzle& puzzle) : SolutionSearch(searchStart(puzzle), 0) { }
 
-SolutionSearch::SolutionSearch(const Puzzle& start, int) : net_(buildNetwork(start))
+SolutionSearch::SolutionSearch(const Puzzle& start, int)
+    : net_(buildNetwork(start)), tree_(net_, BranchOrder::FirstFail)
 {
     std::copy(std::begin(start.colFree), std::end(start.colFree), startColFree_);
     std::copy(std::begin(start.rowFree), std::end(start.rowFree), startRowFree_);
-    levels_.reserve(cellCount() + 1);
-    frames_.resize((cellCount() + 2) * cellCount());
 }
 
 SolutionSearch::Outcome SolutionSearch::run(Puzzle& puzzle, std::uint64_t budget)
 {
     const std::uint64_t limit =
             work_ + std::min(budget, std::numeric_limits<std::uint64_t>::max() - work_);
-    switch (phase_) {
-    case Phase::Done:
-        return Outcome::Exhausted;
-    case Phase::AtSolution:
-        // Like the row-by-row search, go on from the solution without trying another number in
-        // the last cell.
-        if (net_.lastCellSearched && !levels_.empty() && levels_.back().cell == net_.cellCount - 1)
-            levels_.pop_back();
-        phase_ = Phase::Searching;
-        break;
-    case Phase::Start: {
-        if (work_ >= limit)
-            return Outcome::Unfinished;
-        ++work_;
-        NumberSet* root = frame(0);
-        std::copy_n(net_.values.begin(), cellCount(), root);
-        std::uint8_t cells[MaxSearchCells];
-        for (int i = 0; i < net_.cellCount; ++i)
-            cells[i] = static_cast<std::uint8_t>(i);
-        const auto allLines = static_cast<std::uint32_t>((1u << (2 * net_.size)) - 1);
-        phase_ = Phase::Searching;
-        if (!propagate(net_, root, allLines, cells, net_.cellCount, PropagationStrength::Matching))
-            break; // no solution: the loop below finds no level
-        if (!branch(0, 0)) {
-            phase_ = Phase::AtSolution;
-            showSolution(puzzle, root);
+    for (;;) {
+        switch (phase_) {
+        case Phase::Collecting:
+            switch (tree_.next(net_, work_, limit)) {
+            case SearchTree::Step::Unfinished:
+                return Outcome::Unfinished;
+            case SearchTree::Step::Exhausted:
+                putInWrittenOrder();
+                phase_ = Phase::Showing;
+                break;
+            case SearchTree::Step::Leaf:
+                if (keptCount_ < MaxKept) {
+                    kept_.insert(kept_.end(), tree_.leaf(), tree_.leaf() + cellCount());
+                    ++keptCount_;
+                    break;
+                }
+                progressBefore_ = tree_.progress();
+                tree_ = SearchTree(net_, BranchOrder::Written);
+                kept_ = {};
+                keptCount_ = 0;
+                phase_ = Phase::Ordered;
+                break;
+            }
+            break;
+        case Phase::Showing:
+            if (shown_ == keptCount_) {
+                phase_ = Phase::Done;
+                showEnd(puzzle);
+                return Outcome::Exhausted;
+            }
+            if (work_ >= limit)
+                return Outcome::Unfinished;
+            ++work_;
+            showSolution(puzzle, kept_.data() + shown_++ * cellCount());
             return Outcome::Solution;
-        }
-        break;
-    }
-    case Phase::Searching:
-        break;
-    }
-
-    while (!levels_.empty()) {
-        const std::size_t depth = levels_.size() - 1;
-        BranchPoint& level = levels_.back();
-        if (level.untried == 0) {
-            levels_.pop_back();
-            continue;
-        }
-        if (work_ >= limit)
-            return Outcome::Unfinished;
-        ++work_;
-        const auto number = static_cast<NumberSet>(level.untried & -level.untried);
-        level.untried &= static_cast<NumberSet>(~number);
-        const std::uint8_t cell = level.cell;
-        NumberSet* child = frame(depth + 1);
-        std::copy_n(frame(depth), cellCount(), child);
-        child[cell] = number;
-        if (!propagate(net_, child, net_.lines[cell], &cell, 1, strengthBelow(level.open)))
-            continue;
-        if (!branch(depth + 1, cell + 1)) {
-            phase_ = Phase::AtSolution;
-            showSolution(puzzle, child);
-            return Outcome::Solution;
+        case Phase::Ordered:
+            switch (tree_.next(net_, work_, limit)) {
+            case SearchTree::Step::Unfinished:
+                return Outcome::Unfinished;
+            case SearchTree::Step::Leaf:
+                showSolution(puzzle, tree_.leaf());
+                return Outcome::Solution;
+            case SearchTree::Step::Exhausted:
+                phase_ = Phase::Done;
+                showEnd(puzzle);
+                return Outcome::Exhausted;
+            }
+            break;
+        case Phase::Done:
+            return Outcome::Exhausted;
         }
     }
-    phase_ = Phase::Done;
-    showEnd(puzzle);
-    return Outcome::Exhausted;
 }
 
-// Matching a line costs a few times what the cheap rules cost. It pays where much of the grid
-// is open and a number taken away cuts a large subtree, and not near the leaves, where most of
-// the nodes are: enumerating a nearly empty grid stays as cheap as the row-by-row search.
-PropagationStrength SolutionSearch::strengthBelow(int openCells)
+// Sorts the kept solutions as the row-by-row search meets them and drops those it skips: after
+// a solution it tries no other number in the last cell, so of the solutions that differ there
+// alone only the first is shown.
+void SolutionSearch::putInWrittenOrder()
 {
-    return openCells > 40 ? PropagationStrength::Matching : PropagationStrength::Basic;
-}
-
-// Opens the level of the first cell from `from` on that still has a choice; false when every
-// cell has its number, which makes the frame a solution. Cells before `from` have theirs.
-bool SolutionSearch::branch(std::size_t depth, int from)
-{
-    const NumberSet* values = frame(depth);
-    int first = -1;
-    int open = 0;
-    for (int i = from; i < net_.cellCount; ++i)
-        if (values[i] & (values[i] - 1)) {
-            first = first < 0 ? i : first;
-            ++open;
-        }
-    if (first < 0)
-        return false;
-    const auto i = static_cast<std::size_t>(first);
-    levels_.push_back({static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(open), values[i],
-                       values[i]});
-    return true;
+    const std::size_t cells = cellCount();
+    if (cells == 0)
+        return;
+    std::vector<std::size_t> order(keptCount_);
+    std::iota(order.begin(), order.end(), std::size_t {0});
+    auto at = [&](std::size_t k) { return kept_.begin() + static_cast<std::ptrdiff_t>(k * cells); };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::lexicographical_compare(at(a), at(a) + static_cast<std::ptrdiff_t>(cells),
+                                            at(b), at(b) + static_cast<std::ptrdiff_t>(cells));
+    });
+    const std::size_t compared = net_.lastCellSearched ? cells - 1 : cells;
+    std::vector<NumberSet> sorted;
+    sorted.reserve(kept_.size());
+    for (std::size_t k : order) {
+        if (!sorted.empty()
+            && std::equal(at(k), at(k) + static_cast<std::ptrdiff_t>(compared),
+                          sorted.end() - static_cast<std::ptrdiff_t>(cells)))
+            continue;
+        sorted.insert(sorted.end(), at(k), at(k) + static_cast<std::ptrdiff_t>(cells));
+    }
+    kept_ = std::move(sorted);
+    keptCount_ = kept_.size() / cells;
 }
 
 void SolutionSearch::showSolution(Puzzle& puzzle, const NumberSet* values) const
@@ -128,17 +119,12 @@ void SolutionSearch::showSolution(Puzzle& puzzle, const NumberSet* values) const
     }
 }
 
-void SolutionSearch::showStartFreeSets(Puzzle& puzzle) const
+void SolutionSearch::showEnd(Puzzle& puzzle) const
 {
     for (int i = 1; i <= net_.size; ++i) {
         puzzle.colFree[i] = startColFree_[i];
         puzzle.rowFree[i] = startRowFree_[i];
     }
-}
-
-void SolutionSearch::showEnd(Puzzle& puzzle) const
-{
-    showStartFreeSets(puzzle);
     for (std::size_t i = 0; i < cellCount(); ++i) {
         Cell& cell = puzzle.cells[net_.col[i]][net_.row[i]];
         cell.number = 1;
@@ -148,18 +134,14 @@ void SolutionSearch::showEnd(Puzzle& puzzle) const
 
 double SolutionSearch::progress() const
 {
-    if (phase_ == Phase::Done)
-        return 1.0;
-    double behind = 0.0;
-    double share = 1.0; // of the whole tree, taken by one subtree of the current level
-    for (std::size_t d = 0; d < levels_.size(); ++d) {
-        const BranchPoint& level = levels_[d];
-        const int size = std::popcount(level.values);
-        int done = std::popcount(static_cast<NumberSet>(level.values & ~level.untried));
-        if (d + 1 < levels_.size())
-            --done; // the subtree the search is in
-        share /= size;
-        behind += share * done;
+    switch (phase_) {
+    case Phase::Collecting:
+        return tree_.progress();
+    case Phase::Ordered:
+        return std::max(progressBefore_, tree_.progress());
+    case Phase::Showing:
+    case Phase::Done:
+        break;
     }
-    return behind;
+    return 1.0;
 }

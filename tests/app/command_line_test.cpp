@@ -254,7 +254,16 @@ TEST_F(CommandLine, SolvePrintsWhatGoShowsInItsOrder)
               "4\n0000\n0000\n0000\n0000\n...\n...\n...\n...\n....\n....\n....\n");
     writeFile(path("none.txt"),
               "4\n4000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n");
+    // GO does not judge the givens among themselves; what --solve prints must be a solution.
+    writeFile(path("clash.txt"),
+              "4\n2100\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n");
+    ASSERT_EQ(runKelvaro({"--convert", "small.txt", "twice.futo"}).status, 0);
+    std::string twice = readFile(path("twice.futo"));
+    twice.replace(12, 4, std::string("\x02\0\0\0", 4)); // 1 in A1 and A2, as above
+    writeFile(path("twice.futo"), twice);
     const Case cases[] = {
+            {{"--solve", "clash.txt"}, "", 1, "solutions: 0\n", ""},
+            {{"--solve", "twice.futo"}, "", 1, "solutions: 0\n", ""},
             {{"--solve", "empty.txt", "--limit", "3"},
              "",
              0,

@@ -341,7 +341,7 @@ int expectedSolutions(const std::string& file, int number)
 // too slow for it, the fast search must show every valid grid, each once, in that order.
 TEST(SolutionSearch, EveryRealPuzzleShowsAllItsSolutionsInOrder)
 {
-    for (const char* file : {"usp.txt", "hpc9.txt", "hcmus.txt", "josephw.txt"}) {
+    for (const char* file : {"usp.txt", "hpc9.txt", "hcmus.txt", "josephw.txt", "unequal.txt"}) {
         int number = 0;
         for (const TextPuzzle& text : loadPuzzles(file)) {
             const std::string name = std::string(file) + " #" + std::to_string(++number);
@@ -379,13 +379,14 @@ TEST(SolutionSearch, ACopyGoesOnByItself)
     const Puzzle start = entered(emptyPuzzleText(4));
     SolutionSearch search(start);
     Puzzle puzzle = start;
-    ASSERT_EQ(search.run(puzzle, 1000), Outcome::Solution);
+    const std::uint64_t budget = 100000;
+    ASSERT_EQ(search.run(puzzle, budget), Outcome::Solution);
     SolutionSearch copy = search;
     Puzzle copied = puzzle;
-    ASSERT_EQ(search.run(puzzle, 1000), Outcome::Solution);
-    ASSERT_EQ(search.run(puzzle, 1000), Outcome::Solution);
-    ASSERT_EQ(copy.run(copied, 1000), Outcome::Solution);
-    ASSERT_EQ(copy.run(copied, 1000), Outcome::Solution);
+    ASSERT_EQ(search.run(puzzle, budget), Outcome::Solution);
+    ASSERT_EQ(search.run(puzzle, budget), Outcome::Solution);
+    ASSERT_EQ(copy.run(copied, budget), Outcome::Solution);
+    ASSERT_EQ(copy.run(copied, budget), Outcome::Solution);
     EXPECT_EQ(describe(copied), describe(puzzle));
     EXPECT_EQ(copy.work(), search.work());
 }

@@ -337,7 +337,8 @@ TEST_F(Solver, AStoppedPressLeavesTheGridAndTheNextGoesOnFromThere)
 
 TEST_F(Solver, AStopAfterASolutionKeepsItShown)
 {
-    const TextPuzzle hard = loadPuzzles("hpc9.txt").at(2);
+    // More solutions than the search keeps from its first press: later presses search too.
+    const TextPuzzle hard = puzzleFromText(emptyPuzzleText(4));
     const int longest = longestPress(hard, 1);
     enterPuzzle(g, hard);
     for (int press = 0; press < longest; ++press)
