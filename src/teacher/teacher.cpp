@@ -1,0 +1,45 @@
+#include "teacher/teacher.h"
+
+#include "teacher/techniques.h"
+
+namespace {
+
+using Finder = std::optional<Step> (*)(const Board&);
+
+// In the order of AllTechniques.
+constexpr Finder Finders[TechniqueCount] = {findSingle, findSignBound, findSubset, findHillValley,
+                                            findFish,   findChain,     findTrial};
+
+} // namespace
+
+std::optional<Step> nextStep(const Board& b, Technique hardest)
+{
+    for (Technique technique : AllTechniques) {
+        if (technique > hardest)
+            break;
+        if (auto step = Finders[static_cast<std::size_t>(technique)](b))
+            return step;
+    }
+    return std::nullopt;
+}
+
+Path solvePath(Board& board, Technique hardest)
+{
+    Path path;
+    for (;;) {
+        if ((path.contradiction = contradiction(board)))
+            return path;
+        if (solved(board)) {
+            path.solved = true;
+            return path;
+        }
+        std::optional<Step> step = nextStep(board, hardest);
+        if (!step)
+            return path;
+        applyStep(board, *step);
+        ++path.uses[static_cast<std::size_t>(step->technique)];
+        if (!path.hardest || step->technique > *path.hardest)
+            path.hardest = step->technique;
+        path.steps.push_back(std::move(*step));
+    }
+}
