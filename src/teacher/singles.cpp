@@ -8,10 +8,12 @@ namespace {
 std::vector<CellIndex> peersHolding(const Board& b, CellIndex cell, NumberSet bit)
 {
     std::vector<CellIndex> peers;
-    for (int i = 0; i < b.size; ++i)
-        for (CellIndex peer : {b.at(i, b.rowOf(cell)), b.at(b.colOf(cell), i)})
+    for (const Line line : {Line {true, b.rowOf(cell)}, Line {false, b.colOf(cell)}})
+        for (int i = 0; i < b.size; ++i) {
+            const CellIndex peer = lineCell(b, line, i);
             if (peer != cell && !b.settled[peer] && (b.candidates[peer] & bit))
                 peers.push_back(peer);
+        }
     return peers;
 }
 
