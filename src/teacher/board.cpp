@@ -4,11 +4,6 @@
 
 #include <bit>
 
-CellIndex lineCell(const Board& b, Line line, int i)
-{
-    return line.isRow ? b.at(i, line.index) : b.at(line.index, i);
-}
-
 std::string lineName(Line line)
 {
     return line.isRow ? std::string("row ") + rowLetter(line.index + 1)
@@ -75,12 +70,12 @@ Board boardOf(const Puzzle& p, bool ownOptions)
                                  : NumberSet(p.allNumbers & ~rowUsed[row] & ~colUsed[col]);
             if (col < p.size && cell.rightSign != Sign::None) {
                 const CellIndex right = b.at(col, row - 1);
-                b.signs.push_back(cell.rightSign == Sign::Less ? SignPair {at, right}
+                b.addSign(cell.rightSign == Sign::Less ? SignPair {at, right}
                                                                : SignPair {right, at});
             }
             if (row < p.size && cell.belowSign != Sign::None) {
                 const CellIndex below = b.at(col - 1, row);
-                b.signs.push_back(cell.belowSign == Sign::Less ? SignPair {at, below}
+                b.addSign(cell.belowSign == Sign::Less ? SignPair {at, below}
                                                                : SignPair {below, at});
             }
         }
@@ -123,7 +118,7 @@ std::optional<std::string> contradiction(const Board& b)
                 return std::to_string(std::countr_zero(missing)) + " has no place in "
                         + lineName(line);
         }
-    for (const SignPair& sign : b.signs)
+    for (const SignPair& sign : b.signs())
         if (b.settled[sign.smaller] && b.settled[sign.larger]
             && b.candidates[sign.smaller] >= b.candidates[sign.larger])
             return nameOf(b, sign.smaller) + " < " + nameOf(b, sign.larger) + " does not hold";

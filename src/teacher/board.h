@@ -5,11 +5,26 @@
 #include "model/puzzle.h"
 
 #include <cstdint>
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 using CellIndex = std::uint8_t;
+
+// The members of a set of numbers or of positions in a line (below 1024), from a table: the
+// popcount instruction is not in every processor the program is built for.
+inline int bitCount(unsigned set)
+{
+    static constexpr auto counts = [] {
+        std::array<std::uint8_t, 1024> table {};
+        for (std::size_t i = 1; i < table.size(); ++i)
+            table[i] = static_cast<std::uint8_t>(table[i / 2] + (i & 1));
+        return table;
+    }();
+    return counts[set & 1023u];
+}
 
 struct SignPair
 {
@@ -23,7 +38,12 @@ struct Board
     NumberSet allNumbers = 0;
     NumberSet candidates[MaxGameSize * MaxGameSize] = {};
     bool settled[MaxGameSize * MaxGameSize] = {}; // holds its number: given, placed or deduced
-    std::vector<SignPair> signs;
+    // A plain array, so that copying a board to try something costs no allocation.
+    std::array<SignPair, 2 * MaxGameSize * (MaxGameSize - 1)> signList {};
+    int signCount = 0;
+
+    std::span<const SignPair> signs() const { return {signList.data(), std::size_t(signCount)}; }
+    void addSign(SignPair sign) { signList[static_cast<std::size_t>(signCount++)] = sign; }
 
     int cellCount() const { return size * size; }
     CellIndex at(int col, int row) const { return static_cast<CellIndex>(row * size + col); }
@@ -37,7 +57,11 @@ struct Line
     bool isRow = true;
     int index = 0;
 };
-CellIndex lineCell(const Board& b, Line line, int i); // the i-th cell of the line
+// The i-th cell of the line.
+inline CellIndex lineCell(const Board& b, Line line, int i)
+{
+    return line.isRow ? b.at(i, line.index) : b.at(line.index, i);
+}
 std::string lineName(Line line);                      // "row C", "column 4"
 
 std::string nameOf(const Board& b, CellIndex cell); // "C4"

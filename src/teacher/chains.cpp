@@ -82,7 +82,7 @@ std::optional<Step> twoValuedCells(const Board& b)
 {
     for (CellIndex cell = 0; cell < b.cellCount(); ++cell) {
         const NumberSet c = b.candidates[cell];
-        if (b.settled[cell] || std::popcount(c) != 2)
+        if (b.settled[cell] || bitCount(c) != 2)
             continue;
         const int low = std::countr_zero(c);
         const int high = std::bit_width(c) - 1;

@@ -21,17 +21,17 @@ std::optional<Step> fishOf(const Board& b, int value, bool baseRows, int k)
             else if (b.candidates[cell] & bit)
                 places[base] |= 1u << i;
         }
-        if (!settledHere && std::popcount(places[base]) >= 2 && std::popcount(places[base]) <= k)
+        if (!settledHere && bitCount(places[base]) >= 2 && bitCount(places[base]) <= k)
             candidateBases |= 1u << base;
     }
     for (unsigned pick = 0; pick < (1u << b.size); ++pick) {
-        if (std::popcount(pick) != k || (pick & ~candidateBases))
+        if (bitCount(pick) != k || (pick & ~candidateBases))
             continue;
         unsigned across = 0;
         for (int base = 0; base < b.size; ++base)
             if (pick & (1u << base))
                 across |= places[base];
-        if (std::popcount(across) != k)
+        if (bitCount(across) != k)
             continue;
         Step step;
         std::vector<CellIndex> targets;

@@ -7,7 +7,7 @@ namespace {
 // The sign from `cell` to `other`: -1 when cell < other, 1 when cell > other, 0 when none.
 int signTowards(const Board& b, CellIndex cell, CellIndex other)
 {
-    for (const SignPair& sign : b.signs) {
+    for (const SignPair& sign : b.signs()) {
         if (sign.smaller == cell && sign.larger == other)
             return -1;
         if (sign.larger == cell && sign.smaller == other)

@@ -10,7 +10,7 @@ int highest(NumberSet m) { return std::bit_width(m) - 1u; }
 // Narrows both cells of each sign; false when a cell is left without candidates.
 bool narrowSigns(Board& b, bool& changed, std::string& why)
 {
-    for (const SignPair& sign : b.signs) {
+    for (const SignPair& sign : b.signs()) {
         NumberSet& small = b.candidates[sign.smaller];
         NumberSet& large = b.candidates[sign.larger];
         if (small == 0 || large == 0)
@@ -58,7 +58,7 @@ bool propagateSimple(Board& b, int maxPlacements, std::vector<Placement>& trace,
                 why = nameOf(b, cell) + " has no number left";
                 return false;
             }
-            if (std::popcount(b.candidates[cell]) == 1) {
+            if (bitCount(b.candidates[cell]) == 1) {
                 settle(b, cell, lowest(b.candidates[cell]));
                 trace.push_back({cell, lowest(b.candidates[cell])});
                 ++placements;
@@ -94,7 +94,7 @@ bool propagateSimple(Board& b, int maxPlacements, std::vector<Placement>& trace,
                     if (b.settled[cell] || (b.candidates[cell] & single) == 0)
                         continue;
                     const NumberSet mine = b.candidates[cell] & single;
-                    if (std::popcount(mine) > 1) {
+                    if (bitCount(mine) > 1) {
                         why = nameOf(b, cell) + " is the only place for both "
                                 + numbersText(mine) + " in " + lineName(line);
                         return false;

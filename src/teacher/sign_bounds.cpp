@@ -27,7 +27,7 @@ Bounds chainBounds(const Board& b, bool upward)
     // and a ring of signs runs out of numbers long before that.
     for (int round = 0; round < b.cellCount(); ++round) {
         bool changed = false;
-        for (const SignPair& sign : b.signs) {
+        for (const SignPair& sign : b.signs()) {
             const CellIndex source = upward ? sign.smaller : sign.larger;
             const CellIndex target = upward ? sign.larger : sign.smaller;
             const int pushed = bounds.bound[source] + (upward ? 1 : -1);

@@ -55,7 +55,7 @@ std::optional<Step> settledNumber(const Board& b)
 std::optional<Step> nakedSingle(const Board& b)
 {
     for (CellIndex cell = 0; cell < b.cellCount(); ++cell)
-        if (!b.settled[cell] && std::popcount(b.candidates[cell]) == 1) {
+        if (!b.settled[cell] && bitCount(b.candidates[cell]) == 1) {
             const int value = std::countr_zero(b.candidates[cell]);
             Step step = placing(b, cell, value);
             step.form = "naked single";

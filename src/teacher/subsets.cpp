@@ -31,23 +31,25 @@ std::optional<Step> naked(const Board& b, const OpenLine& open, int k)
 {
     const int m = static_cast<int>(open.cells.size());
     for (unsigned pick = 0; pick < (1u << m); ++pick) {
-        if (std::popcount(pick) != k)
+        if (bitCount(pick) != k)
             continue;
         NumberSet held = 0;
+        for (int i = 0; i < m; ++i)
+            if (pick & (1u << i))
+                held |= b.candidates[open.cells[static_cast<std::size_t>(i)]];
+        if (bitCount(held) != k)
+            continue;
+        NumberSet elsewhere = 0;
+        for (int i = 0; i < m; ++i)
+            if (!(pick & (1u << i)))
+                elsewhere |= b.candidates[open.cells[static_cast<std::size_t>(i)]];
+        if (!(elsewhere & held))
+            continue;
         std::vector<CellIndex> inside, outside;
         for (int i = 0; i < m; ++i)
-            if (pick & (1u << i)) {
-                held |= b.candidates[open.cells[static_cast<std::size_t>(i)]];
-                inside.push_back(open.cells[static_cast<std::size_t>(i)]);
-            } else {
-                outside.push_back(open.cells[static_cast<std::size_t>(i)]);
-            }
-        if (std::popcount(held) != k)
-            continue;
+            (pick & (1u << i) ? inside : outside).push_back(open.cells[static_cast<std::size_t>(i)]);
         Step step;
         removeFrom(b, outside, held, step.removals);
-        if (step.removals.empty())
-            continue;
         step.technique = Technique::Subset;
         step.form = std::string("naked ") + SubsetNames[k];
         step.causes = inside;
@@ -61,25 +63,39 @@ std::optional<Step> naked(const Board& b, const OpenLine& open, int k)
 
 std::optional<Step> hidden(const Board& b, const OpenLine& open, int k)
 {
+    // Where each number can go, as positions in the open cells.
+    unsigned placesOf[MaxGameSize + 1] = {};
+    for (std::size_t i = 0; i < open.cells.size(); ++i)
+        for (int n = 1; n <= b.size; ++n)
+            if (b.candidates[open.cells[i]] & (1u << n))
+                placesOf[n] |= 1u << i;
     for (unsigned pick = 0; pick < (2u << b.size); pick += 2) {
         const NumberSet numbers = static_cast<NumberSet>(pick);
-        if (std::popcount(pick) != k || (numbers & ~open.numbers))
+        if (bitCount(pick) != k || (numbers & ~open.numbers))
             continue;
-        std::vector<CellIndex> places;
-        for (CellIndex cell : open.cells)
-            if (b.candidates[cell] & numbers)
-                places.push_back(cell);
-        if (static_cast<int>(places.size()) != k)
+        unsigned places = 0;
+        for (int n = 1; n <= b.size; ++n)
+            if (numbers & (1u << n))
+                places |= placesOf[n];
+        if (bitCount(places) != k)
             continue;
+        NumberSet others = 0;
+        for (std::size_t i = 0; i < open.cells.size(); ++i)
+            if (places & (1u << i))
+                others |= static_cast<NumberSet>(b.candidates[open.cells[i]] & ~numbers);
+        if (others == 0)
+            continue;
+        std::vector<CellIndex> cells;
+        for (std::size_t i = 0; i < open.cells.size(); ++i)
+            if (places & (1u << i))
+                cells.push_back(open.cells[i]);
         Step step;
-        removeFrom(b, places, static_cast<NumberSet>(b.allNumbers & ~numbers), step.removals);
-        if (step.removals.empty())
-            continue;
+        removeFrom(b, cells, static_cast<NumberSet>(b.allNumbers & ~numbers), step.removals);
         step.technique = Technique::Subset;
         step.form = std::string("hidden ") + SubsetNames[k];
-        step.causes = places;
+        step.causes = cells;
         step.where = "look for a " + step.form + " in " + lineName(open.line);
-        step.sentence = "only " + namesOf(b, places) + " can hold " + numbersText(numbers) + " in "
+        step.sentence = "only " + namesOf(b, cells) + " can hold " + numbersText(numbers) + " in "
                 + lineName(open.line) + ", so " + removalsText(b, step.removals);
         return step;
     }

@@ -15,7 +15,7 @@ std::vector<CellIndex> trialOrder(const Board& b)
         if (!b.settled[cell])
             cells.push_back(cell);
     std::stable_sort(cells.begin(), cells.end(), [&](CellIndex x, CellIndex y) {
-        return std::popcount(b.candidates[x]) < std::popcount(b.candidates[y]);
+        return bitCount(b.candidates[x]) < bitCount(b.candidates[y]);
     });
     return cells;
 }

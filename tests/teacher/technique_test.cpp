@@ -43,7 +43,7 @@ Board board(int n, const std::string& cells, const std::string& signs = "")
     for (std::string word; signWords >> word;) {
         const CellIndex first = cellAt(b, word.substr(0, 2));
         const CellIndex second = cellAt(b, word.substr(3, 2));
-        b.signs.push_back(word[2] == '<' ? SignPair {first, second} : SignPair {second, first});
+        b.addSign(word[2] == '<' ? SignPair {first, second} : SignPair {second, first});
     }
     return b;
 }
@@ -130,9 +130,9 @@ TEST_P(TechniqueCase, FindsItsStepOrNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueCase, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<Case>& info) {
+                         [](const testing::TestParamInfo<Case>& tested) {
                              std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
+                             for (const char* p = tested.param.name; *p; ++p)
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });
