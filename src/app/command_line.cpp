@@ -46,7 +46,7 @@ const Command commands[] = {
          runSolve},
         {"--generate",
          "N LEVEL [--seed S] [--count K] [-o FILE]",
-         "makes new puzzles of size N at LEVEL: easy, tricky or hard",
+         "makes new puzzles of size N at LEVEL: easy, tricky, hard, extreme or recursive",
          2,
          2,
          {"--seed", "--count", "-o"},

@@ -2,9 +2,7 @@
 
 #include "generator/rating.h"
 #include "io/puzzle_formats.h"
-#include "generator/puzzle_clues.h"
 #include "model/cell_name.h"
-#include "teacher/teacher.h"
 
 #include <ostream>
 
@@ -19,15 +17,13 @@ int runRate(const Arguments& arguments, Console& console)
                     << (rating.solutions == 0 ? "no solution" : "more than one solution") << "\n";
         return ExitStatus::Negative;
     }
-    Board board = boardOf(freshPuzzle(read.puzzle), false);
-    const Path path = solvePath(board);
     std::string uses;
     for (Technique technique : AllTechniques)
-        if (const int count = path.uses[static_cast<std::size_t>(technique)])
+        if (const int count = rating.uses[static_cast<std::size_t>(technique)])
             uses += (uses.empty() ? "" : ", ") + std::string(techniqueName(technique)) + " "
                     + std::to_string(count);
     console.out << "level: " << levelName(*rating.level) << "\nhardest: "
-                << (path.hardest ? techniqueName(*path.hardest) : "none") << "\nuses: " << uses
+                << (rating.hardest ? techniqueName(*rating.hardest) : "none") << "\nuses: " << uses
                 << "\npresses: " << rating.presses
                 << "\nhints: " << rating.hints << "\n";
     if (rating.openCells > 0)

@@ -1,5 +1,6 @@
 #include "teacher/teacher.h"
 
+#include "teacher/propagation.h"
 #include "teacher/techniques.h"
 
 namespace {
@@ -41,5 +42,26 @@ Path solvePath(Board& board, Technique hardest)
         if (!path.hardest || step->technique > *path.hardest)
             path.hardest = step->technique;
         path.steps.push_back(std::move(*step));
+    }
+}
+
+bool solvesWithin(Board& board, Technique hardest)
+{
+    std::vector<Placement> trace;
+    std::string why;
+    for (;;) {
+        // Singles and single signs to their end reach what singles and chains of signs reach.
+        if (!propagateSimple(board, board.cellCount() + 1, trace, why) || contradiction(board))
+            return false;
+        if (solved(board))
+            return true;
+        std::optional<Step> step;
+        for (Technique technique : AllTechniques)
+            if (technique > Technique::SignBound && technique <= hardest
+                && (step = Finders[static_cast<std::size_t>(technique)](board)))
+                break;
+        if (!step)
+            return false;
+        applyStep(board, *step);
     }
 }

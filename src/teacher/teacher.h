@@ -20,6 +20,10 @@ struct Path
     std::optional<Technique> hardest;         // the hardest technique used
 };
 
+// Whether the techniques up to `hardest` solve the board, as solvePath would tell, but faster:
+// singles and signs run in bulk, and no step is put in words. `board` is left where they end.
+bool solvesWithin(Board& board, Technique hardest);
+
 // Steps until the board is solved, shows a contradiction, or no technique up to `hardest` goes on.
 // `board` is left as the path ends.
 Path solvePath(Board& board, Technique hardest = Technique::Trial);

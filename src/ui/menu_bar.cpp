@@ -228,8 +228,9 @@ void MainWindow::newPuzzleCommand()
     newSize_ = choice->size;
     newLevel_ = std::uint8_t(choice->level);
     const std::uint64_t seed = choice->seed.value_or(clockSeed());
-    const std::string name = generatedPuzzleName(choice->size, choice->level, seed);
-    const Puzzle puzzle = generatePuzzle(choice->size, choice->level, seed);
+    const Level level = fittingLevel(choice->size, choice->level);
+    const std::string name = generatedPuzzleName(choice->size, level, seed);
+    const Puzzle puzzle = generatePuzzle(choice->size, level, seed);
     replacing(game, "new puzzle", [&] {
         takePuzzle(puzzle, 0, name);
         return true;

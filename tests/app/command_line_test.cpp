@@ -321,10 +321,10 @@ TEST_F(CommandLine, ConvertsThroughEveryFormByTheNamesOfTheFiles)
 }
 
 // The first two 4 x 4 easy puzzles from seed 1, as --generate prints them.
-const std::string EasyFourOne = "# 4x4 easy #1\n4\n0000\n0400\n3000\n0001\n...\n...\n.<.\n...\n"
-                                "..^.\n....\n..^.\n";
-const std::string EasyFourTwo = "# 4x4 easy #2\n4\n0010\n0002\n3100\n0400\n...\n...\n...\n...\n"
+const std::string EasyFourOne = "# 4x4 easy #1\n4\n0000\n0000\n3000\n0001\n>..\n...\n.<.\n.<.\n"
                                 "....\n....\n....\n";
+const std::string EasyFourTwo = "# 4x4 easy #2\n4\n0003\n0002\n0000\n0000\n>..\n...\n.<.\n.>.\n"
+                                "....\n....\n..^.\n";
 
 TEST_F(CommandLine, GenerateWritesNamedBlocksOrNumberedFiles)
 {
@@ -368,13 +368,13 @@ TEST_F(CommandLine, RatePrintsTheLevelAndTheHintPresses)
             {{"--rate", "easy.txt"},
              "",
              0,
-             "level: easy\nhardest: sign bound\nuses: single 13, sign bound 4\npresses: 6\nhints: 3\n",
+             "level: easy\nhardest: sign bound\nuses: single 14, sign bound 6\npresses: 10\nhints: 5\n",
              ""},
             // The first hard puzzle of the university set: its rules leave nine cells open.
             {{"--rate", "-"},
              "4\n2000\n0000\n0000\n0000\n...\n><.\n.>.\n.>>\n....\n^...\n....\n",
              0,
-             "level: hard\nhardest: chain\nuses: single 15, sign bound 9, chain 1\npresses: "
+             "level: extreme\nhardest: chain\nuses: single 15, sign bound 9, chain 1\npresses: "
              "13\nhints: 6\nstuck: 9 cells open, the first A2\n",
              ""},
             {{"--rate", "empty.txt"}, "", 1, "no level: more than one solution\n", ""},
@@ -443,7 +443,12 @@ TEST_F(CommandLine, GenerateRefusesBadArgumentsInOneLine)
              "",
              2,
              "",
-             "kelvaro: the level is easy, tricky or hard, not \"medium\"\n"},
+             "kelvaro: the level is easy, tricky, hard, extreme or recursive, not \"medium\"\n"},
+            {{"--generate", "4", "recursive"},
+             "",
+             2,
+             "",
+             "kelvaro: a 4 x 4 puzzle is never recursive\n"},
             {{"--generate", "5", "easy", "--seed", "x"},
              "",
              2,
