@@ -1,9 +1,11 @@
-// The teacher on real and hard generated puzzles: no step ever takes the solution's number from
+// The teacher on real puzzles, on hard ones of another generator and on ours of every size and
+// level: no step ever takes the solution's number from
 // a cell, and every puzzle with one solution is solved to the end. The fast search behind "GO"
 // is the oracle.
 
 #include "teacher/teacher.h"
 
+#include "generator/generator.h"
 #include "io/game_id.h"
 #include "model/solution_search.h"
 #include "puzzle_text.h"
@@ -113,4 +115,12 @@ TEST(TeacherSoundness, HardGeneratedPuzzles)
     ASSERT_EQ(puzzles.size(), 20u);
     for (const Named& named : puzzles)
         checkPath(named);
+}
+
+TEST(TeacherSoundness, OurPuzzlesOfEverySizeAndLevel)
+{
+    for (std::uint8_t size = MinGameSize; size <= MaxGameSize; ++size)
+        for (const Level level : AllLevels)
+            if (fittingLevel(size, level) == level)
+                checkPath({generatedPuzzleName(size, level, 5), generatePuzzle(size, level, 5)});
 }
