@@ -1,9 +1,11 @@
-// The teacher's whole path on every real puzzle and on hard generated 9 x 9 ones: the time of a
-// path (median and worst per size) and how many puzzles need each technique at the most. A plain
-// timing program: kelvaro_teacher_bench [GAME-ID-FILE]...
+// The teacher's whole path on every real puzzle, on our 9 x 9 puzzles of every level (seeds 0..9)
+// and on the puzzles of game-ID files: the time of a path (median and worst per size) and how
+// many puzzles each level takes. A plain timing program: kelvaro_teacher_bench [GAME-ID-FILE]...
 
 #include "teacher/teacher.h"
 
+#include "generator/generator.h"
+#include "generator/rating.h"
 #include "io/game_id.h"
 #include "puzzle_text.h"
 #include "written_search.h"
@@ -47,8 +49,8 @@ void report(const std::string& title, std::vector<Timed> runs)
     for (const Timed& run : runs) {
         bySize[run.size].push_back(run.ms);
         ++byHardest[!run.solved ? "not solved"
-                     : run.hardest ? std::string(techniqueName(*run.hardest))
-                                   : "nothing to do"];
+                                : std::string(levelName(levelOf(
+                                        run.hardest.value_or(Technique::Single))))];
     }
     std::printf("%s\n", title.c_str());
     for (auto& [size, times] : bySize) {
@@ -57,7 +59,7 @@ void report(const std::string& title, std::vector<Timed> runs)
                     times.size(), times[times.size() / 2], times.back());
     }
     for (const auto& [hardest, count] : byHardest)
-        std::printf("  hardest %-16s %3d\n", hardest.c_str(), count);
+        std::printf("  %-16s %3d\n", hardest.c_str(), count);
 }
 
 } // namespace
@@ -69,6 +71,13 @@ int main(int argc, char** argv)
         for (const TextPuzzle& text : loadPuzzles(file))
             publicRuns.push_back(timePath(file + (":" + text.name), enteredPuzzle(text)));
     report("public puzzles (129)", publicRuns);
+    for (const Level level : AllLevels) {
+        std::vector<Timed> runs;
+        for (std::uint64_t seed = 0; seed < 10; ++seed)
+            runs.push_back(timePath(generatedPuzzleName(9, level, seed),
+                                    generatePuzzle(9, level, seed)));
+        report("ours, 9 x 9 " + std::string(levelName(level)), runs);
+    }
     for (int i = 1; i < argc; ++i) {
         std::ifstream in(argv[i]);
         std::vector<Timed> runs;

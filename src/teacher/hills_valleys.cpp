@@ -4,25 +4,28 @@
 
 namespace {
 
-// The sign from `cell` to `other`: -1 when cell < other, 1 when cell > other, 0 when none.
-int signTowards(const Board& b, CellIndex cell, CellIndex other)
+// The signs between neighbours, from either side: -1 when the first is smaller, 1 when larger.
+struct SignTable
 {
-    for (const SignPair& sign : b.signs()) {
-        if (sign.smaller == cell && sign.larger == other)
-            return -1;
-        if (sign.larger == cell && sign.smaller == other)
-            return 1;
-    }
-    return 0;
-}
+    std::int8_t between[MaxGameSize * MaxGameSize][MaxGameSize * MaxGameSize] = {};
 
-// The cells reached from `cell` along `line` in direction `dir`, each one beyond the last in
+    explicit SignTable(const Board& b)
+    {
+        for (const SignPair& sign : b.signs()) {
+            between[sign.smaller][sign.larger] = -1;
+            between[sign.larger][sign.smaller] = 1;
+        }
+    }
+};
+
+// The cells reached from `position` along `line` in direction `dir`, each one beyond the last in
 // the sign's direction `order` (1: each smaller, -1: each larger).
-std::vector<CellIndex> run(const Board& b, Line line, int position, int dir, int order)
+std::vector<CellIndex> run(const Board& b, const SignTable& signs, Line line, int position, int dir,
+                           int order)
 {
     std::vector<CellIndex> cells;
     for (int i = position; i + dir >= 0 && i + dir < b.size; i += dir) {
-        if (signTowards(b, lineCell(b, line, i), lineCell(b, line, i + dir)) != order)
+        if (signs.between[lineCell(b, line, i)][lineCell(b, line, i + dir)] != order)
             break;
         cells.push_back(lineCell(b, line, i + dir));
     }
@@ -33,14 +36,17 @@ std::vector<CellIndex> run(const Board& b, Line line, int position, int dir, int
 
 std::optional<Step> findHillValley(const Board& b)
 {
+    if (b.signCount < 2)
+        return std::nullopt;
+    const SignTable signs(b);
     for (CellIndex cell = 0; cell < b.cellCount(); ++cell) {
         if (b.settled[cell])
             continue;
         for (const Line line : {Line {true, b.rowOf(cell)}, Line {false, b.colOf(cell)}}) {
             const int position = line.isRow ? b.colOf(cell) : b.rowOf(cell);
             for (const int order : {1, -1}) {
-                std::vector<CellIndex> below = run(b, line, position, -1, order);
-                const std::vector<CellIndex> after = run(b, line, position, 1, order);
+                std::vector<CellIndex> below = run(b, signs, line, position, -1, order);
+                const std::vector<CellIndex> after = run(b, signs, line, position, 1, order);
                 if (below.empty() || after.empty())
                     continue;
                 below.insert(below.end(), after.begin(), after.end());

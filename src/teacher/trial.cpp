@@ -7,6 +7,10 @@
 
 namespace {
 
+// A contradiction this few placements away is shown without looking for a shorter one: the
+// look over every cell and number costs more than the few steps it could save.
+constexpr std::size_t ShortEnough = 6;
+
 // The unsettled cells, fewest candidates first: their trials are the shortest to follow.
 std::vector<CellIndex> trialOrder(const Board& b)
 {
@@ -54,7 +58,7 @@ std::optional<Step> quickTrial(const Board& b)
                     + (trace.empty() ? "" : ", then " + traceText(b, trace)) + ": " + why
                     + "; so " + nameOf(b, cell) + " loses " + std::to_string(value);
             bestLength = trace.size();
-            if (bestLength <= 2)
+            if (bestLength <= ShortEnough)
                 return best;
         }
     return best;
