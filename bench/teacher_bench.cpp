@@ -11,7 +11,7 @@
 #include "written_search.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -29,14 +29,21 @@ struct Timed
     std::optional<Technique> hardest;
 };
 
+// CPU time of this thread: other work on a shared machine does not count.
+double threadMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 Timed timePath(const std::string& name, const Puzzle& puzzle)
 {
     Timed timed {name, puzzle.size, 0, false, std::nullopt};
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadMilliseconds();
     Board board = boardOf(puzzle, false);
     const Path path = solvePath(board);
-    timed.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                       .count();
+    timed.ms = threadMilliseconds() - start;
     timed.solved = path.solved;
     timed.hardest = path.hardest;
     return timed;
@@ -49,8 +56,8 @@ void report(const std::string& title, std::vector<Timed> runs)
     for (const Timed& run : runs) {
         bySize[run.size].push_back(run.ms);
         ++byHardest[!run.solved ? "not solved"
-                                : std::string(levelName(levelOf(
-                                        run.hardest.value_or(Technique::Single))))];
+                                : std::string(levelName(
+                                        levelOf(run.hardest.value_or(Technique::Single))))];
     }
     std::printf("%s\n", title.c_str());
     for (auto& [size, times] : bySize) {
@@ -74,8 +81,8 @@ int main(int argc, char** argv)
     for (const Level level : AllLevels) {
         std::vector<Timed> runs;
         for (std::uint64_t seed = 0; seed < 10; ++seed)
-            runs.push_back(timePath(generatedPuzzleName(9, level, seed),
-                                    generatePuzzle(9, level, seed)));
+            runs.push_back(
+                    timePath(generatedPuzzleName(9, level, seed), generatePuzzle(9, level, seed)));
         report("ours, 9 x 9 " + std::string(levelName(level)), runs);
     }
     for (int i = 1; i < argc; ++i) {

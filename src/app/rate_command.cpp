@@ -22,9 +22,9 @@ int runRate(const Arguments& arguments, Console& console)
         if (const int count = rating.uses[static_cast<std::size_t>(technique)])
             uses += (uses.empty() ? "" : ", ") + std::string(techniqueName(technique)) + " "
                     + std::to_string(count);
-    console.out << "level: " << levelName(*rating.level) << "\nhardest: "
-                << (rating.hardest ? techniqueName(*rating.hardest) : "none") << "\nuses: " << uses
-                << "\npresses: " << rating.presses
+    console.out << "level: " << levelName(*rating.level)
+                << "\nhardest: " << (rating.hardest ? techniqueName(*rating.hardest) : "none")
+                << "\nuses: " << uses << "\npresses: " << rating.presses
                 << "\nhints: " << rating.hints << "\n";
     if (rating.openCells > 0)
         console.out << "stuck: " << rating.openCells << " cells open, the first "

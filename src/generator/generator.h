@@ -24,9 +24,9 @@
 // trial, so it is never recursive.
 Level fittingLevel(std::uint8_t size, Level level);
 
-// A size x size puzzle (size 4..9) of the level (fittingLevel(size, level) where that differs): givens with origin Origin::Given, the signs, every
-// other cell empty with origin Origin::Player and the options its row and column leave, as a
-// freshly entered puzzle is (ready for usePuzzle).
+// A size x size puzzle (size 4..9) of the level (fittingLevel(size, level) where that differs):
+// givens with origin Origin::Given, the signs, every other cell empty with origin Origin::Player
+// and the options its row and column leave, as a freshly entered puzzle is (ready for usePuzzle).
 Puzzle generatePuzzle(std::uint8_t size, Level level, std::uint64_t seed);
 
 // A seed from the clock, for a puzzle nobody asked for by its seed; short enough to type back.

@@ -17,8 +17,8 @@ namespace {
 constexpr std::string_view LevelNames[] = {"easy", "tricky", "hard", "extreme", "recursive"};
 
 // In the order of the techniques.
-constexpr Level LevelOfTechnique[TechniqueCount] = {Level::Easy, Level::Easy,    Level::Tricky,
-                                                    Level::Hard, Level::Hard,    Level::Extreme,
+constexpr Level LevelOfTechnique[TechniqueCount] = {Level::Easy,     Level::Easy, Level::Tricky,
+                                                    Level::Hard,     Level::Hard, Level::Extreme,
                                                     Level::Recursive};
 constexpr Technique HardestOfLevel[] = {Technique::SignBound, Technique::Subset, Technique::Fish,
                                         Technique::Chain, Technique::Trial};

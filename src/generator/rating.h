@@ -38,7 +38,7 @@ inline constexpr Level AllLevels[] = {Level::Easy, Level::Tricky, Level::Hard, L
 std::string_view levelName(Level level); // "easy", "tricky", "hard", "extreme", "recursive"
 std::optional<Level> levelNamed(std::string_view name);
 
-Level levelOf(Technique hardest);       // the level whose techniques reach up to `hardest`
+Level levelOf(Technique hardest);        // the level whose techniques reach up to `hardest`
 Technique hardestTechnique(Level level); // the hardest technique the level allows
 
 // Whether the teacher, with the techniques up to `hardest`, solves the givens and signs.
@@ -64,8 +64,8 @@ HintRun runHintRules(const Puzzle& puzzle, bool stopAtLargerSubset = false);
 
 struct Rating
 {
-    std::uint32_t solutions = 0; // 0, 1, or 2 for two or more
-    std::optional<Level> level;  // only with exactly one solution
+    std::uint32_t solutions = 0;             // 0, 1, or 2 for two or more
+    std::optional<Level> level;              // only with exactly one solution
     std::optional<Technique> hardest;        // the hardest technique of the teacher's path
     std::array<int, TechniqueCount> uses {}; // the path's steps of each technique
     int hints = 0;

@@ -71,12 +71,12 @@ Board boardOf(const Puzzle& p, bool ownOptions)
             if (col < p.size && cell.rightSign != Sign::None) {
                 const CellIndex right = b.at(col, row - 1);
                 b.addSign(cell.rightSign == Sign::Less ? SignPair {at, right}
-                                                               : SignPair {right, at});
+                                                       : SignPair {right, at});
             }
             if (row < p.size && cell.belowSign != Sign::None) {
                 const CellIndex below = b.at(col - 1, row);
                 b.addSign(cell.belowSign == Sign::Less ? SignPair {at, below}
-                                                               : SignPair {below, at});
+                                                       : SignPair {below, at});
             }
         }
     return b;

@@ -39,7 +39,7 @@ struct Board
     NumberSet candidates[MaxGameSize * MaxGameSize] = {};
     bool settled[MaxGameSize * MaxGameSize] = {}; // holds its number: given, placed or deduced
     // A plain array, so that copying a board to try something costs no allocation.
-    std::array<SignPair, 2 * MaxGameSize * (MaxGameSize - 1)> signList {};
+    std::array<SignPair, 2 * MaxGameSize*(MaxGameSize - 1)> signList {};
     int signCount = 0;
 
     std::span<const SignPair> signs() const { return {signList.data(), std::size_t(signCount)}; }
@@ -62,9 +62,9 @@ inline CellIndex lineCell(const Board& b, Line line, int i)
 {
     return line.isRow ? b.at(i, line.index) : b.at(line.index, i);
 }
-std::string lineName(Line line);                      // "row C", "column 4"
+std::string lineName(Line line); // "row C", "column 4"
 
-std::string nameOf(const Board& b, CellIndex cell); // "C4"
+std::string nameOf(const Board& b, CellIndex cell);                       // "C4"
 std::string namesOf(const Board& b, const std::vector<CellIndex>& cells); // "C2, C5 and D5"
 std::string numbersText(NumberSet values);                                // "1, 4 and 6"
 

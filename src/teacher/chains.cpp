@@ -65,8 +65,8 @@ std::optional<Step> conclude(const Board& b, const Branch& first, const Branch& 
     for (CellIndex cell = 0; cell < b.cellCount(); ++cell) {
         if (b.settled[cell])
             continue;
-        const NumberSet lost = b.candidates[cell] & ~first.board.candidates[cell]
-                & ~second.board.candidates[cell];
+        const NumberSet lost =
+                b.candidates[cell] & ~first.board.candidates[cell] & ~second.board.candidates[cell];
         if (lost)
             step.removals.push_back({cell, static_cast<NumberSet>(lost)});
     }
@@ -86,9 +86,9 @@ std::optional<Step> twoValuedCells(const Board& b)
             continue;
         const int low = std::countr_zero(c);
         const int high = std::bit_width(c) - 1;
-        if (auto step = conclude(b, follow(b, cell, low), follow(b, cell, high),
-                                 "chain from a two-valued cell",
-                                 "both numbers of " + nameOf(b, cell)))
+        if (auto step =
+                    conclude(b, follow(b, cell, low), follow(b, cell, high),
+                             "chain from a two-valued cell", "both numbers of " + nameOf(b, cell)))
             return step;
     }
     return std::nullopt;

@@ -66,7 +66,8 @@ std::optional<Step> fishOf(const Board& b, int value, bool baseRows, int k)
         step.where = "look for " + std::string(k == 2 ? "an " : "a ") + step.form + " of "
                 + std::to_string(value) + " in the " + (baseRows ? "rows" : "columns");
         step.sentence = "in " + bases + baseNames + ", " + std::to_string(value)
-                + " can only go in " + covers + coverNames + ", so " + removalsText(b, step.removals);
+                + " can only go in " + covers + coverNames + ", so "
+                + removalsText(b, step.removals);
         return step;
     }
     return std::nullopt;

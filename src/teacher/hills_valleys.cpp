@@ -64,9 +64,9 @@ std::optional<Step> findHillValley(const Board& b)
                 step.causes = below;
                 step.removals.push_back({cell, lost});
                 step.where = "look for a " + step.form + " in " + lineName(line);
-                step.sentence = nameOf(b, cell) + (order == 1 ? " is greater than " : " is less than ")
-                        + namesOf(b, below) + ", all different in " + lineName(line) + ", so "
-                        + nameOf(b, cell)
+                step.sentence = nameOf(b, cell)
+                        + (order == 1 ? " is greater than " : " is less than ") + namesOf(b, below)
+                        + ", all different in " + lineName(line) + ", so " + nameOf(b, cell)
                         + (order == 1 ? " is at least " + std::to_string(count + 1)
                                       : " is at most " + std::to_string(b.size - count))
                         + ": it loses " + numbersText(lost);

@@ -95,8 +95,8 @@ bool propagateSimple(Board& b, int maxPlacements, std::vector<Placement>& trace,
                         continue;
                     const NumberSet mine = b.candidates[cell] & single;
                     if (bitCount(mine) > 1) {
-                        why = nameOf(b, cell) + " is the only place for both "
-                                + numbersText(mine) + " in " + lineName(line);
+                        why = nameOf(b, cell) + " is the only place for both " + numbersText(mine)
+                                + " in " + lineName(line);
                         return false;
                     }
                     settle(b, cell, lowest(mine));
@@ -116,7 +116,8 @@ std::string traceText(const Board& b, const std::vector<Placement>& trace, std::
 {
     std::string text;
     for (std::size_t i = 0; i < trace.size() && i < shown; ++i)
-        text += (i ? ", " : "") + nameOf(b, trace[i].cell) + " is " + std::to_string(trace[i].value);
+        text += (i ? ", " : "") + nameOf(b, trace[i].cell) + " is "
+                + std::to_string(trace[i].value);
     if (trace.size() > shown)
         text += ", ... (" + std::to_string(trace.size() - shown) + " more)";
     return text;

@@ -55,8 +55,8 @@ std::optional<Step> stepAt(const Board& b, const Bounds& bounds, CellIndex cell,
     Step step;
     step.technique = Technique::SignBound;
     std::vector<CellIndex> chain {cell};
-    for (CellIndex at = bounds.from[cell]; at != NoCell && chain.size() <= std::size_t(b.cellCount());
-         at = bounds.from[at])
+    for (CellIndex at = bounds.from[cell];
+         at != NoCell && chain.size() <= std::size_t(b.cellCount()); at = bounds.from[at])
         chain.push_back(at);
     step.causes.assign(chain.begin() + 1, chain.end());
     step.removals.push_back({cell, lost});
@@ -65,14 +65,14 @@ std::optional<Step> stepAt(const Board& b, const Bounds& bounds, CellIndex cell,
     for (std::size_t i = 0; i < chain.size(); ++i)
         chainText += (i ? relation : "") + nameOf(b, chain[i]);
     const CellIndex end = chain.back();
-    const int endBound = upward ? std::countr_zero(b.candidates[end])
-                                : std::bit_width(b.candidates[end]) - 1;
+    const int endBound =
+            upward ? std::countr_zero(b.candidates[end]) : std::bit_width(b.candidates[end]) - 1;
     step.form = chain.size() == 2 ? "sign" : "chain of signs";
     step.where = "look at the signs around " + nameOf(b, cell);
-    step.sentence = chainText + " and " + nameOf(b, end) + (upward ? " is at least " : " is at most ")
-            + std::to_string(endBound) + ", so " + nameOf(b, cell)
-            + (upward ? " is at least " : " is at most ") + std::to_string(bound) + ": "
-            + nameOf(b, cell) + " loses " + numbersText(lost);
+    step.sentence = chainText + " and " + nameOf(b, end)
+            + (upward ? " is at least " : " is at most ") + std::to_string(endBound) + ", so "
+            + nameOf(b, cell) + (upward ? " is at least " : " is at most ") + std::to_string(bound)
+            + ": " + nameOf(b, cell) + " loses " + numbersText(lost);
     return step;
 }
 

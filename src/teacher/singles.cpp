@@ -60,8 +60,8 @@ std::optional<Step> nakedSingle(const Board& b)
             Step step = placing(b, cell, value);
             step.form = "naked single";
             step.causes = {cell};
-            step.where = "look for a cell with one number left in row "
-                    + nameOf(b, cell).substr(0, 1);
+            step.where =
+                    "look for a cell with one number left in row " + nameOf(b, cell).substr(0, 1);
             step.sentence = nameOf(b, cell) + " can only hold " + std::to_string(value)
                     + ", so it is " + std::to_string(value);
             return step;
@@ -92,8 +92,7 @@ std::optional<Step> hiddenSingle(const Board& b)
                 for (int i = 0; i < b.size; ++i)
                     if (lineCell(b, line, i) != place && !b.settled[lineCell(b, line, i)])
                         step.causes.push_back(lineCell(b, line, i));
-                step.where = "look where " + std::to_string(value) + " can go in "
-                        + lineName(line);
+                step.where = "look where " + std::to_string(value) + " can go in " + lineName(line);
                 step.sentence = "only " + nameOf(b, place) + " can hold " + std::to_string(value)
                         + " in " + lineName(line) + ", so " + nameOf(b, place) + " is "
                         + std::to_string(value);

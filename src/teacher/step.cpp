@@ -39,7 +39,8 @@ std::string removalsText(const Board& b, const std::vector<Removal>& removals)
         const NumberSet lost = b.candidates[removal.cell] & removal.values;
         if (lost == 0)
             continue;
-        text += (text.empty() ? "" : ", ") + nameOf(b, removal.cell) + " loses " + numbersText(lost);
+        text += (text.empty() ? "" : ", ") + nameOf(b, removal.cell) + " loses "
+                + numbersText(lost);
     }
     return text;
 }

@@ -47,7 +47,8 @@ std::optional<Step> naked(const Board& b, const OpenLine& open, int k)
             continue;
         std::vector<CellIndex> inside, outside;
         for (int i = 0; i < m; ++i)
-            (pick & (1u << i) ? inside : outside).push_back(open.cells[static_cast<std::size_t>(i)]);
+            (pick & (1u << i) ? inside : outside)
+                    .push_back(open.cells[static_cast<std::size_t>(i)]);
         Step step;
         removeFrom(b, outside, held, step.removals);
         step.technique = Technique::Subset;

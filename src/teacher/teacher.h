@@ -15,9 +15,9 @@ struct Path
 {
     std::vector<Step> steps;
     bool solved = false;
-    std::optional<std::string> contradiction; // what showed when the board could not be completed
+    std::optional<std::string> contradiction;  // what showed when the board could not be completed
     std::array<int, TechniqueCount> uses = {}; // steps of each technique
-    std::optional<Technique> hardest;         // the hardest technique used
+    std::optional<Technique> hardest;          // the hardest technique used
 };
 
 // Whether the techniques up to `hardest` solve the board, as solvePath would tell, but faster:

@@ -55,8 +55,8 @@ std::optional<Step> quickTrial(const Board& b)
             best = refutation(b, cell, value);
             best->form = "trial";
             best->sentence = "if " + nameOf(b, cell) + " were " + std::to_string(value)
-                    + (trace.empty() ? "" : ", then " + traceText(b, trace)) + ": " + why
-                    + "; so " + nameOf(b, cell) + " loses " + std::to_string(value);
+                    + (trace.empty() ? "" : ", then " + traceText(b, trace)) + ": " + why + "; so "
+                    + nameOf(b, cell) + " loses " + std::to_string(value);
             bestLength = trace.size();
             if (bestLength <= ShortEnough)
                 return best;

@@ -32,8 +32,8 @@ TEST(Lesson, MistakesAgainstTheSolution)
     ASSERT_TRUE(solution);
 
     Puzzle played = start;
-    place(played, 2, 1, 3); // A2: right
-    place(played, 3, 1, 1); // A3: the solution has 4
+    place(played, 2, 1, 3);                                   // A2: right
+    place(played, 3, 1, 1);                                   // A3: the solution has 4
     played.cells[1][2].options = numberBit(1) | numberBit(2); // B1 lacks its 3
     Mistakes shown = findMistakes(played, *solution, true);
     EXPECT_EQ(shown.numbers, (std::vector<GridCell> {{3, 1}}));
@@ -70,8 +70,8 @@ TEST(Lesson, ASettersPuzzle)
 {
     EXPECT_EQ(judgeSetter(entered(HardFour)).text, "one solution");
 
-    const SetterVerdict none =
-            judgeSetter(entered("4\n4000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n"));
+    const SetterVerdict none = judgeSetter(
+            entered("4\n4000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n"));
     EXPECT_EQ(none.kind, SetterVerdict::Kind::None);
     EXPECT_EQ(none.text, "no solution: A2 has no number left");
 

@@ -108,8 +108,7 @@ const Case Cases[] = {
 };
 
 class TechniqueCase : public testing::TestWithParam<Case>
-{
-};
+{ };
 
 } // namespace
 
