@@ -50,5 +50,10 @@ struct SetterVerdict
 };
 SetterVerdict judgeSetter(const Puzzle& puzzle);
 
+// What Check says: while setting a puzzle up, the setter's verdict (with the first cells where two
+// solutions differ); else how the player's numbers, and the options when shown, stand against the
+// one solution, naming the first mistake.
+std::string checkText(const Puzzle& current, bool settingUp, bool optionsShown);
+
 // The one solution of the givens and signs, if there is exactly one.
 std::optional<Puzzle> onlySolution(const Puzzle& puzzle);
