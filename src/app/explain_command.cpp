@@ -18,9 +18,11 @@ int runExplain(const Arguments& arguments, Console& console)
     const std::uint32_t solutions = countSolutions(puzzle);
     if (solutions != 1) {
         if (solutions == 0) {
-            const Path path = solvePath(board);
-            console.out << "no solution: "
-                        << path.contradiction.value_or("two givens of a line are alike") << "\n";
+            // Without trial: on a grid with no solution at all its search could run long.
+            const Path path = solvePath(board, Technique::Chain);
+            console.out << (path.contradiction ? "no solution: " + *path.contradiction
+                                               : std::string("no solution"))
+                        << "\n";
         } else {
             console.out << "more than one solution\n";
         }

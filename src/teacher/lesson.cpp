@@ -114,8 +114,9 @@ SetterVerdict judgeSetter(const Puzzle& puzzle)
     if (solutions.empty()) {
         verdict.kind = SetterVerdict::Kind::None;
         Board board = boardOf(givensOnly(puzzle), false);
-        verdict.text = "no solution: "
-                + solvePath(board).contradiction.value_or("two givens of a line are alike");
+        // Without trial: on a grid with no solution at all its search could run long.
+        const std::optional<std::string> why = solvePath(board, Technique::Chain).contradiction;
+        verdict.text = why ? "no solution: " + *why : "no solution";
         return verdict;
     }
     verdict.kind = SetterVerdict::Kind::Several;
