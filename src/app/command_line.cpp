@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/convert_command.h"
+#include "app/explain_command.h"
 #include "app/generate_command.h"
 #include "app/rate_command.h"
 #include "app/print_command.h"
@@ -45,7 +46,7 @@ const Command commands[] = {
          runSolve},
         {"--generate",
          "N LEVEL [--seed S] [--count K] [-o FILE]",
-         "makes new puzzles of size N at LEVEL: easy, tricky or hard",
+         "makes new puzzles of size N at LEVEL: easy, tricky, hard, extreme or recursive",
          2,
          2,
          {"--seed", "--count", "-o"},
@@ -53,12 +54,20 @@ const Command commands[] = {
          runGenerate},
         {"--rate",
          "FILE",
-         "prints the level of the puzzle FILE and the hint presses it takes",
+         "prints the level of the puzzle FILE, its hardest technique and the hint presses it takes",
          1,
          1,
          {},
          {},
          runRate},
+        {"--explain",
+         "FILE",
+         "prints every step of solving the puzzle FILE, then the solved grid",
+         1,
+         1,
+         {},
+         {},
+         runExplain},
         {"--print",
          "FILE... -o OUT.pdf [--scale S] [--options] [--paper a4|letter]",
          "lays the puzzles out six to a page of the PDF file OUT.pdf",

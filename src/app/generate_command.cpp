@@ -32,7 +32,12 @@ int runGenerate(const Arguments& arguments, Console& console)
     const auto size = static_cast<std::uint8_t>(sizeText[0] - '0');
     const std::optional<Level> level = levelNamed(levelText);
     if (!level)
-        return refuse(console, "the level is easy, tricky or hard, not \"" + levelText + "\"");
+        return refuse(console,
+                      "the level is easy, tricky, hard, extreme or recursive, not \"" + levelText
+                              + "\"");
+    if (fittingLevel(size, *level) != *level)
+        return refuse(console,
+                      "a " + sizeText + " x " + sizeText + " puzzle is never " + levelText);
 
     const long most = std::numeric_limits<long>::max();
     std::uint64_t seed = 0;

@@ -17,7 +17,14 @@ int runRate(const Arguments& arguments, Console& console)
                     << (rating.solutions == 0 ? "no solution" : "more than one solution") << "\n";
         return ExitStatus::Negative;
     }
-    console.out << "level: " << levelName(*rating.level) << "\npresses: " << rating.presses
+    std::string uses;
+    for (Technique technique : AllTechniques)
+        if (const int count = rating.uses[static_cast<std::size_t>(technique)])
+            uses += (uses.empty() ? "" : ", ") + std::string(techniqueName(technique)) + " "
+                    + std::to_string(count);
+    console.out << "level: " << levelName(*rating.level)
+                << "\nhardest: " << (rating.hardest ? techniqueName(*rating.hardest) : "none")
+                << "\nuses: " << uses << "\npresses: " << rating.presses
                 << "\nhints: " << rating.hints << "\n";
     if (rating.openCells > 0)
         console.out << "stuck: " << rating.openCells << " cells open, the first "

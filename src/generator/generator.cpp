@@ -5,6 +5,7 @@
 #include "generator/seeded_random.h"
 #include "generator/solution_count.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -12,16 +13,15 @@ namespace {
 
 enum class Verdict : std::uint8_t { Keep, NotUnique, WrongLevel };
 
-// Whether the puzzle may stay without the clue just taken away. Losing uniqueness is for good:
-// fewer clues never bring it back. Leaving the level may be undone by later removals.
+// Whether the puzzle may stay without the clue just taken away. Below recursive the level's
+// techniques decide, and solving it proves the one solution; a clue they need now may go later,
+// when others have gone. Recursive needs only the one solution, and losing it is for good.
 Verdict judge(const Puzzle& puzzle, Level level)
 {
-    if (level == Level::Hard)
-        return countSolutions(puzzle) == 1 ? Verdict::Keep : Verdict::NotUnique;
-    const HintRun run = runHintRules(puzzle, level == Level::Easy);
-    if (run.end == HintRun::End::Solved)
-        return Verdict::Keep;
-    return countSolutions(puzzle) == 1 ? Verdict::WrongLevel : Verdict::NotUnique;
+    const bool solved = solvedWithin(puzzle, hardestTechnique(std::min(level, Level::Extreme)));
+    if (level != Level::Recursive)
+        return solved ? Verdict::Keep : Verdict::WrongLevel;
+    return solved || countSolutions(puzzle) == 1 ? Verdict::Keep : Verdict::NotUnique;
 }
 
 void takeAwayClues(Puzzle& puzzle, const Puzzle& solution, std::vector<Clue> clues, Level level)
@@ -46,35 +46,11 @@ void takeAwayClues(Puzzle& puzzle, const Puzzle& solution, std::vector<Clue> clu
     }
 }
 
-// Takes clues away in `order` while the solution stays unique, then gives them back in the same
-// order until the rules solve the puzzle again: a puzzle just within their reach, where a larger
-// subset is more likely needed than anywhere on the way down. False when none was needed.
-bool toTheEdgeOfTheRules(Puzzle& puzzle, const Puzzle& solution, const std::vector<Clue>& order)
+// Whether the level below leaves the puzzle unsolved: easy has none below.
+bool beyondTheLevelBelow(const Puzzle& puzzle, Level level)
 {
-    takeAwayClues(puzzle, solution, order, Level::Hard);
-    HintRun run = runHintRules(puzzle);
-    for (const Clue& clue : order) {
-        if (run.end == HintRun::End::Solved)
-            break;
-        if (hasClue(puzzle, clue))
-            continue;
-        restoreClue(puzzle, solution, clue);
-        run = runHintRules(puzzle);
-    }
-    return run.largerSubset;
-}
-
-bool isOfLevel(const Puzzle& puzzle, Level level)
-{
-    switch (level) {
-    case Level::Easy:
-        return true; // every step kept it so
-    case Level::Tricky:
-        return runHintRules(puzzle).largerSubset;
-    case Level::Hard:
-        return runHintRules(puzzle).end != HintRun::End::Solved;
-    }
-    return false;
+    return level == Level::Easy
+            || !solvedWithin(puzzle, hardestTechnique(static_cast<Level>(int(level) - 1)));
 }
 
 // The seed with the size and the level in its top bits, so that they draw apart.
@@ -86,8 +62,14 @@ std::uint64_t startState(std::uint8_t size, Level level, std::uint64_t seed)
 
 } // namespace
 
+Level fittingLevel(std::uint8_t size, Level level)
+{
+    return size == MinGameSize ? std::min(level, Level::Extreme) : level;
+}
+
 Puzzle generatePuzzle(std::uint8_t size, Level level, std::uint64_t seed)
 {
+    level = fittingLevel(size, level);
     SeededRandom random(startState(size, level, seed));
     const std::vector<Clue> clues = allClues(size);
     for (;;) {
@@ -96,12 +78,16 @@ Puzzle generatePuzzle(std::uint8_t size, Level level, std::uint64_t seed)
             if (clue.kind != Clue::Given)
                 restoreClue(solution, solution, clue);
         Puzzle puzzle = solution;
+        // Givens go first, so that the signs carry the puzzle as the higher levels want.
         std::vector<Clue> order = clues;
         random.shuffle(std::span(order));
-        if (level == Level::Tricky && !toTheEdgeOfTheRules(puzzle, solution, order))
-            continue;
+        std::stable_partition(order.begin(), order.end(),
+                              [](const Clue& clue) { return clue.kind == Clue::Given; });
+        // Chains take most clues away before the costlier count of solutions takes the rest.
+        if (level == Level::Recursive)
+            takeAwayClues(puzzle, solution, order, Level::Extreme);
         takeAwayClues(puzzle, solution, order, level);
-        if (isOfLevel(puzzle, level))
+        if (beyondTheLevelBelow(puzzle, level))
             return freshPuzzle(puzzle);
     }
 }

@@ -1,19 +1,15 @@
 #pragma once
-// New puzzles with exactly one solution, at a chosen level (generator/rating.h).
+// New puzzles with exactly one solution, at a chosen level (generator/rating.h): the level's
+// techniques solve each one and those of the level below do not.
 //
 // An attempt draws a solution (generator/latin_square.h) and starts from all its clues: every
-// cell a given and every sign its neighbours call for. It takes the clues away one by one in a
-// random order, and puts one back when the puzzle without it has more than one solution
-// (counted by the fast search) or leaves the level: an easy puzzle must stay easy, a tricky one
-// solvable by the rules, a hard one needs only its one solution. Clues put back for the level
-// alone are tried again until a round takes none away, so that at the end no clue can go.
-//
-// A tricky attempt first goes down to a puzzle with as few clues as its uniqueness allows, then
-// gives clues back in the same order until the rules solve it again, and takes clues away from
-// there; puzzles at the edge of the rules' reach need a larger subset far more often than those
-// the easy way down ends in. An attempt whose result is not of the level (a tricky one without a
-// larger subset, a hard one that the rules solve) makes way for the next, drawn on from the same
-// random numbers.
+// cell a given and every sign its neighbours call for. It takes the clues away one by one, the
+// givens first in a random order and then the signs, so that the signs carry the puzzle; a clue
+// goes when the level's techniques (teacher/teacher.h) still solve the puzzle without it. Clues
+// kept are tried again until a round takes none away, so that at the end no clue can go. A
+// recursive attempt goes on from there with the count of solutions (the fast search) as the
+// judge. An attempt whose result the level below also solves makes way for the next, drawn on
+// from the same random numbers.
 //
 // The random numbers are SeededRandom's (generator/seeded_random.h), started from the seed with
 // the size and the level mixed into its top bits: a seed gives the same puzzle on every machine.
@@ -24,9 +20,13 @@
 #include <cstdint>
 #include <string>
 
-// A size x size puzzle (size 4..9) of the level: givens with origin Origin::Given, the signs, every
-// other cell empty with origin Origin::Player and the options its row and column leave, as a
-// freshly entered puzzle is (ready for usePuzzle).
+// The level, or the hardest one a size x size puzzle reaches: a 4 x 4 grid is too small to need
+// trial, so it is never recursive.
+Level fittingLevel(std::uint8_t size, Level level);
+
+// A size x size puzzle (size 4..9) of the level (fittingLevel(size, level) where that differs):
+// givens with origin Origin::Given, the signs, every other cell empty with origin Origin::Player
+// and the options its row and column leave, as a freshly entered puzzle is (ready for usePuzzle).
 Puzzle generatePuzzle(std::uint8_t size, Level level, std::uint64_t seed);
 
 // A seed from the clock, for a puzzle nobody asked for by its seed; short enough to type back.

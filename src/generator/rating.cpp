@@ -8,12 +8,20 @@
 #include "model/moves.h"
 #include "model/numbers.h"
 #include "model/rules.h"
+#include "teacher/teacher.h"
 
 #include <bit>
 
 namespace {
 
-constexpr std::string_view LevelNames[] = {"easy", "tricky", "hard"};
+constexpr std::string_view LevelNames[] = {"easy", "tricky", "hard", "extreme", "recursive"};
+
+// In the order of the techniques.
+constexpr Level LevelOfTechnique[TechniqueCount] = {Level::Easy,     Level::Easy, Level::Tricky,
+                                                    Level::Hard,     Level::Hard, Level::Extreme,
+                                                    Level::Recursive};
+constexpr Technique HardestOfLevel[] = {Technique::SignBound, Technique::Subset, Technique::Fish,
+                                        Technique::Chain, Technique::Trial};
 
 // Places the last option of every cell that has one; false on a contradiction.
 bool placeSingles(Game& g)
@@ -107,6 +115,16 @@ std::optional<Level> levelNamed(std::string_view name)
     return std::nullopt;
 }
 
+Level levelOf(Technique hardest) { return LevelOfTechnique[static_cast<std::size_t>(hardest)]; }
+
+Technique hardestTechnique(Level level) { return HardestOfLevel[static_cast<std::size_t>(level)]; }
+
+bool solvedWithin(const Puzzle& puzzle, Technique hardest)
+{
+    Board board = boardOf(puzzle, false);
+    return solvesWithin(board, hardest);
+}
+
 HintRun runHintRules(const Puzzle& puzzle, bool stopAtLargerSubset)
 {
     Game g;
@@ -126,18 +144,18 @@ Rating ratePuzzle(const Puzzle& puzzle)
     Rating rating;
     rating.hints = run.hints;
     rating.presses = run.presses;
-    if (run.end == HintRun::End::Solved) {
-        // The rules only take away what no solution uses, so the one grid they leave is the
-        // only solution.
-        rating.solutions = 1;
-        rating.level = run.largerSubset ? Level::Tricky : Level::Easy;
-        return rating;
-    }
     rating.openCells = run.openCells;
     rating.firstOpenCol = run.firstOpenCol;
     rating.firstOpenRow = run.firstOpenRow;
-    rating.solutions = countSolutions(puzzle);
-    if (rating.solutions == 1)
-        rating.level = Level::Hard;
+    // The rules only take away what no solution uses, so the one grid they leave is the only
+    // solution.
+    rating.solutions = run.end == HintRun::End::Solved ? 1 : countSolutions(puzzle);
+    if (rating.solutions != 1)
+        return rating;
+    Board board = boardOf(freshPuzzle(puzzle), false);
+    const Path path = solvePath(board);
+    rating.uses = path.uses;
+    rating.hardest = path.hardest;
+    rating.level = levelOf(path.hardest.value_or(Technique::Single));
     return rating;
 }

@@ -1,6 +1,16 @@
 #pragma once
-// Levels by our own hint rules: how far a player gets who presses "hint" and places every number
-// that is the last option of its cell.
+// Levels by the teacher's techniques (teacher/teacher.h): the hardest one that the teacher's path
+// through the puzzle needs.
+//
+// easy:      singles and sign bounds;
+// tricky:    subsets in a line too;
+// hard:      hills and valleys and fish too;
+// extreme:   chains too;
+// recursive: trial with contradiction.
+// Any other puzzle (no solution, or more than one) has no level.
+//
+// Beside the level, how far a player gets who presses "hint" and places every number that is the
+// last option of its cell (the run below), which the command line reports.
 //
 // The run: the puzzle's givens and signs as a freshly entered puzzle (freshPuzzle), played in a
 // game without a view, mode play, the options shown. Then, over and over:
@@ -11,25 +21,28 @@
 //   4. Press "hint" again: the finding's red options go.
 // A contradiction (the check after a placement or a deletion fails, or a finding that deletes
 // nothing, which only a clash among placed numbers gives) ends the run: no solution is left.
-//
-// easy:   the rules solve it with the four cell rules and subsets of size 1 and N-1;
-// tricky: the rules solve it, with a subset of another size at least once;
-// hard:   the rules get stuck, and the puzzle has exactly one solution.
-// Any other puzzle (no solution, or more than one) has no level. The hint pass tries the sizes
-// 1 and N-1 on every line before any other, so a larger subset shows up only where the others
-// found nothing.
 
 #include "model/puzzle.h"
+#include "teacher/step.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-enum class Level : std::uint8_t { Easy, Tricky, Hard };
-inline constexpr Level AllLevels[] = {Level::Easy, Level::Tricky, Level::Hard};
+#include <array>
 
-std::string_view levelName(Level level); // "easy", "tricky", "hard"
+enum class Level : std::uint8_t { Easy, Tricky, Hard, Extreme, Recursive };
+inline constexpr Level AllLevels[] = {Level::Easy, Level::Tricky, Level::Hard, Level::Extreme,
+                                      Level::Recursive};
+
+std::string_view levelName(Level level); // "easy", "tricky", "hard", "extreme", "recursive"
 std::optional<Level> levelNamed(std::string_view name);
+
+Level levelOf(Technique hardest);        // the level whose techniques reach up to `hardest`
+Technique hardestTechnique(Level level); // the hardest technique the level allows
+
+// Whether the teacher, with the techniques up to `hardest`, solves the givens and signs.
+bool solvedWithin(const Puzzle& puzzle, Technique hardest);
 
 // Where a run of the rules ended, and what it took.
 struct HintRun
@@ -51,8 +64,10 @@ HintRun runHintRules(const Puzzle& puzzle, bool stopAtLargerSubset = false);
 
 struct Rating
 {
-    std::uint32_t solutions = 0; // 0, 1, or 2 for two or more
-    std::optional<Level> level;  // only with exactly one solution
+    std::uint32_t solutions = 0;             // 0, 1, or 2 for two or more
+    std::optional<Level> level;              // only with exactly one solution
+    std::optional<Technique> hardest;        // the hardest technique of the teacher's path
+    std::array<int, TechniqueCount> uses {}; // the path's steps of each technique
     int hints = 0;
     int presses = 0;
     int openCells = 0; // cells left open where the rules got stuck; 0 when they solved it
@@ -60,6 +75,7 @@ struct Rating
     std::uint8_t firstOpenRow = 0;
 };
 
-// The rules' run, and when they do not solve the puzzle, its solutions counted by the fast
-// search. Only the givens and signs count: a saved game is rated as it was first entered.
+// The teacher's path and the rules' run; when the rules do not solve the puzzle, its solutions are
+// counted by the fast search. Only the givens and signs count: a saved game is rated as it was
+// first entered.
 Rating ratePuzzle(const Puzzle& puzzle);

@@ -54,6 +54,7 @@ QString keysText()
               "<tr><td>Escape</td><td>drop a hint; stop a search</td></tr>"
               "<tr><td>Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y</td><td>undo, redo</td></tr>"
               "<tr><td>Ctrl+C, Ctrl+V</td><td>copy, paste the puzzle as text</td></tr>"
+              "<tr><td>Ctrl+K</td><td>check the numbers against the solution</td></tr>"
               "<tr><td>Ctrl+N</td><td>new puzzle</td></tr>"
               "<tr><td>Ctrl+O, Ctrl+S, Ctrl+Shift+S</td><td>open, save, save as</td></tr>"
               "<tr><td>Page Down, Page Up</td><td>next, previous puzzle of a collection</td></tr>"

@@ -11,6 +11,7 @@
 #include "io/puzzle_formats.h"
 #include "io/replace_file.h"
 #include "model/game_modes.h"
+#include "teacher/lesson.h"
 #include "platform/dialogs.h"
 #include "ui/debug_window.h"
 #include "ui/help_texts.h"
@@ -112,6 +113,8 @@ const std::vector<MenuEntry>& menuItems()
              {"Ctrl+V"},
              MenuAllowed::TakesPuzzles,
              &MainWindow::pastePuzzleCommand},
+            {"&Edit", nullptr, {}, MenuAllowed::Always, nullptr},
+            {"&Edit", "Chec&k", {"Ctrl+K"}, MenuAllowed::Always, nullptr},
             {"&Help", "&How to play", {"F1"}, MenuAllowed::Always, nullptr},
             {"&Help", "&Keys", {}, MenuAllowed::Always, nullptr},
             {"&Help", "&About", {}, MenuAllowed::Always, nullptr},
@@ -159,6 +162,11 @@ void MainWindow::createMenuBar()
     connect(menuItem("About"), &QAction::triggered, this,
             [this] { QMessageBox::about(this, "About Kelvaro", aboutText()); });
     connect(menuItem("Debug log"), &QAction::triggered, this, [] { showDebugLog(); });
+    connect(menuItem("Check"), &QAction::triggered, this, [this] {
+        game.changes.say(
+                checkText(game.puzzle, game.play.mode == GameMode::New, game.play.showOptions));
+        follow();
+    });
     createRecentMenu();
     setMenuBar(menuBar);
 }
@@ -228,8 +236,9 @@ void MainWindow::newPuzzleCommand()
     newSize_ = choice->size;
     newLevel_ = std::uint8_t(choice->level);
     const std::uint64_t seed = choice->seed.value_or(clockSeed());
-    const std::string name = generatedPuzzleName(choice->size, choice->level, seed);
-    const Puzzle puzzle = generatePuzzle(choice->size, choice->level, seed);
+    const Level level = fittingLevel(choice->size, choice->level);
+    const std::string name = generatedPuzzleName(choice->size, level, seed);
+    const Puzzle puzzle = generatePuzzle(choice->size, level, seed);
     replacing(game, "new puzzle", [&] {
         takePuzzle(puzzle, 0, name);
         return true;

@@ -300,7 +300,7 @@ TEST_F(CommandLine, HelpListsEveryCommandOnALineOfItsOwn)
     for (const char* line :
          {"\n  --help  ", "\n  --version  ", "\n  --convert IN OUT [--to futo|block|id]  ",
           "\n  --solve FILE [--limit K]  ",
-          "\n  --generate N LEVEL [--seed S] [--count K] [-o FILE]\n   ", "\n  --rate FILE  ",
+          "\n  --generate N LEVEL [--seed S] [--count K] [-o FILE]\n   ", "\n  --rate FILE  ", "\n  --explain FILE  ",
           "\n  --print FILE... -o OUT.pdf [--scale S] [--options] [--paper a4|letter]\n   "})
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
 }
@@ -330,10 +330,10 @@ TEST_F(CommandLine, ConvertsThroughEveryFormByTheNamesOfTheFiles)
 }
 
 // The first two 4 x 4 easy puzzles from seed 1, as --generate prints them.
-const std::string EasyFourOne = "# 4x4 easy #1\n4\n0000\n0400\n3000\n0001\n...\n...\n.<.\n...\n"
-                                "..^.\n....\n..^.\n";
-const std::string EasyFourTwo = "# 4x4 easy #2\n4\n0010\n0002\n3100\n0400\n...\n...\n...\n...\n"
+const std::string EasyFourOne = "# 4x4 easy #1\n4\n0000\n0000\n3000\n0001\n>..\n...\n.<.\n.<.\n"
                                 "....\n....\n....\n";
+const std::string EasyFourTwo = "# 4x4 easy #2\n4\n0003\n0002\n0000\n0000\n>..\n...\n.<.\n.>.\n"
+                                "....\n....\n..^.\n";
 
 TEST_F(CommandLine, GenerateWritesNamedBlocksOrNumberedFiles)
 {
@@ -374,12 +374,17 @@ TEST_F(CommandLine, RatePrintsTheLevelAndTheHintPresses)
     writeFile(path("none.txt"),
               "4\n4000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n");
     const Case cases[] = {
-            {{"--rate", "easy.txt"}, "", 0, "level: easy\npresses: 6\nhints: 3\n", ""},
+            {{"--rate", "easy.txt"},
+             "",
+             0,
+             "level: easy\nhardest: sign bound\nuses: single 14, sign bound 6\npresses: 10\nhints: 5\n",
+             ""},
             // The first hard puzzle of the university set: its rules leave nine cells open.
             {{"--rate", "-"},
              "4\n2000\n0000\n0000\n0000\n...\n><.\n.>.\n.>>\n....\n^...\n....\n",
              0,
-             "level: hard\npresses: 13\nhints: 6\nstuck: 9 cells open, the first A2\n",
+             "level: extreme\nhardest: chain\nuses: single 15, sign bound 9, chain 1\npresses: "
+             "13\nhints: 6\nstuck: 9 cells open, the first A2\n",
              ""},
             {{"--rate", "empty.txt"}, "", 1, "no level: more than one solution\n", ""},
             {{"--rate", "none.txt"}, "", 1, "no level: no solution\n", ""},
@@ -388,6 +393,41 @@ TEST_F(CommandLine, RatePrintsTheLevelAndTheHintPresses)
              2,
              "",
              "kelvaro: missing.txt: cannot read it: No such file or directory\n"},
+    };
+    for (const Case& c : cases)
+        expect(c);
+}
+
+// The path of the first hard puzzle of the university set: one step a line, each numbered with
+// its technique, the one chain among them, then the solved grid.
+TEST_F(CommandLine, ExplainPrintsEveryStepThenTheSolvedGrid)
+{
+    writeFile(path("hard.txt"), "4\n2000\n0000\n0000\n0000\n...\n><.\n.>.\n.>>\n....\n^...\n....\n");
+    const RunResult run = runKelvaro({"--explain", "hard.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with("1. sign bound (sign): B1 > B2 and B2 is at least 1, so B1 is "
+                                    "at least 2: B1 loses 1\n2. "))
+            << run.out;
+    EXPECT_NE(run.out.find("\n16. chain (chain from a two-valued cell): if A2 is 1, then A3 is 4, "
+                           "A4 is 3, B2 is 2: B3 has no number left; so A2 loses 1\n"),
+              std::string::npos)
+            << run.out;
+    EXPECT_TRUE(run.out.ends_with("\n25. single (naked single): C4 can only hold 3, so it is 3\n"
+                                  "2341\n3124\n4213\n1432\n"))
+            << run.out;
+
+    writeFile(path("empty.txt"), "4\n0000\n0000\n0000\n0000\n...\n...\n...\n...\n....\n....\n....\n");
+    writeFile(path("none.txt"), "4\n4000\n0000\n0000\n0000\n<..\n...\n...\n...\n....\n....\n....\n");
+    const Case cases[] = {
+            {{"--explain", "empty.txt"}, "", 1, "more than one solution\n", ""},
+            {{"--explain", "none.txt"}, "", 1, "no solution: A2 has no number left\n", ""},
+            {{"--explain", "missing.txt"},
+             "",
+             2,
+             "",
+             "kelvaro: missing.txt: cannot read it: No such file or directory\n"},
+            {{"--explain"}, "", 2, "", "kelvaro: too few arguments; usage: kelvaro --explain FILE\n"},
     };
     for (const Case& c : cases)
         expect(c);
@@ -412,7 +452,12 @@ TEST_F(CommandLine, GenerateRefusesBadArgumentsInOneLine)
              "",
              2,
              "",
-             "kelvaro: the level is easy, tricky or hard, not \"medium\"\n"},
+             "kelvaro: the level is easy, tricky, hard, extreme or recursive, not \"medium\"\n"},
+            {{"--generate", "4", "recursive"},
+             "",
+             2,
+             "",
+             "kelvaro: a 4 x 4 puzzle is never recursive\n"},
             {{"--generate", "5", "easy", "--seed", "x"},
              "",
              2,

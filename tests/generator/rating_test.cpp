@@ -1,5 +1,5 @@
-// Levels by the hint rules: real puzzles whose course through the rules was worked out by hand,
-// and puzzles that have no level.
+// Levels by the teacher's techniques, beside the presses of the hint rules: real puzzles whose
+// course through the rules was worked out by hand, and puzzles that have no level.
 
 #include "generator/rating.h"
 #include "model/cell_name.h"
@@ -44,9 +44,10 @@ TEST(Rating, RealPuzzlesByHowFarTheRulesGet)
             // and nothing smaller finds anything: that pair opens the rest.
             {"usp.txt", 1, Level::Tricky, 11, 22, 0, ""},
             // Of the university set, whose every puzzle has one solution, the rules finish the
-            // first eight of each size up to 8 x 8 and none of the rest.
-            {"usp.txt", 9, Level::Hard, 6, 13, 9, "A2"},
-            {"usp.txt", 30, Level::Hard, 17, 35, 23, "A1"},
+            // first eight of each size up to 8 x 8 and none of the rest; where they get stuck on
+            // these two, the teacher needs a chain.
+            {"usp.txt", 9, Level::Extreme, 6, 13, 9, "A2"},
+            {"usp.txt", 30, Level::Extreme, 17, 35, 23, "A1"},
             {"usp.txt", 81, Level::Easy, 152, 304, 0, ""},
     };
     for (const Rated& c : cases) {
@@ -117,9 +118,15 @@ TEST(Rating, ASavedGameIsRatedAsItWasEntered)
 
 TEST(Rating, LevelsByName)
 {
-    for (const Level level : AllLevels)
+    for (const Level level : AllLevels) {
         EXPECT_EQ(levelNamed(levelName(level)), level);
+        EXPECT_EQ(levelOf(hardestTechnique(level)), level);
+    }
     EXPECT_EQ(levelName(Level::Tricky), "tricky");
+    EXPECT_EQ(levelName(Level::Recursive), "recursive");
+    // Levels as puzzles made before there were five are named: their names still read.
+    for (const char* name : {"easy", "tricky", "hard"})
+        EXPECT_TRUE(levelNamed(name)) << name;
     EXPECT_FALSE(levelNamed("Easy"));
     EXPECT_FALSE(levelNamed("medium"));
 }

@@ -102,6 +102,7 @@ TEST_F(MenuBarTest, MenusItemsAndShortcutsAsTheDesktopHasThem)
             {"Redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
             {"Copy puzzle", {"Ctrl+C"}},
             {"Paste puzzle", {"Ctrl+V"}},
+            {"Check", {"Ctrl+K"}},
             {"How to play", {"F1"}},
             {"Keys", {}},
             {"About", {}},
@@ -287,6 +288,30 @@ TEST_F(MenuBarTest, EveryReplacedGameComesBackWithUndo)
     }
     chooseMode(GameMode::Comp);
     EXPECT_FALSE(enabled("Undo")) << "mode comp keeps its own way back";
+}
+
+// Check: the setter's verdict in mode new, the player's mistakes against the one solution in
+// mode play.
+TEST_F(MenuBarTest, CheckJudgesTheSetupOrCountsTheMistakes)
+{
+    enter(emptyPuzzleText(4));
+    choose("Check");
+    EXPECT_EQ(message().rfind("more than one solution: the first two differ in ", 0), 0u)
+            << message();
+
+    // The first hard puzzle of the university set: 2341 / 3124 / 4213 / 1432.
+    enter("4\n2000\n0000\n0000\n0000\n...\n><.\n.>.\n.>>\n....\n^...\n....\n");
+    choose("Check");
+    EXPECT_EQ(message(), "one solution");
+    chooseMode(GameMode::Play);
+    choose("Check");
+    EXPECT_EQ(message(), "no mistakes");
+    key(Qt::Key_Right);
+    type('1');
+    ASSERT_EQ(numbers().substr(0, 2), "21");
+    choose("Check");
+    EXPECT_EQ(message(),
+              "1 number differs from the solution; the first: A2 holds 1, the solution has 3 there");
 }
 
 TEST_F(MenuBarTest, TextsThroughFilesAndTheClipboard)

@@ -1,0 +1,125 @@
+#include "teacher/techniques.h"
+
+#include "teacher/propagation.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// A contradiction this few placements away is shown without looking for a shorter one: the
+// look over every cell and number costs more than the few steps it could save.
+constexpr std::size_t ShortEnough = 6;
+
+// The unsettled cells, fewest candidates first: their trials are the shortest to follow.
+std::vector<CellIndex> trialOrder(const Board& b)
+{
+    std::vector<CellIndex> cells;
+    for (CellIndex cell = 0; cell < b.cellCount(); ++cell)
+        if (!b.settled[cell])
+            cells.push_back(cell);
+    std::stable_sort(cells.begin(), cells.end(), [&](CellIndex x, CellIndex y) {
+        return bitCount(b.candidates[x]) < bitCount(b.candidates[y]);
+    });
+    return cells;
+}
+
+Step refutation(const Board& b, CellIndex cell, int value)
+{
+    Step step;
+    step.technique = Technique::Trial;
+    step.causes = {cell};
+    step.removals.push_back({cell, static_cast<NumberSet>(1u << value)});
+    step.where = "try " + std::to_string(value) + " in " + nameOf(b, cell)
+            + " and follow it to a contradiction";
+    return step;
+}
+
+// Singles and signs alone: the shortest contradiction of any cell and number.
+std::optional<Step> quickTrial(const Board& b)
+{
+    std::optional<Step> best;
+    std::size_t bestLength = 0;
+    for (CellIndex cell : trialOrder(b))
+        for (int value = 1; value <= b.size; ++value) {
+            if (!(b.candidates[cell] & (1u << value)))
+                continue;
+            Board trial = b;
+            settle(trial, cell, value);
+            std::vector<Placement> trace;
+            std::string why;
+            if (propagateSimple(trial, b.cellCount(), trace, why))
+                continue;
+            if (best && trace.size() >= bestLength)
+                continue;
+            best = refutation(b, cell, value);
+            best->form = "trial";
+            best->sentence = "if " + nameOf(b, cell) + " were " + std::to_string(value)
+                    + (trace.empty() ? "" : ", then " + traceText(b, trace)) + ": " + why + "; so "
+                    + nameOf(b, cell) + " loses " + std::to_string(value);
+            bestLength = trace.size();
+            if (bestLength <= ShortEnough)
+                return best;
+        }
+    return best;
+}
+
+// Whether the board has no completion at all, by a search that narrows each branch with singles
+// and signs and splits on the cell with the fewest candidates; `branches` counts the branches.
+bool noCompletion(Board b, long& branches)
+{
+    ++branches;
+    std::vector<Placement> trace;
+    std::string why;
+    if (!propagateSimple(b, b.cellCount(), trace, why) || contradiction(b))
+        return true;
+    const std::vector<CellIndex> order = trialOrder(b);
+    if (order.empty())
+        return false;
+    const CellIndex cell = order.front();
+    for (int value = 1; value <= b.size; ++value) {
+        if (!(b.candidates[cell] & (1u << value)))
+            continue;
+        Board next = b;
+        settle(next, cell, value);
+        if (!noCompletion(next, branches))
+            return false;
+    }
+    return true;
+}
+
+// Where singles and signs never reach a contradiction at once: a number in the cell with the
+// fewest candidates after which no way of going on completes the grid.
+std::optional<Step> deepTrial(const Board& b)
+{
+    const std::vector<CellIndex> order = trialOrder(b);
+    if (order.empty())
+        return std::nullopt;
+    const CellIndex cell = order.front();
+    for (int value = 1; value <= b.size; ++value) {
+        if (!(b.candidates[cell] & (1u << value)))
+            continue;
+        Board trial = b;
+        settle(trial, cell, value);
+        long branches = 0;
+        if (!noCompletion(trial, branches))
+            continue;
+        Step step = refutation(b, cell, value);
+        step.form = "nested trial";
+        step.sentence = "if " + nameOf(b, cell) + " were " + std::to_string(value)
+                + ", every way on ends in a contradiction (" + std::to_string(branches)
+                + " trials inside, each followed by singles and signs); so " + nameOf(b, cell)
+                + " loses " + std::to_string(value);
+        return step;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Step> findTrial(const Board& b)
+{
+    if (auto step = quickTrial(b))
+        return step;
+    return deepTrial(b);
+}
