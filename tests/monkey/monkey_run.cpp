@@ -143,6 +143,12 @@ MonkeyRun::MonkeyRun(std::uint64_t seed) : stream_(seed)
     form_->repaintNow();
 }
 
+// The game that the step undo would take back replaced, if it replaced one.
+const Game* MonkeyRun::topReplacedGame(const Game& g)
+{
+    return g.history.canUndo() ? g.history.nextUndo().gameBefore.get() : nullptr;
+}
+
 MonkeyRun::~MonkeyRun()
 {
     form_.reset();
@@ -157,6 +163,9 @@ std::optional<MonkeyFailure> MonkeyRun::run(std::size_t count)
     for (; next_ < end; ++next_) {
         const MonkeyEvent event = stream_.next(form_->game);
         const std::string message = form_->message();
+        const bool wasKept = kept_;
+        const Game* replacedBefore = topReplacedGame(form_->game);
+        const std::size_t doneBefore = form_->game.history.doneCount();
         Dice dice(event.choice);
         note_.clear();
         answered_.reset();
@@ -185,8 +194,25 @@ std::optional<MonkeyFailure> MonkeyRun::run(std::size_t count)
             && (menuItemText(event.number) == std::string_view("Undo")
                 || menuItemText(event.number) == std::string_view("Redo")))
             kept_ = false;
+        // Undo and redo of a step that replaced the game bring back a game whole, damaged or not.
+        const bool undone = g.history.doneCount() + 1 == doneBefore
+                && form_->message().starts_with("undone: ");
+        const bool redone = g.history.doneCount() == doneBefore + 1
+                && form_->message().starts_with("redone: ");
+        if (undone && g.history.canRedo() && g.history.nextRedo().replacedGame()) {
+            const auto found = keptGames_.find(g.history.nextRedo().gameBefore.get());
+            kept_ = found != keptGames_.end() && found->second;
+        } else if (redone && g.history.canUndo() && g.history.nextUndo().replacedGame()) {
+            const auto found = keptGames_.find(g.history.nextUndo().gameAfter.get());
+            kept_ = found != keptGames_.end() && found->second;
+        }
         if (!kept_ && isFreshGrid(g))
             kept_ = true;
+        if (const Game* replaced = topReplacedGame(g);
+            replaced && replaced != replacedBefore && !undone && !redone) {
+            keptGames_[replaced] = wasKept;
+            keptGames_[g.history.nextUndo().gameAfter.get()] = kept_;
+        }
         if (!form_->game.history.canUndo() && !form_->game.history.canRedo())
             damagedHistory_ = !kept_;
         if (newMessage) {

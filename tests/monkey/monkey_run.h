@@ -49,8 +49,11 @@ private:
     std::unique_ptr<MainWindow> form_;
     MonkeyStream stream_;
     std::size_t next_ = 0;
+    static const Game* topReplacedGame(const Game& g);
     bool kept_ = true;                         // the bookkeeping is the program's own
     bool damagedHistory_ = false;              // undo may bring a damaged file's grid back
+    // Whether each whole game that undo and redo can bring back was the program's own.
+    std::map<const Game*, bool> keptGames_;
     Dice* dialogDice_ = nullptr;               // the current event's choices
     std::optional<DialogAnswerKind> answered_; // by the current event's dialog
     std::string note_;                         // what the current event led to
