@@ -2,6 +2,7 @@
 // where the written coordinates put it, and the size the user chose kept for the next start.
 
 #include "main_window_fixture.h"
+#include "test_boards.h"
 
 #include "platform/zoom.h"
 #include "ui/kept_zoom.h"
@@ -15,23 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-const char* const FiveBesideThree = R"(5
-53000
-00000
-00000
-00000
-00000
-....
-....
-....
-....
-....
-.....
-.....
-.....
-.....
-)";
 
 constexpr int WrittenWidth = 884;
 constexpr int WrittenHeight = 753;
