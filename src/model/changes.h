@@ -15,6 +15,7 @@ enum class BoardPart : std::uint8_t {
     Cell,      // one cell's number area: cleared, with its options
     Signs,     // the two sign places right of and below one cell, framed red in mode new
     HintMarks, // the pending finding's marks over the options
+    TeacherMarks, // the teacher's marks: an explained step, mistakes, open cells
     Cursor,    // the cursor moved to (col, row), or went away (row 0)
 };
 

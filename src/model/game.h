@@ -6,6 +6,7 @@
 #include "model/changes.h"
 #include "model/puzzle.h"
 #include "model/solution_search.h"
+#include "model/teacher_marks.h"
 #include "model/undo_history.h"
 
 #include <optional>
@@ -110,6 +111,7 @@ struct Game
     std::optional<std::string> name;
     PuzzleSource source;
     PlayClock clock;
+    TeacherMarks teacher;
 
     Changes changes;
 

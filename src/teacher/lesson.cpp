@@ -136,24 +136,21 @@ std::optional<Puzzle> onlySolution(const Puzzle& puzzle)
     return solutions.front();
 }
 
-std::string checkText(const Puzzle& current, bool settingUp, bool optionsShown)
+std::string verdictText(const SetterVerdict& verdict)
 {
-    if (settingUp) {
-        const SetterVerdict verdict = judgeSetter(current);
-        if (verdict.differing.empty())
-            return verdict.text;
-        std::string cells;
-        for (std::size_t i = 0; i < verdict.differing.size() && i < 4; ++i)
-            cells += (i ? ", " : "") + cellName(verdict.differing[i].col, verdict.differing[i].row);
-        return verdict.text + ": the first two differ in " + cells
-                + (verdict.differing.size() > 4 ? ", ..." : "");
-    }
-    const std::optional<Puzzle> solution = onlySolution(current);
-    if (!solution)
-        return "no single solution to check against";
-    const Mistakes mistakes = findMistakes(current, *solution, optionsShown);
+    if (verdict.differing.empty())
+        return verdict.text;
+    std::string cells;
+    for (std::size_t i = 0; i < verdict.differing.size() && i < 4; ++i)
+        cells += (i ? ", " : "") + cellName(verdict.differing[i].col, verdict.differing[i].row);
+    return verdict.text + ": the first two differ in " + cells
+            + (verdict.differing.size() > 4 ? ", ..." : "");
+}
+
+std::string mistakesReport(const Mistakes& mistakes, const Puzzle& current,
+                           const Puzzle& solution)
+{
     if (!mistakes.any())
         return mistakesText(mistakes);
-    return mistakesText(mistakes)
-            + "; the first: " + firstMistakeText(mistakes, current, *solution);
+    return mistakesText(mistakes) + "; the first: " + firstMistakeText(mistakes, current, solution);
 }

@@ -49,11 +49,15 @@ struct SetterVerdict
     std::vector<GridCell> differing;
 };
 SetterVerdict judgeSetter(const Puzzle& puzzle);
+// The verdict in words, naming the first cells where two solutions differ.
+std::string verdictText(const SetterVerdict& verdict);
 
-// What Check says: while setting a puzzle up, the setter's verdict (with the first cells where two
-// solutions differ); else how the player's numbers, and the options when shown, stand against the
-// one solution, naming the first mistake.
-std::string checkText(const Puzzle& current, bool settingUp, bool optionsShown);
+// The mistakes counted, and the first one named: "1 number differs from the solution; the first:
+// C4 holds 5, the solution has 3 there", or "no mistakes".
+std::string mistakesReport(const Mistakes& mistakes, const Puzzle& current,
+                           const Puzzle& solution);
+
+inline constexpr char NoSingleSolution[] = "no single solution to check against";
 
 // The one solution of the givens and signs, if there is exactly one.
 std::optional<Puzzle> onlySolution(const Puzzle& puzzle);

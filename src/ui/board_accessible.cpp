@@ -98,6 +98,15 @@ QString numberList(const Puzzle& p, NumberSet set)
     return numbers.join(' ');
 }
 
+// The teacher's marks as a screen reader says them, by MarkKind.
+constexpr const char* MarkWords[] = {
+        "marked: the step rests on it",
+        "marked: the step places",
+        "marked: the step removes",
+        "marked: differs from the solution",
+        "marked: the solutions differ here",
+};
+
 } // namespace
 
 QString cellDescription(const MainWindow& window, int col, int row)
@@ -126,6 +135,10 @@ QString cellDescription(const MainWindow& window, int col, int row)
     for (const QString& sign : signs)
         if (!sign.isEmpty())
             parts << sign;
+    for (const BoardMark& mark : g.teacher.marks)
+        if (mark.col == col && mark.row == row)
+            parts << MarkWords[static_cast<int>(mark.kind)]
+                            + (mark.numbers ? " " + numberList(p, mark.numbers) : QString());
     return parts.join(", ");
 }
 

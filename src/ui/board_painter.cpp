@@ -20,6 +20,23 @@ constexpr int CursorBand = 5;
 // Where the number a cell's origin is drawn in.
 constexpr Colour OriginColours[] = {BoardGivenColour, BoardPlayerColour, BoardSolverColour};
 
+struct MarkLook
+{
+    Colour colour;
+    bool framesCell; // else it fills the boxes of its numbers
+};
+
+// By MarkKind: the explained step's causes and placed number in the hint's lime, what it takes
+// away and the mistakes in its red.
+constexpr MarkLook MarkLooks[] = {
+        {HintSetColour, true},     // Cause
+        {HintSetColour, false},    // Placed
+        {HintDeleteColour, false}, // Removed
+        {HintDeleteColour, true},  // Mistake
+        {HintSetColour, true},     // Open
+};
+constexpr int MarkFrameWidth = 2;
+
 } // namespace
 
 void BoardPainter::clearBoard()
@@ -202,10 +219,49 @@ void BoardPainter::paintHintMarks()
     }
 }
 
+void BoardPainter::paintTeacherMark(const BoardMark& mark)
+{
+    const MarkLook look = MarkLooks[static_cast<int>(mark.kind)];
+    canvas_.brush = {look.colour, BrushStyle::Solid};
+    if (look.framesCell) {
+        Rect r = numberAreaRect(mark.col, mark.row);
+        for (int i = 0; i < MarkFrameWidth; ++i) {
+            canvas_.frameRect(r);
+            r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+        }
+        return;
+    }
+    canvas_.font = {BoardFace, OptionFontHeight, 0, Colours::Black};
+    for (int n = 1; n <= game_.puzzle.size; ++n)
+        if (mark.numbers & numberBit(n)) {
+            canvas_.brush = {look.colour, BrushStyle::Solid};
+            canvas_.fillRect(optionBox(mark.col, mark.row, n));
+            canvas_.brush.style = BrushStyle::Clear;
+            const Point p = optionPos(mark.col, mark.row, n);
+            canvas_.textOut(p.x + 2, p.y, std::to_string(n));
+        }
+}
+
+void BoardPainter::paintTeacherMarks()
+{
+    Canvas::Batch batch(canvas_);
+    for (const BoardMark& mark : game_.teacher.marks)
+        paintTeacherMark(mark);
+}
+
+void BoardPainter::paintTeacherMarks(int col, int row)
+{
+    Canvas::Batch batch(canvas_);
+    for (const BoardMark& mark : game_.teacher.marks)
+        if (mark.col == col && mark.row == row)
+            paintTeacherMark(mark);
+}
+
 void BoardPainter::paintWhole()
 {
     paintGrid();
     paintCells();
+    paintTeacherMarks();
     showCursor(game_.play.cursorCol, game_.play.cursorRow);
 }
 
@@ -217,10 +273,12 @@ void BoardPainter::show(const BoardChange& change)
         break;
     case BoardPart::AllCells:
         paintCells();
+        paintTeacherMarks();
         break;
     case BoardPart::Cell:
         clearCellInner(change.col, change.row);
         paintOptions(change.col, change.row);
+        paintTeacherMarks(change.col, change.row);
         break;
     case BoardPart::Signs:
         // Filling the sign places wipes their red frames.
@@ -234,6 +292,9 @@ void BoardPainter::show(const BoardChange& change)
         break;
     case BoardPart::HintMarks:
         paintHintMarks();
+        break;
+    case BoardPart::TeacherMarks:
+        paintTeacherMarks();
         break;
     case BoardPart::Cursor:
         showCursor(change.col, change.row);

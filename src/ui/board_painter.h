@@ -41,6 +41,10 @@ public:
     void paintGrid();      // frames, signs, and in mode new the sign places
     void paintCells();     // every number area
     void paintHintMarks(); // the pending finding of the hint pass
+    // The teacher's marks, of every cell or of one: a frame inside a cell's number area, or an
+    // option's box filled with the number on it.
+    void paintTeacherMarks();
+    void paintTeacherMarks(int col, int row);
 
     // The whole board: grid, cells and the cursor band.
     void paintWhole();
@@ -50,6 +54,7 @@ public:
 private:
     // The cursor band moves to (col, row), or goes for row 0.
     void showCursor(int col, int row);
+    void paintTeacherMark(const BoardMark& mark);
 
     Canvas& canvas_;
     const Game& game_;

@@ -8,6 +8,7 @@
 #include "model/cursor.h"
 #include "model/grid.h"
 #include "model/solver.h"
+#include "teacher/coach.h"
 #include "controls/button_array_accessible.h"
 #include "ui/board_accessible.h"
 #include "ui/board_input.h"
@@ -106,6 +107,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::follow()
 {
+    refreshTeacherMarks(game, autoCheck_);
     Changes changes = game.takeChanges();
     for (const std::string& line : changes.trace)
         addDebugLine(line);

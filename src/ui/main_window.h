@@ -194,6 +194,7 @@ private:
     QTimer* keepTimer_;
     std::uint8_t newSize_ = 5; // what "New puzzle..." asked for last
     std::uint8_t newLevel_ = 0;
+    bool autoCheck_ = false; // Check as you go: mistakes marked as they are made
 
     void searchSlice();
     void stopSearch();

@@ -11,10 +11,11 @@
 #include "io/puzzle_formats.h"
 #include "io/replace_file.h"
 #include "model/game_modes.h"
-#include "teacher/lesson.h"
+#include "teacher/coach.h"
 #include "platform/dialogs.h"
 #include "ui/debug_window.h"
 #include "ui/help_texts.h"
+#include "ui/kept_auto_check.h"
 #include "ui/new_puzzle_dialog.h"
 #include "ui/pdf_export.h"
 
@@ -36,6 +37,7 @@ namespace {
 enum class MenuAllowed {
     Always,
     TakesPuzzles,
+    Playing,
     SavesAndPrints,
     Undo,
     Redo,
@@ -115,6 +117,8 @@ const std::vector<MenuEntry>& menuItems()
              &MainWindow::pastePuzzleCommand},
             {"&Edit", nullptr, {}, MenuAllowed::Always, nullptr},
             {"&Edit", "Chec&k", {"Ctrl+K"}, MenuAllowed::Always, nullptr},
+            {"&Edit", "Check as you &go", {}, MenuAllowed::Always, nullptr},
+            {"&Edit", "&Explain next step", {"Ctrl+E"}, MenuAllowed::Playing, nullptr},
             {"&Help", "&How to play", {"F1"}, MenuAllowed::Always, nullptr},
             {"&Help", "&Keys", {}, MenuAllowed::Always, nullptr},
             {"&Help", "&About", {}, MenuAllowed::Always, nullptr},
@@ -163,8 +167,20 @@ void MainWindow::createMenuBar()
             [this] { QMessageBox::about(this, "About Kelvaro", aboutText()); });
     connect(menuItem("Debug log"), &QAction::triggered, this, [] { showDebugLog(); });
     connect(menuItem("Check"), &QAction::triggered, this, [this] {
-        game.changes.say(
-                checkText(game.puzzle, game.play.mode == GameMode::New, game.play.showOptions));
+        checkGrid(game);
+        follow();
+    });
+    connect(menuItem("Explain next step"), &QAction::triggered, this, [this] {
+        explainNextStep(game);
+        follow();
+    });
+    QAction* autoCheck = menuItem("Check as you go");
+    autoCheck->setCheckable(true);
+    autoCheck_ = keptAutoCheck();
+    autoCheck->setChecked(autoCheck_);
+    connect(autoCheck, &QAction::toggled, this, [this](bool on) {
+        autoCheck_ = on;
+        keepAutoCheck(on);
         follow();
     });
     createRecentMenu();
@@ -191,6 +207,9 @@ void MainWindow::updateMenu()
             break;
         case MenuAllowed::TakesPuzzles:
             allowed = rules.takesPuzzles;
+            break;
+        case MenuAllowed::Playing:
+            allowed = game.play.mode == GameMode::Play;
             break;
         case MenuAllowed::SavesAndPrints:
             allowed = rules.savesAndPrints;

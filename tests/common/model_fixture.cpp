@@ -85,7 +85,8 @@ int countOf(const Changes& changes, BoardPart part)
 
 std::vector<std::string> boardWords(const Changes& changes)
 {
-    static const char* const names[] = {"Grid", "AllCells", "Cell", "Signs", "HintMarks", "Cursor"};
+    static const char* const names[] = {"Grid", "AllCells", "Cell", "Signs", "HintMarks", "TeacherMarks",
+                                         "Cursor"};
     std::vector<std::string> words;
     for (const BoardChange& c : changes.board) {
         std::string word = names[static_cast<int>(c.part)];

@@ -103,6 +103,8 @@ TEST_F(MenuBarTest, MenusItemsAndShortcutsAsTheDesktopHasThem)
             {"Copy puzzle", {"Ctrl+C"}},
             {"Paste puzzle", {"Ctrl+V"}},
             {"Check", {"Ctrl+K"}},
+            {"Check as you go", {}},
+            {"Explain next step", {"Ctrl+E"}},
             {"How to play", {"F1"}},
             {"Keys", {}},
             {"About", {}},

@@ -1,0 +1,109 @@
+// The teacher's marks on the board: Explain next step press by press, Check, and Check as you
+// go kept between runs.
+
+#include "main_window_fixture.h"
+
+#include "model/cursor.h"
+#include "ui/board_painter.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+// Its solution is 2341 / 3124 / 4213 / 1432.
+const char* const HardFour = "4\n2000\n0000\n0000\n0000\n...\n><.\n.>.\n.>>\n....\n^...\n....\n";
+
+class TeacherMarksTest : public MainWindowTest
+{
+protected:
+    QTemporaryDir settings;
+
+    void SetUp() override
+    {
+        // Check as you go is kept in the settings: never the developer's own.
+        setenv("XDG_CONFIG_HOME", settings.path().toUtf8().constData(), 1);
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    void choose(const std::string& item)
+    {
+        QAction* action = form->menuItem(item);
+        ASSERT_TRUE(action && action->isEnabled()) << item;
+        action->trigger();
+    }
+
+    // The outer pixel of a cell's number area, where a cell's mark frames it.
+    Colour frameOf(int col, int row)
+    {
+        const Rect r = numberAreaRect(col, row);
+        return boardPixel(r.left, r.top + NumberArea / 2);
+    }
+    Colour optionOf(int col, int row, int n)
+    {
+        const Rect r = optionBox(col, row, n);
+        return boardPixel(r.left, r.top);
+    }
+};
+
+TEST_F(TeacherMarksTest, ExplainSaysWhereThenMarksThenMakesTheStep)
+{
+    enter(HardFour);
+    EXPECT_FALSE(form->menuItem("Explain next step")->isEnabled()) << "mode new";
+    chooseMode(GameMode::Play);
+
+    choose("Explain next step");
+    const std::string where = message();
+    EXPECT_EQ(where, "look at the signs around B1");
+    EXPECT_EQ(frameOf(2, 2), Colours::White);
+
+    choose("Explain next step");
+    EXPECT_EQ(message(), "B1 > B2 and B2 is at least 1, so B1 is at least 2: B1 loses 1");
+    EXPECT_EQ(frameOf(2, 2), HintSetColour) << "the cause";
+    EXPECT_EQ(optionOf(1, 2, 1), HintDeleteColour) << "what goes";
+
+    choose("Explain next step");
+    EXPECT_EQ(message(), "B1 loses 1");
+    EXPECT_EQ(frameOf(2, 2), Colours::White);
+    EXPECT_EQ(optionOf(1, 2, 1), Colours::White);
+    EXPECT_FALSE(g->puzzle.cells[1][2].options & numberBit(1));
+    choose("Undo");
+    EXPECT_TRUE(g->puzzle.cells[1][2].options & numberBit(1));
+}
+
+TEST_F(TeacherMarksTest, CheckMarksMistakesAndCheckAsYouGoMarksThemAsMade)
+{
+    enter(HardFour);
+    chooseMode(GameMode::Play);
+    key(Qt::Key_Right);
+    type('1'); // A2: the solution has 3
+    EXPECT_EQ(frameOf(2, 1), Colours::White) << "not checked as you go unless chosen";
+    choose("Check");
+    EXPECT_EQ(frameOf(2, 1), HintDeleteColour);
+    moveCursor(*g, 2, 1); // typing moved it on
+    key(Qt::Key_Delete);
+    EXPECT_EQ(frameOf(2, 1), Colours::White) << "the grid changed";
+
+    QAction* asYouGo = form->menuItem("Check as you go");
+    EXPECT_FALSE(asYouGo->isChecked());
+    asYouGo->trigger();
+    type('1');
+    EXPECT_EQ(frameOf(2, 1), HintDeleteColour);
+    moveCursor(*g, 2, 1);
+    key(Qt::Key_Delete);
+    type('3');
+    ASSERT_EQ(numbers().substr(0, 2), "23");
+    EXPECT_EQ(frameOf(2, 1), Colours::White) << "a right number is not marked";
+
+    start({});
+    EXPECT_TRUE(form->menuItem("Check as you go")->isChecked()) << "kept between runs";
+}
+
+} // namespace
