@@ -42,9 +42,9 @@ struct MenuChoice
 };
 
 constexpr MenuChoice menuChoices[] = {
-        {"Undo", 30},          {"Redo", 30},        {"New puzzle...", 2},
-        {"Copy puzzle", 1},    {"Paste puzzle", 2}, {"Import text...", 1},
-        {"Export text...", 1}, {"Save", 1},         {"Save As...", 1},
+        {"Undo", 30},        {"Redo", 30},          {"New puzzle...", 2},     {"Copy puzzle", 1},
+        {"Paste puzzle", 2}, {"Import text...", 1}, {"Export text...", 1},    {"Save", 1},
+        {"Save As...", 1},   {"Check", 2},          {"Explain next step", 6},
 };
 
 struct KeyEntry
