@@ -132,9 +132,10 @@ std::vector<BoardMark> mistakeMarks(const Mistakes& mistakes)
 void makeStep(Game& g, const ExplainedStep& step, const Puzzle& solution)
 {
     const Board board = teachingBoard(g.puzzle, g.play.showOptions, solution);
+    // As every move: the hint pass's pending finding goes, and is not drawn again.
+    g.hints.pending = HintRule::None;
     showMarks(g, {});
     recorded(g, step.done, [&] {
-        g.hints.pending = HintRule::None;
         const BoardMark* placed = nullptr;
         for (const BoardMark& mark : step.marks) {
             Cell& cell = g.puzzle.cells[mark.col][mark.row];

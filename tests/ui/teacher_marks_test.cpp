@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 
 #include "model/cursor.h"
+#include "ui/board_accessible.h"
 #include "ui/board_painter.h"
 
 #include <QAction>
@@ -68,6 +69,8 @@ TEST_F(TeacherMarksTest, ExplainSaysWhereThenMarksThenMakesTheStep)
     EXPECT_EQ(message(), "B1 > B2 and B2 is at least 1, so B1 is at least 2: B1 loses 1");
     EXPECT_EQ(frameOf(2, 2), HintSetColour) << "the cause";
     EXPECT_EQ(optionOf(1, 2, 1), HintDeleteColour) << "what goes";
+    EXPECT_TRUE(cellDescription(*form, 2, 2).endsWith("marked: the step rests on it"));
+    EXPECT_TRUE(cellDescription(*form, 1, 2).endsWith("marked: the step removes 1"));
 
     choose("Explain next step");
     EXPECT_EQ(message(), "B1 loses 1");
