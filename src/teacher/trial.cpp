@@ -1,6 +1,7 @@
 #include "teacher/techniques.h"
 
 #include "teacher/propagation.h"
+#include "teacher/quick_propagation.h"
 
 #include <algorithm>
 #include <bit>
@@ -35,20 +36,26 @@ Step refutation(const Board& b, CellIndex cell, int value)
     return step;
 }
 
-// Singles and signs alone: the shortest contradiction of any cell and number.
+// Singles and signs alone: the shortest contradiction of any cell and number. Only the trials that
+// end in one are followed again in words, and no further than the shortest found so far.
 std::optional<Step> quickTrial(const Board& b)
 {
+    const QuickPropagation quick(b);
+    const bool atRest = QuickPropagation::atRest(b);
     std::optional<Step> best;
     std::size_t bestLength = 0;
     for (CellIndex cell : trialOrder(b))
         for (int value = 1; value <= b.size; ++value) {
             if (!(b.candidates[cell] & (1u << value)))
                 continue;
+            if (atRest && !quick.contradicts(cell, value))
+                continue;
             Board trial = b;
             settle(trial, cell, value);
             std::vector<Placement> trace;
             std::string why;
-            if (propagateSimple(trial, b.cellCount(), trace, why))
+            const int reach = best ? static_cast<int>(bestLength) : b.cellCount();
+            if (propagateSimple(trial, reach, trace, why))
                 continue;
             if (best && trace.size() >= bestLength)
                 continue;
