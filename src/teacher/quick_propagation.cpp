@@ -31,8 +31,23 @@ QuickPropagation::QuickPropagation(const Board& base) : base_(base)
             signsOf_[cell][signCountOf_[cell]++] = static_cast<std::uint8_t>(i);
 }
 
-bool QuickPropagation::contradicts(CellIndex cell, int value) const
+std::vector<Placement> Refutation::placements() const
 {
+    return {trace.begin(), trace.begin() + length};
+}
+
+std::string Refutation::why(const Board& b) const
+{
+    if (number == 0)
+        return nameOf(b, emptyCell) + " has no number left";
+    const Line where {line < b.size, line < b.size ? line : line - b.size};
+    return std::to_string(number) + " has no place in " + lineName(where);
+}
+
+bool QuickPropagation::refutes(CellIndex cell, int value, int reach, Refutation& refutation) const
+{
+    refutation.length = 0;
+    refutation.number = 0;
     const Board& b = base_;
     NumberSet candidates[MaxCells];
     bool settled[MaxCells];
@@ -57,23 +72,34 @@ bool QuickPropagation::contradicts(CellIndex cell, int value) const
         for (; lost; lost &= static_cast<NumberSet>(lost - 1)) {
             const int number = std::countr_zero(lost);
             const int left = --places[line][number];
-            if (left == 0)
+            if (left == 0) {
+                refutation.line = line;
+                refutation.number = number;
                 return false;
+            }
             if (left == 1)
                 lastPlaces[lastTail++] = {static_cast<std::uint8_t>(line),
                                           static_cast<std::uint8_t>(number)};
         }
         return true;
     };
-    // False when the cell or a number of its lines is left without a place.
+    // False when the cell or a number of its lines is left without a place. The cell is looked
+    // at again when it is down to one number or, beside a sign, its smallest or largest went.
     const auto narrow = [&](CellIndex at, NumberSet kept) {
-        const NumberSet lost = candidates[at] & static_cast<NumberSet>(~kept);
+        const NumberSet before = candidates[at];
+        const NumberSet lost = before & static_cast<NumberSet>(~kept);
         if (!lost)
             return true;
         candidates[at] &= kept;
-        if (candidates[at] == 0 || !lose(b.rowOf(at), lost) || !lose(b.size + b.colOf(at), lost))
+        if (candidates[at] == 0) {
+            refutation.emptyCell = at;
             return false;
-        if (!queued[at]) {
+        }
+        if (!lose(b.rowOf(at), lost) || !lose(b.size + b.colOf(at), lost))
+            return false;
+        const bool boundLost =
+                (lost & (before & -before)) || (lost >> (std::bit_width(before) - 1));
+        if (!queued[at] && (oneBit(candidates[at]) || (signCountOf_[at] && boundLost))) {
             queued[at] = true;
             cellQueue[cellTail++ % MaxCells] = at;
         }
@@ -83,6 +109,8 @@ bool QuickPropagation::contradicts(CellIndex cell, int value) const
     const auto place = [&](CellIndex at, int number) {
         const NumberSet bit = static_cast<NumberSet>(1u << number);
         settled[at] = true;
+        if (at != cell)
+            refutation.trace[static_cast<std::size_t>(refutation.length++)] = {at, number};
         if (!narrow(at, bit))
             return false;
         for (int i = 0; i < peerCount; ++i) {
@@ -100,9 +128,12 @@ bool QuickPropagation::contradicts(CellIndex cell, int value) const
         while (cellHead != cellTail) {
             const CellIndex at = cellQueue[cellHead++ % MaxCells];
             queued[at] = false;
-            if (!settled[at] && oneBit(candidates[at])
-                && !place(at, std::countr_zero(candidates[at])))
-                return true;
+            if (!settled[at] && oneBit(candidates[at])) {
+                if (refutation.length + 1 >= reach)
+                    return false;
+                if (!place(at, std::countr_zero(candidates[at])))
+                    return true;
+            }
             for (int s = 0; s < signCountOf_[at]; ++s) {
                 const SignPair& sign = b.signList[signsOf_[at][static_cast<std::size_t>(s)]];
                 const NumberSet small = candidates[sign.smaller];
@@ -122,7 +153,11 @@ bool QuickPropagation::contradicts(CellIndex cell, int value) const
             for (int i = 0; i < b.size; ++i) {
                 const CellIndex at = isRow ? b.at(i, index) : b.at(index, i);
                 if (candidates[at] & bit) {
-                    if (!settled[at] && !place(at, number))
+                    if (settled[at])
+                        break;
+                    if (refutation.length + 1 >= reach)
+                        return false;
+                    if (!place(at, number))
                         return true;
                     break;
                 }

@@ -1,13 +1,28 @@
 #pragma once
-// Singles and single signs (teacher/propagation.h) followed from one settled cell only, without a
-// trace or words: trials ask this first whether a number in a cell ends in a contradiction, and
-// only the ones that do are followed again in words. The rules narrow towards one end whatever
-// their order, so the verdict is the same.
+// Singles and single signs (teacher/propagation.h) followed from one settled cell only, each
+// change looked at once, without words: what trials follow for every cell and number. The rules
+// narrow towards one end whatever their order, so the verdict is the one propagateSimple gives;
+// the placements on the way may come in another order.
 
 #include "teacher/board.h"
+#include "teacher/propagation.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+// How a trial ended in a contradiction: the cells it settled in order, and what was left empty.
+struct Refutation
+{
+    std::array<Placement, MaxGameSize * MaxGameSize> trace {};
+    int length = 0;
+    CellIndex emptyCell = 0; // the cell left without a number, when `number` is 0
+    int line = 0;            // else the line (rows, then columns) where `number` has no place
+    int number = 0;
+
+    std::vector<Placement> placements() const;
+    std::string why(const Board& b) const; // "D5 has no number left", "3 has no place in row C"
+};
 
 class QuickPropagation
 {
@@ -16,8 +31,8 @@ public:
     explicit QuickPropagation(const Board& base);
 
     // Whether settling `cell` to `value` on the base board and following singles and signs ends
-    // in a contradiction.
-    bool contradicts(CellIndex cell, int value) const;
+    // in a contradiction before `reach` further cells are settled; `refutation` says how.
+    bool refutes(CellIndex cell, int value, int reach, Refutation& refutation) const;
 
     // Whether singles and signs change nothing on `b` and show no contradiction there.
     static bool atRest(const Board& b);

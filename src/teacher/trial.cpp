@@ -36,19 +36,26 @@ Step refutation(const Board& b, CellIndex cell, int value)
     return step;
 }
 
-// Singles and signs alone: the shortest contradiction of any cell and number. Only the trials that
-// end in one are followed again in words, and no further than the shortest found so far.
-std::optional<Step> quickTrial(const Board& b)
+std::optional<Step> trialStep(const Board& b, CellIndex cell, int value,
+                              const std::vector<Placement>& trace, const std::string& why)
 {
-    const QuickPropagation quick(b);
-    const bool atRest = QuickPropagation::atRest(b);
+    Step step = refutation(b, cell, value);
+    step.form = "trial";
+    step.sentence = "if " + nameOf(b, cell) + " were " + std::to_string(value)
+            + (trace.empty() ? "" : ", then " + traceText(b, trace)) + ": " + why + "; so "
+            + nameOf(b, cell) + " loses " + std::to_string(value);
+    return step;
+}
+
+// The same with singles and signs followed pass by pass, for a board where they still change
+// something before any trial.
+std::optional<Step> tracedTrial(const Board& b)
+{
     std::optional<Step> best;
     std::size_t bestLength = 0;
     for (CellIndex cell : trialOrder(b))
         for (int value = 1; value <= b.size; ++value) {
             if (!(b.candidates[cell] & (1u << value)))
-                continue;
-            if (atRest && !quick.contradicts(cell, value))
                 continue;
             Board trial = b;
             settle(trial, cell, value);
@@ -59,13 +66,32 @@ std::optional<Step> quickTrial(const Board& b)
                 continue;
             if (best && trace.size() >= bestLength)
                 continue;
-            best = refutation(b, cell, value);
-            best->form = "trial";
-            best->sentence = "if " + nameOf(b, cell) + " were " + std::to_string(value)
-                    + (trace.empty() ? "" : ", then " + traceText(b, trace)) + ": " + why + "; so "
-                    + nameOf(b, cell) + " loses " + std::to_string(value);
+            best = trialStep(b, cell, value, trace, why);
             bestLength = trace.size();
             if (bestLength <= ShortEnough)
+                return best;
+        }
+    return best;
+}
+
+// Singles and signs alone: the shortest contradiction of any cell and number, each trial followed
+// no further than the shortest found so far and put in words only when it is the shortest.
+std::optional<Step> quickTrial(const Board& b)
+{
+    if (!QuickPropagation::atRest(b))
+        return tracedTrial(b);
+    const QuickPropagation quick(b);
+    std::optional<Step> best;
+    int bestLength = b.cellCount();
+    Refutation refuted;
+    for (CellIndex cell : trialOrder(b))
+        for (int value = 1; value <= b.size; ++value) {
+            if (!(b.candidates[cell] & (1u << value))
+                || !quick.refutes(cell, value, bestLength, refuted))
+                continue;
+            best = trialStep(b, cell, value, refuted.placements(), refuted.why(b));
+            bestLength = refuted.length;
+            if (bestLength <= static_cast<int>(ShortEnough))
                 return best;
         }
     return best;
