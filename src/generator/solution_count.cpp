@@ -1,7 +1,8 @@
 #include "generator/solution_count.h"
 
 #include "generator/puzzle_clues.h"
-#include "model/solution_search.h"
+#include "model/search_network.h"
+#include "model/search_tree.h"
 
 #include <limits>
 
@@ -42,11 +43,15 @@ std::uint32_t countSolutions(const Puzzle& puzzle, std::uint32_t limit)
     Puzzle work = freshPuzzle(puzzle);
     if (!numbersAgree(work))
         return 0;
-    SolutionSearch search(work);
+    // The first-fail walk of the search behind "GO" alone: that search would keep hundreds of
+    // solutions before it shows the first, and a count needs none of them.
+    const SearchNetwork net = buildNetwork(searchStart(work));
+    SearchTree tree(net, BranchOrder::FirstFail);
+    std::uint64_t steps = 0;
     std::uint32_t count = 0;
     while (count < limit
-           && search.run(work, std::numeric_limits<std::uint64_t>::max())
-                   == SolutionSearch::Outcome::Solution)
+           && tree.next(net, steps, std::numeric_limits<std::uint64_t>::max())
+                   == SearchTree::Step::Leaf)
         ++count;
     return count;
 }
