@@ -18,10 +18,9 @@ enum class Verdict : std::uint8_t { Keep, NotUnique, WrongLevel };
 // when others have gone. Recursive needs only the one solution, and losing it is for good.
 Verdict judge(const Puzzle& puzzle, Level level)
 {
-    const bool solved = solvedWithin(puzzle, hardestTechnique(std::min(level, Level::Extreme)));
-    if (level != Level::Recursive)
-        return solved ? Verdict::Keep : Verdict::WrongLevel;
-    return solved || countSolutions(puzzle) == 1 ? Verdict::Keep : Verdict::NotUnique;
+    if (level == Level::Recursive)
+        return countSolutions(puzzle) == 1 ? Verdict::Keep : Verdict::NotUnique;
+    return solvedWithin(puzzle, hardestTechnique(level)) ? Verdict::Keep : Verdict::WrongLevel;
 }
 
 void takeAwayClues(Puzzle& puzzle, const Puzzle& solution, std::vector<Clue> clues, Level level)
