@@ -16,10 +16,10 @@ enum class Verdict : std::uint8_t { Keep, NotUnique, WrongLevel };
 // Whether the puzzle may stay without the clue just taken away. Below recursive the level's
 // techniques decide, and solving it proves the one solution; a clue they need now may go later,
 // when others have gone. Recursive needs only the one solution, and losing it is for good.
-Verdict judge(const Puzzle& puzzle, Level level)
+Verdict judge(const Puzzle& puzzle, const Puzzle& solution, const Clue& taken, Level level)
 {
     if (level == Level::Recursive)
-        return countSolutions(puzzle) == 1 ? Verdict::Keep : Verdict::NotUnique;
+        return otherSolutionWithout(puzzle, solution, taken) ? Verdict::NotUnique : Verdict::Keep;
     return solvedWithin(puzzle, hardestTechnique(level)) ? Verdict::Keep : Verdict::WrongLevel;
 }
 
@@ -32,7 +32,7 @@ void takeAwayClues(Puzzle& puzzle, const Puzzle& solution, std::vector<Clue> clu
             if (!hasClue(puzzle, clue))
                 continue;
             removeClue(puzzle, clue);
-            const Verdict verdict = judge(puzzle, level);
+            const Verdict verdict = judge(puzzle, solution, clue, level);
             if (verdict == Verdict::Keep) {
                 tookOne = true;
                 continue;

@@ -38,14 +38,12 @@ bool numbersAgree(const Puzzle& p)
     return true;
 }
 
-std::uint32_t countSolutions(const Puzzle& puzzle, std::uint32_t limit)
+namespace {
+
+// The first-fail walk of the search behind "GO" alone: that search would keep hundreds of
+// solutions before it shows the first, and a count needs none of them.
+std::uint32_t countLeaves(const SearchNetwork& net, std::uint32_t limit)
 {
-    Puzzle work = freshPuzzle(puzzle);
-    if (!numbersAgree(work))
-        return 0;
-    // The first-fail walk of the search behind "GO" alone: that search would keep hundreds of
-    // solutions before it shows the first, and a count needs none of them.
-    const SearchNetwork net = buildNetwork(searchStart(work));
     SearchTree tree(net, BranchOrder::FirstFail);
     std::uint64_t steps = 0;
     std::uint32_t count = 0;
@@ -54,4 +52,35 @@ std::uint32_t countSolutions(const Puzzle& puzzle, std::uint32_t limit)
                    == SearchTree::Step::Leaf)
         ++count;
     return count;
+}
+
+} // namespace
+
+std::uint32_t countSolutions(const Puzzle& puzzle, std::uint32_t limit)
+{
+    const Puzzle work = freshPuzzle(puzzle);
+    if (!numbersAgree(work))
+        return 0;
+    return countLeaves(buildNetwork(searchStart(work)), limit);
+}
+
+bool otherSolutionWithout(const Puzzle& puzzle, const Puzzle& solution, const Clue& clue)
+{
+    Puzzle work = freshPuzzle(puzzle);
+    const Cell& solved = solution.cells[clue.col][clue.row];
+    if (clue.kind == Clue::RightSign)
+        work.cells[clue.col][clue.row].rightSign =
+                signBetween(solution.cells[clue.col + 1][clue.row].number, solved.number);
+    if (clue.kind == Clue::DownSign)
+        work.cells[clue.col][clue.row].belowSign =
+                signBetween(solution.cells[clue.col][clue.row + 1].number, solved.number);
+    if (!numbersAgree(work))
+        return false;
+    SearchNetwork net = buildNetwork(searchStart(work));
+    if (clue.kind == Clue::Given)
+        for (std::size_t k = 0; k < static_cast<std::size_t>(net.cellCount); ++k)
+            if (net.col[k] == clue.col && net.row[k] == clue.row
+                && (net.values[k] &= static_cast<NumberSet>(~solved.number)) == 0)
+                return false;
+    return countLeaves(net, 1) > 0;
 }
