@@ -27,16 +27,22 @@ OpenLine openLine(const Board& b, Line line)
     return open;
 }
 
+// The next larger set with as many members (Gosper): sets of k members in increasing order,
+// without the look at every set of any size.
+unsigned nextOfSameCount(unsigned set)
+{
+    const unsigned lowest = set & (0u - set);
+    const unsigned ripple = set + lowest;
+    return ripple | (((set ^ ripple) / lowest) >> 2);
+}
+
 std::optional<Step> naked(const Board& b, const OpenLine& open, int k)
 {
     const int m = static_cast<int>(open.cells.size());
-    for (unsigned pick = 0; pick < (1u << m); ++pick) {
-        if (bitCount(pick) != k)
-            continue;
+    for (unsigned pick = (1u << k) - 1; pick < (1u << m); pick = nextOfSameCount(pick)) {
         NumberSet held = 0;
-        for (int i = 0; i < m; ++i)
-            if (pick & (1u << i))
-                held |= b.candidates[open.cells[static_cast<std::size_t>(i)]];
+        for (unsigned rest = pick; rest; rest &= rest - 1)
+            held |= b.candidates[open.cells[static_cast<std::size_t>(std::countr_zero(rest))]];
         if (bitCount(held) != k)
             continue;
         NumberSet elsewhere = 0;
@@ -70,14 +76,14 @@ std::optional<Step> hidden(const Board& b, const OpenLine& open, int k)
         for (int n = 1; n <= b.size; ++n)
             if (b.candidates[open.cells[i]] & (1u << n))
                 placesOf[n] |= 1u << i;
-    for (unsigned pick = 0; pick < (2u << b.size); pick += 2) {
-        const NumberSet numbers = static_cast<NumberSet>(pick);
-        if (bitCount(pick) != k || (numbers & ~open.numbers))
+    // Sets of k numbers from 1 up, in increasing order.
+    for (unsigned pick = (1u << k) - 1; pick < (1u << b.size); pick = nextOfSameCount(pick)) {
+        const NumberSet numbers = static_cast<NumberSet>(pick << 1);
+        if (numbers & ~open.numbers)
             continue;
         unsigned places = 0;
-        for (int n = 1; n <= b.size; ++n)
-            if (numbers & (1u << n))
-                places |= placesOf[n];
+        for (unsigned rest = numbers; rest; rest &= rest - 1)
+            places |= placesOf[std::countr_zero(rest)];
         if (bitCount(places) != k)
             continue;
         NumberSet others = 0;
