@@ -14,6 +14,8 @@ bool numbersAgree(const Puzzle& puzzle);
 std::uint32_t countSolutions(const Puzzle& puzzle, std::uint32_t limit = 2);
 
 // Whether the puzzle, which has only the solution `solution` with `clue` as that solution has it,
-// has another solution without the clue. Any other one breaks the clue, so only grids that break
-// it are searched: far fewer than all of them.
-bool otherSolutionWithout(const Puzzle& puzzle, const Puzzle& solution, const Clue& clue);
+// keeps it alone without the clue. Any other solution breaks the clue, so only grids that break
+// it are searched: far fewer than all of them. A search that takes more than `budget` steps
+// (each tries one number in one cell) is given up, and the answer is then no.
+bool uniqueWithout(const Puzzle& puzzle, const Puzzle& solution, const Clue& clue,
+                   std::uint64_t budget);
