@@ -27,19 +27,48 @@ OpenLine openLine(const Board& b, Line line)
     return open;
 }
 
-// The next larger set with as many members (Gosper): sets of k members in increasing order,
-// without the look at every set of any size.
-unsigned nextOfSameCount(unsigned set)
+// The sets of k members of `from` in increasing order, by Gosper's next larger set with as many
+// members over the members' ranks: only sets that can fit are looked at.
+class SubsetsOf
 {
-    const unsigned lowest = set & (0u - set);
-    const unsigned ripple = set + lowest;
-    return ripple | (((set ^ ripple) / lowest) >> 2);
-}
+public:
+    SubsetsOf(unsigned from, int k) : count_(bitCount(from)), rank_((1u << k) - 1)
+    {
+        for (int n = 0; from; from &= from - 1)
+            members_[n++] = std::countr_zero(from);
+        if (k > count_)
+            rank_ = 1u << count_;
+    }
+    bool done() const { return rank_ >= (1u << count_); }
+    unsigned set() const
+    {
+        unsigned set = 0;
+        for (unsigned rest = rank_; rest; rest &= rest - 1)
+            set |= 1u << members_[std::countr_zero(rest)];
+        return set;
+    }
+    void next()
+    {
+        const unsigned lowest = rank_ & (0u - rank_);
+        const unsigned ripple = rank_ + lowest;
+        rank_ = ripple | (((rank_ ^ ripple) / lowest) >> 2);
+    }
+
+private:
+    int count_;
+    unsigned rank_;
+    int members_[16] = {};
+};
 
 std::optional<Step> naked(const Board& b, const OpenLine& open, int k)
 {
     const int m = static_cast<int>(open.cells.size());
-    for (unsigned pick = (1u << k) - 1; pick < (1u << m); pick = nextOfSameCount(pick)) {
+    unsigned fitting = 0; // cells with at most k candidates
+    for (int i = 0; i < m; ++i)
+        if (bitCount(b.candidates[open.cells[static_cast<std::size_t>(i)]]) <= k)
+            fitting |= 1u << i;
+    for (SubsetsOf picks(fitting, k); !picks.done(); picks.next()) {
+        const unsigned pick = picks.set();
         NumberSet held = 0;
         for (unsigned rest = pick; rest; rest &= rest - 1)
             held |= b.candidates[open.cells[static_cast<std::size_t>(std::countr_zero(rest))]];
@@ -76,11 +105,12 @@ std::optional<Step> hidden(const Board& b, const OpenLine& open, int k)
         for (int n = 1; n <= b.size; ++n)
             if (b.candidates[open.cells[i]] & (1u << n))
                 placesOf[n] |= 1u << i;
-    // Sets of k numbers from 1 up, in increasing order.
-    for (unsigned pick = (1u << k) - 1; pick < (1u << b.size); pick = nextOfSameCount(pick)) {
-        const NumberSet numbers = static_cast<NumberSet>(pick << 1);
-        if (numbers & ~open.numbers)
-            continue;
+    unsigned fitting = 0; // numbers of the line with at most k places
+    for (int n = 1; n <= b.size; ++n)
+        if ((open.numbers & (1u << n)) && bitCount(placesOf[n]) <= k)
+            fitting |= 1u << n;
+    for (SubsetsOf picks(fitting, k); !picks.done(); picks.next()) {
+        const NumberSet numbers = static_cast<NumberSet>(picks.set());
         unsigned places = 0;
         for (unsigned rest = numbers; rest; rest &= rest - 1)
             places |= placesOf[std::countr_zero(rest)];
