@@ -1,6 +1,7 @@
 #include "teacher/quick_propagation.h"
 
 #include "teacher/propagation.h"
+#include "teacher/step.h"
 
 #include <algorithm>
 #include <bit>
@@ -44,18 +45,15 @@ std::string Refutation::why(const Board& b) const
     return std::to_string(number) + " has no place in " + lineName(where);
 }
 
-bool QuickPropagation::refutes(CellIndex cell, int value, int reach, Refutation& refutation) const
+// One run of the rules on a trial's state: the cells whose candidates changed, and the numbers
+// left with one place in a line, still to be looked at.
+struct QuickPropagation::Run
 {
-    refutation.length = 0;
-    refutation.number = 0;
-    const Board& b = base_;
-    NumberSet candidates[MaxCells];
-    bool settled[MaxCells];
-    std::copy_n(b.candidates, b.cellCount(), candidates);
-    std::copy_n(b.settled, b.cellCount(), settled);
-    auto places = places_;
-    // Cells whose candidates changed, and numbers left with one place in a line.
-    CellIndex cellQueue[MaxCells];
+    const QuickPropagation& rules;
+    TrialState& state;
+    Refutation& refutation;
+    CellIndex firstCell;
+    CellIndex cellQueue[MaxCells] = {};
     bool queued[MaxCells] = {};
     int cellHead = 0;
     int cellTail = 0;
@@ -64,14 +62,16 @@ bool QuickPropagation::refutes(CellIndex cell, int value, int reach, Refutation&
         std::uint8_t line;
         std::uint8_t number;
     };
-    LineNumber lastPlaces[MaxLines * (MaxGameSize + 1)];
+    LineNumber lastPlaces[MaxLines * (MaxGameSize + 1)] = {};
     int lastHead = 0;
     int lastTail = 0;
 
-    const auto lose = [&](int line, NumberSet lost) {
+    bool lose(int line, NumberSet lost)
+    {
         for (; lost; lost &= static_cast<NumberSet>(lost - 1)) {
             const int number = std::countr_zero(lost);
-            const int left = --places[line][number];
+            const int left = --state.places[static_cast<std::size_t>(line)]
+                                           [static_cast<std::size_t>(number)];
             if (left == 0) {
                 refutation.line = line;
                 refutation.number = number;
@@ -82,16 +82,19 @@ bool QuickPropagation::refutes(CellIndex cell, int value, int reach, Refutation&
                                           static_cast<std::uint8_t>(number)};
         }
         return true;
-    };
+    }
+
     // False when the cell or a number of its lines is left without a place. The cell is looked
     // at again when it is down to one number or, beside a sign, its smallest or largest went.
-    const auto narrow = [&](CellIndex at, NumberSet kept) {
-        const NumberSet before = candidates[at];
+    bool narrow(CellIndex at, NumberSet kept)
+    {
+        const Board& b = rules.base_;
+        const NumberSet before = state.candidates[at];
         const NumberSet lost = before & static_cast<NumberSet>(~kept);
         if (!lost)
             return true;
-        candidates[at] &= kept;
-        if (candidates[at] == 0) {
+        state.candidates[at] &= kept;
+        if (state.candidates[at] == 0) {
             refutation.emptyCell = at;
             return false;
         }
@@ -99,72 +102,103 @@ bool QuickPropagation::refutes(CellIndex cell, int value, int reach, Refutation&
             return false;
         const bool boundLost =
                 (lost & (before & -before)) || (lost >> (std::bit_width(before) - 1));
-        if (!queued[at] && (oneBit(candidates[at]) || (signCountOf_[at] && boundLost))) {
+        if (!queued[at]
+            && (oneBit(state.candidates[at]) || (rules.signCountOf_[at] && boundLost))) {
             queued[at] = true;
             cellQueue[cellTail++ % MaxCells] = at;
         }
         return true;
-    };
-    const int peerCount = 2 * (b.size - 1);
-    const auto place = [&](CellIndex at, int number) {
+    }
+
+    bool place(CellIndex at, int number)
+    {
         const NumberSet bit = static_cast<NumberSet>(1u << number);
-        settled[at] = true;
-        if (at != cell)
+        state.settled[at] = true;
+        if (at != firstCell)
             refutation.trace[static_cast<std::size_t>(refutation.length++)] = {at, number};
         if (!narrow(at, bit))
             return false;
+        const int peerCount = 2 * (rules.base_.size - 1);
         for (int i = 0; i < peerCount; ++i) {
-            const CellIndex peer = peers_[at][static_cast<std::size_t>(i)];
-            if ((candidates[peer] & bit)
-                && !narrow(peer, static_cast<NumberSet>(candidates[peer] & ~bit)))
+            const CellIndex peer = rules.peers_[at][static_cast<std::size_t>(i)];
+            if ((state.candidates[peer] & bit)
+                && !narrow(peer, static_cast<NumberSet>(state.candidates[peer] & ~bit)))
                 return false;
         }
         return true;
-    };
+    }
 
-    if (!place(cell, value))
-        return true;
-    while (cellHead != cellTail || lastHead != lastTail) {
-        while (cellHead != cellTail) {
-            const CellIndex at = cellQueue[cellHead++ % MaxCells];
-            queued[at] = false;
-            if (!settled[at] && oneBit(candidates[at])) {
-                if (refutation.length + 1 >= reach)
-                    return false;
-                if (!place(at, std::countr_zero(candidates[at])))
-                    return true;
-            }
-            for (int s = 0; s < signCountOf_[at]; ++s) {
-                const SignPair& sign = b.signList[signsOf_[at][static_cast<std::size_t>(s)]];
-                const NumberSet small = candidates[sign.smaller];
-                const NumberSet large = candidates[sign.larger];
-                const unsigned belowLargest = (1u << (std::bit_width(large) - 1)) - 1;
-                const unsigned aboveSmallest = ~((2u << std::countr_zero(small)) - 1);
-                if (!narrow(sign.smaller, static_cast<NumberSet>(small & belowLargest))
-                    || !narrow(sign.larger, static_cast<NumberSet>(large & aboveSmallest)))
-                    return true;
-            }
-        }
-        if (lastHead != lastTail) {
-            const auto [line, number] = lastPlaces[lastHead++];
-            const NumberSet bit = static_cast<NumberSet>(1u << number);
-            const bool isRow = line < b.size;
-            const int index = isRow ? line : line - b.size;
-            for (int i = 0; i < b.size; ++i) {
-                const CellIndex at = isRow ? b.at(i, index) : b.at(index, i);
-                if (candidates[at] & bit) {
-                    if (settled[at])
-                        break;
+    // True on a contradiction before `reach` cells were settled.
+    bool follow(int reach)
+    {
+        const Board& b = rules.base_;
+        while (cellHead != cellTail || lastHead != lastTail) {
+            while (cellHead != cellTail) {
+                const CellIndex at = cellQueue[cellHead++ % MaxCells];
+                queued[at] = false;
+                if (!state.settled[at] && oneBit(state.candidates[at])) {
                     if (refutation.length + 1 >= reach)
                         return false;
-                    if (!place(at, number))
+                    if (!place(at, std::countr_zero(state.candidates[at])))
                         return true;
-                    break;
+                }
+                for (int s = 0; s < rules.signCountOf_[at]; ++s) {
+                    const SignPair& sign =
+                            b.signList[rules.signsOf_[at][static_cast<std::size_t>(s)]];
+                    const NumberSet small = state.candidates[sign.smaller];
+                    const NumberSet large = state.candidates[sign.larger];
+                    const unsigned belowLargest = (1u << (std::bit_width(large) - 1)) - 1;
+                    const unsigned aboveSmallest = ~((2u << std::countr_zero(small)) - 1);
+                    if (!narrow(sign.smaller, static_cast<NumberSet>(small & belowLargest))
+                        || !narrow(sign.larger, static_cast<NumberSet>(large & aboveSmallest)))
+                        return true;
+                }
+            }
+            if (lastHead != lastTail) {
+                const auto [line, number] = lastPlaces[lastHead++];
+                const NumberSet bit = static_cast<NumberSet>(1u << number);
+                const bool isRow = line < b.size;
+                const int index = isRow ? line : line - b.size;
+                for (int i = 0; i < b.size; ++i) {
+                    const CellIndex at = isRow ? b.at(i, index) : b.at(index, i);
+                    if (state.candidates[at] & bit) {
+                        if (state.settled[at])
+                            break;
+                        if (refutation.length + 1 >= reach)
+                            return false;
+                        if (!place(at, number))
+                            return true;
+                        break;
+                    }
                 }
             }
         }
+        return false;
     }
-    return false;
+};
+
+bool QuickPropagation::refutes(CellIndex cell, int value, int reach, Refutation& refutation,
+                               TrialState* end) const
+{
+    refutation.length = 0;
+    refutation.number = 0;
+    TrialState local;
+    TrialState& state = end ? *end : local;
+    std::copy_n(base_.candidates, base_.cellCount(), state.candidates);
+    std::copy_n(base_.settled, base_.cellCount(), state.settled);
+    state.places = places_;
+    Run run {*this, state, refutation, cell};
+    return !run.place(cell, value) || run.follow(reach);
+}
+
+bool QuickPropagation::refutesFrom(TrialState& state) const
+{
+    Refutation refutation;
+    Run run {*this, state, refutation, NoCell};
+    for (CellIndex cell = 0; cell < base_.cellCount(); ++cell)
+        if (!run.narrow(cell, base_.candidates[cell]))
+            return true;
+    return run.follow(base_.cellCount());
 }
 
 bool QuickPropagation::atRest(const Board& b)

@@ -24,6 +24,15 @@ struct Refutation
     std::string why(const Board& b) const; // "D5 has no number left", "3 has no place in row C"
 };
 
+// Where a trial's singles and signs ended: every cell's candidates, which are settled, and the
+// places of each number in each line (rows, then columns).
+struct TrialState
+{
+    NumberSet candidates[MaxGameSize * MaxGameSize];
+    bool settled[MaxGameSize * MaxGameSize];
+    std::array<std::array<std::uint8_t, MaxGameSize + 1>, 2 * MaxGameSize> places;
+};
+
 class QuickPropagation
 {
 public:
@@ -31,13 +40,22 @@ public:
     explicit QuickPropagation(const Board& base);
 
     // Whether settling `cell` to `value` on the base board and following singles and signs ends
-    // in a contradiction before `reach` further cells are settled; `refutation` says how.
-    bool refutes(CellIndex cell, int value, int reach, Refutation& refutation) const;
+    // in a contradiction before `reach` further cells are settled; `refutation` says how, and
+    // `end`, when given, holds where they ended.
+    bool refutes(CellIndex cell, int value, int reach, Refutation& refutation,
+                 TrialState* end = nullptr) const;
+
+    // The same for a trial that ended without a contradiction on a board of which the base board
+    // is a narrower one: its end narrowed to the base board and followed on. The rules' one end
+    // below a board lies below that of any wider board, so this is where the trial would end
+    // now. `state` is left where they end.
+    bool refutesFrom(TrialState& state) const;
 
     // Whether singles and signs change nothing on `b` and show no contradiction there.
     static bool atRest(const Board& b);
 
 private:
+    struct Run;
     static constexpr int MaxCells = MaxGameSize * MaxGameSize;
     static constexpr int MaxLines = 2 * MaxGameSize;
 

@@ -74,21 +74,66 @@ std::optional<Step> tracedTrial(const Board& b)
     return best;
 }
 
+// What the trials on this thread found last: for each cell and number, where a trial ended
+// without a contradiction, or that it ended in one. A board narrower than the last one, with the
+// same signs, goes on from there: narrowing never takes a contradiction away. Only time depends
+// on it, never which step is found.
+struct TrialMemory
+{
+    enum Known : std::uint8_t { Nothing, Open, Refuted };
+    Board last;
+    std::vector<TrialState> ends = std::vector<TrialState>(MaxGameSize * MaxGameSize * 16);
+    std::vector<Known> known = std::vector<Known>(MaxGameSize * MaxGameSize * 16, Nothing);
+
+    static std::size_t slot(CellIndex cell, int value) { return std::size_t(cell) * 16 + value; }
+
+    void rebase(const Board& b)
+    {
+        bool narrower = last.size == b.size && last.signCount == b.signCount;
+        for (int i = 0; narrower && i < b.signCount; ++i)
+            narrower = last.signList[i].smaller == b.signList[i].smaller
+                    && last.signList[i].larger == b.signList[i].larger;
+        for (CellIndex cell = 0; narrower && cell < b.cellCount(); ++cell)
+            narrower = (b.candidates[cell] & ~last.candidates[cell]) == 0;
+        if (!narrower)
+            std::fill(known.begin(), known.end(), Nothing);
+        last = b;
+    }
+};
+
 // Singles and signs alone: the shortest contradiction of any cell and number, each trial followed
 // no further than the shortest found so far and put in words only when it is the shortest.
 std::optional<Step> quickTrial(const Board& b)
 {
     if (!QuickPropagation::atRest(b))
         return tracedTrial(b);
+    thread_local TrialMemory memory;
+    memory.rebase(b);
     const QuickPropagation quick(b);
     std::optional<Step> best;
     int bestLength = b.cellCount();
     Refutation refuted;
     for (CellIndex cell : trialOrder(b))
         for (int value = 1; value <= b.size; ++value) {
-            if (!(b.candidates[cell] & (1u << value))
-                || !quick.refutes(cell, value, bestLength, refuted))
+            if (!(b.candidates[cell] & (1u << value)))
                 continue;
+            const std::size_t slot = TrialMemory::slot(cell, value);
+            TrialMemory::Known& known = memory.known[slot];
+            if (known == TrialMemory::Open && !quick.refutesFrom(memory.ends[slot]))
+                continue;
+            if (known == TrialMemory::Nothing) {
+                // Followed to its end, which is remembered; a contradiction before the shortest
+                // so far comes the same way as when followed no further.
+                known = quick.refutes(cell, value, b.cellCount(), refuted, &memory.ends[slot])
+                        ? TrialMemory::Refuted
+                        : TrialMemory::Open;
+                if (known == TrialMemory::Open || refuted.length >= bestLength)
+                    continue;
+            } else {
+                known = TrialMemory::Refuted;
+                if (!quick.refutes(cell, value, bestLength, refuted))
+                    continue;
+            }
             best = trialStep(b, cell, value, refuted.placements(), refuted.why(b));
             bestLength = refuted.length;
             if (bestLength <= static_cast<int>(ShortEnough))
@@ -121,6 +166,33 @@ bool noCompletion(Board b, long& branches)
     return true;
 }
 
+// The same for `cell` settled to `value` on a board where singles and signs rest, followed by the
+// quick propagation: it reaches the same board, so the branches are the same.
+bool noCompletionAfter(const Board& b, const QuickPropagation& quick, CellIndex cell, int value,
+                       long& branches)
+{
+    ++branches;
+    TrialState end;
+    Refutation refuted;
+    if (quick.refutes(cell, value, b.cellCount(), refuted, &end))
+        return true;
+    Board next = b;
+    std::copy_n(end.candidates, b.cellCount(), next.candidates);
+    std::copy_n(end.settled, b.cellCount(), next.settled);
+    if (contradiction(next))
+        return true;
+    const std::vector<CellIndex> order = trialOrder(next);
+    if (order.empty())
+        return false;
+    const CellIndex split = order.front();
+    const QuickPropagation deeper(next);
+    for (int number = 1; number <= b.size; ++number)
+        if ((next.candidates[split] & (1u << number))
+            && !noCompletionAfter(next, deeper, split, number, branches))
+            return false;
+    return true;
+}
+
 // Where singles and signs never reach a contradiction at once: a number in the cell with the
 // fewest candidates after which no way of going on completes the grid.
 std::optional<Step> deepTrial(const Board& b)
@@ -129,13 +201,17 @@ std::optional<Step> deepTrial(const Board& b)
     if (order.empty())
         return std::nullopt;
     const CellIndex cell = order.front();
+    std::optional<QuickPropagation> quick;
+    if (QuickPropagation::atRest(b))
+        quick.emplace(b);
     for (int value = 1; value <= b.size; ++value) {
         if (!(b.candidates[cell] & (1u << value)))
             continue;
         Board trial = b;
         settle(trial, cell, value);
         long branches = 0;
-        if (!noCompletion(trial, branches))
+        if (!(quick ? noCompletionAfter(b, *quick, cell, value, branches)
+                    : noCompletion(trial, branches)))
             continue;
         Step step = refutation(b, cell, value);
         step.form = "nested trial";
