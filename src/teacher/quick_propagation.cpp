@@ -10,18 +10,31 @@ namespace {
 
 bool oneBit(NumberSet set) { return set && !(set & (set - 1)); }
 
+// The other cells of each cell's row and column, for every size: made once.
+const QuickPropagation::Peers& peersOfSize(int size)
+{
+    static const auto tables = [] {
+        std::array<QuickPropagation::Peers, MaxGameSize + 1> all {};
+        for (int n = 1; n <= MaxGameSize; ++n)
+            for (int cell = 0; cell < n * n; ++cell) {
+                int k = 0;
+                for (int i = 0; i < n; ++i) {
+                    if (i != cell % n)
+                        all[n][cell][k++] = static_cast<CellIndex>(cell / n * n + i);
+                    if (i != cell / n)
+                        all[n][cell][k++] = static_cast<CellIndex>(i * n + cell % n);
+                }
+            }
+        return all;
+    }();
+    return tables[static_cast<std::size_t>(size)];
+}
+
 } // namespace
 
-QuickPropagation::QuickPropagation(const Board& base) : base_(base)
+QuickPropagation::QuickPropagation(const Board& base) : base_(base), peers_(peersOfSize(base.size))
 {
     for (CellIndex cell = 0; cell < base.cellCount(); ++cell) {
-        int n = 0;
-        for (int i = 0; i < base.size; ++i) {
-            if (i != base.colOf(cell))
-                peers_[cell][n++] = base.at(i, base.rowOf(cell));
-            if (i != base.rowOf(cell))
-                peers_[cell][n++] = base.at(base.colOf(cell), i);
-        }
         for (NumberSet c = base.candidates[cell]; c; c &= static_cast<NumberSet>(c - 1)) {
             ++places_[base.rowOf(cell)][std::countr_zero(c)];
             ++places_[base.size + base.colOf(cell)][std::countr_zero(c)];

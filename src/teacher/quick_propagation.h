@@ -36,6 +36,9 @@ struct TrialState
 class QuickPropagation
 {
 public:
+    using Peers =
+            std::array<std::array<CellIndex, 2 * (MaxGameSize - 1)>, MaxGameSize * MaxGameSize>;
+
     // For trials on `base`, a board where singles and signs change nothing (atRest).
     explicit QuickPropagation(const Board& base);
 
@@ -60,7 +63,7 @@ private:
     static constexpr int MaxLines = 2 * MaxGameSize;
 
     Board base_;
-    std::array<std::array<CellIndex, 2 * (MaxGameSize - 1)>, MaxCells> peers_ {};
+    const Peers& peers_; // the other cells of each cell's row and column
     // Each cell's signs, as places in the base board's list: at most one per neighbour.
     std::array<std::array<std::uint8_t, 4>, MaxCells> signsOf_ {};
     std::array<std::uint8_t, MaxCells> signCountOf_ {};

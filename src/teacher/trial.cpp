@@ -16,13 +16,23 @@ constexpr std::size_t ShortEnough = 6;
 std::vector<CellIndex> trialOrder(const Board& b)
 {
     std::vector<CellIndex> cells;
-    for (CellIndex cell = 0; cell < b.cellCount(); ++cell)
-        if (!b.settled[cell])
-            cells.push_back(cell);
-    std::stable_sort(cells.begin(), cells.end(), [&](CellIndex x, CellIndex y) {
-        return bitCount(b.candidates[x]) < bitCount(b.candidates[y]);
-    });
+    cells.reserve(static_cast<std::size_t>(b.cellCount()));
+    for (int count = 0; count <= b.size; ++count)
+        for (CellIndex cell = 0; cell < b.cellCount(); ++cell)
+            if (!b.settled[cell] && bitCount(b.candidates[cell]) == count)
+                cells.push_back(cell);
     return cells;
+}
+
+// The first of them, the cell a nested trial splits on; NoCell when every cell is settled.
+CellIndex fewestCandidates(const Board& b)
+{
+    CellIndex fewest = NoCell;
+    for (CellIndex cell = 0; cell < b.cellCount(); ++cell)
+        if (!b.settled[cell]
+            && (fewest == NoCell || bitCount(b.candidates[cell]) < bitCount(b.candidates[fewest])))
+            fewest = cell;
+    return fewest;
 }
 
 Step refutation(const Board& b, CellIndex cell, int value)
@@ -181,10 +191,9 @@ bool noCompletionAfter(const Board& b, const QuickPropagation& quick, CellIndex 
     std::copy_n(end.settled, b.cellCount(), next.settled);
     if (contradiction(next))
         return true;
-    const std::vector<CellIndex> order = trialOrder(next);
-    if (order.empty())
+    const CellIndex split = fewestCandidates(next);
+    if (split == NoCell)
         return false;
-    const CellIndex split = order.front();
     const QuickPropagation deeper(next);
     for (int number = 1; number <= b.size; ++number)
         if ((next.candidates[split] & (1u << number))
