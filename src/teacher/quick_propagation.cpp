@@ -62,11 +62,15 @@ std::string Refutation::why(const Board& b) const
 // left with one place in a line, still to be looked at.
 struct QuickPropagation::Run
 {
+    Run(const QuickPropagation& by, TrialState& on, Refutation& how, CellIndex first)
+        : rules(by), state(on), refutation(how), firstCell(first)
+    { }
+
     const QuickPropagation& rules;
     TrialState& state;
     Refutation& refutation;
     CellIndex firstCell;
-    CellIndex cellQueue[MaxCells] = {};
+    CellIndex cellQueue[MaxCells]; // filled before it is read
     bool queued[MaxCells] = {};
     int cellHead = 0;
     int cellTail = 0;
@@ -75,7 +79,7 @@ struct QuickPropagation::Run
         std::uint8_t line;
         std::uint8_t number;
     };
-    LineNumber lastPlaces[MaxLines * (MaxGameSize + 1)] = {};
+    LineNumber lastPlaces[MaxLines * (MaxGameSize + 1)]; // filled before it is read
     int lastHead = 0;
     int lastTail = 0;
 
@@ -200,14 +204,16 @@ bool QuickPropagation::refutes(CellIndex cell, int value, int reach, Refutation&
     std::copy_n(base_.candidates, base_.cellCount(), state.candidates);
     std::copy_n(base_.settled, base_.cellCount(), state.settled);
     state.places = places_;
-    Run run {*this, state, refutation, cell};
+    Run run(*this, state, refutation, cell);
     return !run.place(cell, value) || run.follow(reach);
 }
 
 bool QuickPropagation::refutesFrom(TrialState& state) const
 {
-    Refutation refutation;
-    Run run {*this, state, refutation, NoCell};
+    // Its words are never wanted: one for the thread spares clearing a trace at every call.
+    thread_local Refutation refutation;
+    refutation.length = 0;
+    Run run(*this, state, refutation, NoCell);
     for (CellIndex cell = 0; cell < base_.cellCount(); ++cell)
         if (!run.narrow(cell, base_.candidates[cell]))
             return true;
