@@ -208,13 +208,13 @@ bool QuickPropagation::refutes(CellIndex cell, int value, int reach, Refutation&
     return !run.place(cell, value) || run.follow(reach);
 }
 
-bool QuickPropagation::refutesFrom(TrialState& state) const
+bool QuickPropagation::refutesFrom(TrialState& state, std::span<const CellIndex> narrowed) const
 {
     // Its words are never wanted: one for the thread spares clearing a trace at every call.
     thread_local Refutation refutation;
     refutation.length = 0;
     Run run(*this, state, refutation, NoCell);
-    for (CellIndex cell = 0; cell < base_.cellCount(); ++cell)
+    for (const CellIndex cell : narrowed)
         if (!run.narrow(cell, base_.candidates[cell]))
             return true;
     return run.follow(base_.cellCount());

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 // How a trial ended in a contradiction: the cells it settled in order, and what was left empty.
@@ -49,10 +50,10 @@ public:
                  TrialState* end = nullptr) const;
 
     // The same for a trial that ended without a contradiction on a board of which the base board
-    // is a narrower one: its end narrowed to the base board and followed on. The rules' one end
-    // below a board lies below that of any wider board, so this is where the trial would end
-    // now. `state` is left where they end.
-    bool refutesFrom(TrialState& state) const;
+    // is a narrower one, differing in the cells `narrowed` (or fewer): its end narrowed to the
+    // base board and followed on. The rules' one end below a board lies below that of any wider
+    // board, so this is where the trial would end now. `state` is left where they end.
+    bool refutesFrom(TrialState& state, std::span<const CellIndex> narrowed) const;
 
     // Whether singles and signs change nothing on `b` and show no contradiction there.
     static bool atRest(const Board& b);

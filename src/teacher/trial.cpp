@@ -94,6 +94,10 @@ struct TrialMemory
     Board last;
     std::vector<TrialState> ends = std::vector<TrialState>(MaxGameSize * MaxGameSize * 16);
     std::vector<Known> known = std::vector<Known>(MaxGameSize * MaxGameSize * 16, Nothing);
+    // Which board each end was last brought to, and the cells the last board narrowed.
+    std::vector<std::uint32_t> boardOf = std::vector<std::uint32_t>(MaxGameSize * MaxGameSize * 16);
+    std::uint32_t board = 0;
+    std::vector<CellIndex> narrowed;
 
     static std::size_t slot(CellIndex cell, int value) { return std::size_t(cell) * 16 + value; }
 
@@ -103,11 +107,29 @@ struct TrialMemory
         for (int i = 0; narrower && i < b.signCount; ++i)
             narrower = last.signList[i].smaller == b.signList[i].smaller
                     && last.signList[i].larger == b.signList[i].larger;
-        for (CellIndex cell = 0; narrower && cell < b.cellCount(); ++cell)
+        narrowed.clear();
+        for (CellIndex cell = 0; narrower && cell < b.cellCount(); ++cell) {
             narrower = (b.candidates[cell] & ~last.candidates[cell]) == 0;
+            if (b.candidates[cell] != last.candidates[cell])
+                narrowed.push_back(cell);
+        }
         if (!narrower)
             std::fill(known.begin(), known.end(), Nothing);
         last = b;
+        ++board;
+    }
+
+    // Whether the trial's end, brought to the board, shows a contradiction now.
+    bool refutedNow(const QuickPropagation& quick, std::size_t at)
+    {
+        const bool lastBoard = boardOf[at] + 1 == board;
+        boardOf[at] = board;
+        if (lastBoard)
+            return quick.refutesFrom(ends[at], narrowed);
+        std::vector<CellIndex> every(static_cast<std::size_t>(last.cellCount()));
+        for (std::size_t cell = 0; cell < every.size(); ++cell)
+            every[cell] = static_cast<CellIndex>(cell);
+        return quick.refutesFrom(ends[at], every);
     }
 };
 
@@ -129,9 +151,10 @@ std::optional<Step> quickTrial(const Board& b)
                 continue;
             const std::size_t slot = TrialMemory::slot(cell, value);
             TrialMemory::Known& known = memory.known[slot];
-            if (known == TrialMemory::Open && !quick.refutesFrom(memory.ends[slot]))
+            if (known == TrialMemory::Open && !memory.refutedNow(quick, slot))
                 continue;
             if (known == TrialMemory::Nothing) {
+                memory.boardOf[slot] = memory.board;
                 // Followed to its end, which is remembered; a contradiction before the shortest
                 // so far comes the same way as when followed no further.
                 known = quick.refutes(cell, value, b.cellCount(), refuted, &memory.ends[slot])
