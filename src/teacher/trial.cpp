@@ -2,6 +2,7 @@
 
 #include "teacher/propagation.h"
 #include "teacher/quick_propagation.h"
+#include "teacher/trial_memory.h"
 
 #include <algorithm>
 #include <bit>
@@ -84,62 +85,13 @@ std::optional<Step> tracedTrial(const Board& b)
     return best;
 }
 
-// What the trials on this thread found last: for each cell and number, where a trial ended
-// without a contradiction, or that it ended in one. A board narrower than the last one, with the
-// same signs, goes on from there: narrowing never takes a contradiction away. Only time depends
-// on it, never which step is found.
-struct TrialMemory
-{
-    enum Known : std::uint8_t { Nothing, Open, Refuted };
-    Board last;
-    std::vector<TrialState> ends = std::vector<TrialState>(MaxGameSize * MaxGameSize * 16);
-    std::vector<Known> known = std::vector<Known>(MaxGameSize * MaxGameSize * 16, Nothing);
-    // Which board each end was last brought to, and the cells the last board narrowed.
-    std::vector<std::uint32_t> boardOf = std::vector<std::uint32_t>(MaxGameSize * MaxGameSize * 16);
-    std::uint32_t board = 0;
-    std::vector<CellIndex> narrowed;
-
-    static std::size_t slot(CellIndex cell, int value) { return std::size_t(cell) * 16 + value; }
-
-    void rebase(const Board& b)
-    {
-        bool narrower = last.size == b.size && last.signCount == b.signCount;
-        for (int i = 0; narrower && i < b.signCount; ++i)
-            narrower = last.signList[i].smaller == b.signList[i].smaller
-                    && last.signList[i].larger == b.signList[i].larger;
-        narrowed.clear();
-        for (CellIndex cell = 0; narrower && cell < b.cellCount(); ++cell) {
-            narrower = (b.candidates[cell] & ~last.candidates[cell]) == 0;
-            if (b.candidates[cell] != last.candidates[cell])
-                narrowed.push_back(cell);
-        }
-        if (!narrower)
-            std::fill(known.begin(), known.end(), Nothing);
-        last = b;
-        ++board;
-    }
-
-    // Whether the trial's end, brought to the board, shows a contradiction now.
-    bool refutedNow(const QuickPropagation& quick, std::size_t at)
-    {
-        const bool lastBoard = boardOf[at] + 1 == board;
-        boardOf[at] = board;
-        if (lastBoard)
-            return quick.refutesFrom(ends[at], narrowed);
-        std::vector<CellIndex> every(static_cast<std::size_t>(last.cellCount()));
-        for (std::size_t cell = 0; cell < every.size(); ++cell)
-            every[cell] = static_cast<CellIndex>(cell);
-        return quick.refutesFrom(ends[at], every);
-    }
-};
-
 // Singles and signs alone: the shortest contradiction of any cell and number, each trial followed
 // no further than the shortest found so far and put in words only when it is the shortest.
 std::optional<Step> quickTrial(const Board& b)
 {
     if (!QuickPropagation::atRest(b))
         return tracedTrial(b);
-    thread_local TrialMemory memory;
+    TrialMemory& memory = TrialMemory::ofThisThread();
     memory.rebase(b);
     const QuickPropagation quick(b);
     std::optional<Step> best;
@@ -150,14 +102,14 @@ std::optional<Step> quickTrial(const Board& b)
             if (!(b.candidates[cell] & (1u << value)))
                 continue;
             const std::size_t slot = TrialMemory::slot(cell, value);
-            TrialMemory::Known& known = memory.known[slot];
+            TrialMemory::Known& known = memory.known(slot);
             if (known == TrialMemory::Open && !memory.refutedNow(quick, slot))
                 continue;
             if (known == TrialMemory::Nothing) {
-                memory.boardOf[slot] = memory.board;
+                memory.followedNow(slot);
                 // Followed to its end, which is remembered; a contradiction before the shortest
                 // so far comes the same way as when followed no further.
-                known = quick.refutes(cell, value, b.cellCount(), refuted, &memory.ends[slot])
+                known = quick.refutes(cell, value, b.cellCount(), refuted, &memory.end(slot))
                         ? TrialMemory::Refuted
                         : TrialMemory::Open;
                 if (known == TrialMemory::Open || refuted.length >= bestLength)
