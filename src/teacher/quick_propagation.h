@@ -1,6 +1,7 @@
 #pragma once
 // Singles and single signs (teacher/propagation.h) followed from one settled cell only, each
-// change looked at once, without words: what trials follow for every cell and number. The rules
+// change looked at once, without words: what trials, nested trials and the screen of chains
+// follow for every cell and number. The rules
 // narrow towards one end whatever their order, so the verdict is the one propagateSimple gives;
 // the placements on the way may come in another order.
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // How a trial ended in a contradiction: the cells it settled in order, and what was left empty.
 struct Refutation
