@@ -1,9 +1,9 @@
 #pragma once
 // Singles and single signs (teacher/propagation.h) followed from one settled cell only, each
 // change looked at once, without words: what trials, nested trials and the screen of chains
-// follow for every cell and number. The rules
-// narrow towards one end whatever their order, so the verdict is the one propagateSimple gives;
-// the placements on the way may come in another order.
+// follow for every cell and number. The rules narrow towards one end whatever their order, so
+// the verdict is the one propagateSimple gives; the placements on the way may come in another
+// order.
 
 #include "teacher/board.h"
 #include "teacher/propagation.h"
