@@ -13,15 +13,20 @@ namespace {
 
 enum class Verdict : std::uint8_t { Keep, NotUnique, WrongLevel };
 
+// Steps of the search after which a recursive puzzle keeps a clue that might go: a few searches
+// run a hundred times longer than most, and a clue more costs the puzzle little. Counted in
+// steps, not time, so that a seed gives the same puzzle on every machine.
+constexpr std::uint64_t SearchBudget = 10000;
+
 // Whether the puzzle may stay without the clue just taken away. Below recursive the level's
 // techniques decide, and solving it proves the one solution; a clue they need now may go later,
 // when others have gone. Recursive needs only the one solution, and losing it is for good.
-Verdict judge(const Puzzle& puzzle, Level level)
+Verdict judge(const Puzzle& puzzle, const Puzzle& solution, const Clue& taken, Level level)
 {
-    const bool solved = solvedWithin(puzzle, hardestTechnique(std::min(level, Level::Extreme)));
-    if (level != Level::Recursive)
-        return solved ? Verdict::Keep : Verdict::WrongLevel;
-    return solved || countSolutions(puzzle) == 1 ? Verdict::Keep : Verdict::NotUnique;
+    if (level == Level::Recursive)
+        return uniqueWithout(puzzle, solution, taken, SearchBudget) ? Verdict::Keep
+                                                                    : Verdict::NotUnique;
+    return solvedWithin(puzzle, hardestTechnique(level)) ? Verdict::Keep : Verdict::WrongLevel;
 }
 
 void takeAwayClues(Puzzle& puzzle, const Puzzle& solution, std::vector<Clue> clues, Level level)
@@ -33,7 +38,7 @@ void takeAwayClues(Puzzle& puzzle, const Puzzle& solution, std::vector<Clue> clu
             if (!hasClue(puzzle, clue))
                 continue;
             removeClue(puzzle, clue);
-            const Verdict verdict = judge(puzzle, level);
+            const Verdict verdict = judge(puzzle, solution, clue, level);
             if (verdict == Verdict::Keep) {
                 tookOne = true;
                 continue;

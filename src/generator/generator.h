@@ -7,9 +7,10 @@
 // givens first in a random order and then the signs, so that the signs carry the puzzle; a clue
 // goes when the level's techniques (teacher/teacher.h) still solve the puzzle without it. Clues
 // kept are tried again until a round takes none away, so that at the end no clue can go. A
-// recursive attempt goes on from there with the count of solutions (the fast search) as the
-// judge. An attempt whose result the level below also solves makes way for the next, drawn on
-// from the same random numbers.
+// recursive attempt goes on from there with the fast search as the judge: a clue goes when no grid
+// that breaks it solves the rest. The rare clue whose search runs past a fixed budget of steps
+// stays, though it might go. An attempt whose result the level below also solves makes way for
+// the next, drawn on from the same random numbers.
 //
 // The random numbers are SeededRandom's (generator/seeded_random.h), started from the seed with
 // the size and the level mixed into its top bits: a seed gives the same puzzle on every machine.

@@ -1,6 +1,7 @@
 #include "teacher/techniques.h"
 
 #include "teacher/propagation.h"
+#include "teacher/trial_memory.h"
 
 #include <bit>
 
@@ -27,6 +28,44 @@ Branch follow(const Board& b, CellIndex cell, int value)
     branch.refuted = !propagateSimple(branch.board, ChainLength, branch.trace, branch.why);
     return branch;
 }
+
+// Whether two branches may lead to a step, by where singles and signs end without a bound: a
+// branch refuted within the bound is refuted at the end too, and what both take away within it
+// they take away at the end. Only branches that pass are followed in words.
+class Screen
+{
+public:
+    explicit Screen(const Board& b) : b_(b)
+    {
+        if (!QuickPropagation::atRest(b))
+            return;
+        memory_ = &TrialMemory::ofThisThread();
+        memory_->rebase(b);
+        quick_.emplace(b);
+    }
+
+    bool mayConclude(CellIndex firstCell, int firstValue, CellIndex secondCell, int secondValue)
+    {
+        if (!memory_)
+            return true;
+        const TrialState* first = memory_->endOf(*quick_, firstCell, firstValue);
+        if (!first)
+            return true;
+        const TrialState* second = memory_->endOf(*quick_, secondCell, secondValue);
+        if (!second)
+            return true;
+        for (CellIndex cell = 0; cell < b_.cellCount(); ++cell)
+            if (!b_.settled[cell]
+                && (b_.candidates[cell] & ~first->candidates[cell] & ~second->candidates[cell]))
+                return true;
+        return false;
+    }
+
+private:
+    const Board& b_;
+    TrialMemory* memory_ = nullptr;
+    std::optional<QuickPropagation> quick_;
+};
 
 std::string premise(const Board& b, const Branch& branch)
 {
@@ -78,7 +117,7 @@ std::optional<Step> conclude(const Board& b, const Branch& first, const Branch& 
     return step;
 }
 
-std::optional<Step> twoValuedCells(const Board& b)
+std::optional<Step> twoValuedCells(const Board& b, Screen& screen)
 {
     for (CellIndex cell = 0; cell < b.cellCount(); ++cell) {
         const NumberSet c = b.candidates[cell];
@@ -86,6 +125,8 @@ std::optional<Step> twoValuedCells(const Board& b)
             continue;
         const int low = std::countr_zero(c);
         const int high = std::bit_width(c) - 1;
+        if (!screen.mayConclude(cell, low, cell, high))
+            continue;
         if (auto step =
                     conclude(b, follow(b, cell, low), follow(b, cell, high),
                              "chain from a two-valued cell", "both numbers of " + nameOf(b, cell)))
@@ -94,7 +135,7 @@ std::optional<Step> twoValuedCells(const Board& b)
     return std::nullopt;
 }
 
-std::optional<Step> twoPlaces(const Board& b)
+std::optional<Step> twoPlaces(const Board& b, Screen& screen)
 {
     for (int isRow = 1; isRow >= 0; --isRow)
         for (int index = 0; index < b.size; ++index) {
@@ -106,7 +147,7 @@ std::optional<Step> twoPlaces(const Board& b)
                     if (!b.settled[cell] && (b.candidates[cell] & (1u << value)))
                         places.push_back(cell);
                 }
-                if (places.size() != 2)
+                if (places.size() != 2 || !screen.mayConclude(places[0], value, places[1], value))
                     continue;
                 if (auto step = conclude(b, follow(b, places[0], value),
                                          follow(b, places[1], value), "chain from two places",
@@ -122,7 +163,8 @@ std::optional<Step> twoPlaces(const Board& b)
 
 std::optional<Step> findChain(const Board& b)
 {
-    if (auto step = twoValuedCells(b))
+    Screen screen(b);
+    if (auto step = twoValuedCells(b, screen))
         return step;
-    return twoPlaces(b);
+    return twoPlaces(b, screen);
 }

@@ -24,8 +24,12 @@ std::optional<Step> fishOf(const Board& b, int value, bool baseRows, int k)
         if (!settledHere && bitCount(places[base]) >= 2 && bitCount(places[base]) <= k)
             candidateBases |= 1u << base;
     }
-    for (unsigned pick = 0; pick < (1u << b.size); ++pick) {
-        if (bitCount(pick) != k || (pick & ~candidateBases))
+    if (bitCount(candidateBases) < k)
+        return std::nullopt;
+    // The sets of bases among the candidates, in increasing order.
+    for (unsigned pick = (0u - candidateBases) & candidateBases; pick;
+         pick = (pick - candidateBases) & candidateBases) {
+        if (bitCount(pick) != k)
             continue;
         unsigned across = 0;
         for (int base = 0; base < b.size; ++base)

@@ -27,16 +27,51 @@ OpenLine openLine(const Board& b, Line line)
     return open;
 }
 
+// The sets of k members of `from` in increasing order, by Gosper's next larger set with as many
+// members over the members' ranks: only sets that can fit are looked at.
+class SubsetsOf
+{
+public:
+    SubsetsOf(unsigned from, int k) : count_(bitCount(from)), rank_((1u << k) - 1)
+    {
+        for (int n = 0; from; from &= from - 1)
+            members_[n++] = std::countr_zero(from);
+        if (k > count_)
+            rank_ = 1u << count_;
+    }
+    bool done() const { return rank_ >= (1u << count_); }
+    unsigned set() const
+    {
+        unsigned set = 0;
+        for (unsigned rest = rank_; rest; rest &= rest - 1)
+            set |= 1u << members_[std::countr_zero(rest)];
+        return set;
+    }
+    void next()
+    {
+        const unsigned lowest = rank_ & (0u - rank_);
+        const unsigned ripple = rank_ + lowest;
+        rank_ = ripple | (((rank_ ^ ripple) / lowest) >> 2);
+    }
+
+private:
+    int count_;
+    unsigned rank_;
+    int members_[16] = {};
+};
+
 std::optional<Step> naked(const Board& b, const OpenLine& open, int k)
 {
     const int m = static_cast<int>(open.cells.size());
-    for (unsigned pick = 0; pick < (1u << m); ++pick) {
-        if (bitCount(pick) != k)
-            continue;
+    unsigned fitting = 0; // cells with at most k candidates
+    for (int i = 0; i < m; ++i)
+        if (bitCount(b.candidates[open.cells[static_cast<std::size_t>(i)]]) <= k)
+            fitting |= 1u << i;
+    for (SubsetsOf picks(fitting, k); !picks.done(); picks.next()) {
+        const unsigned pick = picks.set();
         NumberSet held = 0;
-        for (int i = 0; i < m; ++i)
-            if (pick & (1u << i))
-                held |= b.candidates[open.cells[static_cast<std::size_t>(i)]];
+        for (unsigned rest = pick; rest; rest &= rest - 1)
+            held |= b.candidates[open.cells[static_cast<std::size_t>(std::countr_zero(rest))]];
         if (bitCount(held) != k)
             continue;
         NumberSet elsewhere = 0;
@@ -70,14 +105,15 @@ std::optional<Step> hidden(const Board& b, const OpenLine& open, int k)
         for (int n = 1; n <= b.size; ++n)
             if (b.candidates[open.cells[i]] & (1u << n))
                 placesOf[n] |= 1u << i;
-    for (unsigned pick = 0; pick < (2u << b.size); pick += 2) {
-        const NumberSet numbers = static_cast<NumberSet>(pick);
-        if (bitCount(pick) != k || (numbers & ~open.numbers))
-            continue;
+    unsigned fitting = 0; // numbers of the line with at most k places
+    for (int n = 1; n <= b.size; ++n)
+        if ((open.numbers & (1u << n)) && bitCount(placesOf[n]) <= k)
+            fitting |= 1u << n;
+    for (SubsetsOf picks(fitting, k); !picks.done(); picks.next()) {
+        const NumberSet numbers = static_cast<NumberSet>(picks.set());
         unsigned places = 0;
-        for (int n = 1; n <= b.size; ++n)
-            if (numbers & (1u << n))
-                places |= placesOf[n];
+        for (unsigned rest = numbers; rest; rest &= rest - 1)
+            places |= placesOf[std::countr_zero(rest)];
         if (bitCount(places) != k)
             continue;
         NumberSet others = 0;
