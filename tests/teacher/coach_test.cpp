@@ -3,10 +3,12 @@
 
 #include "teacher/coach.h"
 
+#include "generator/generator.h"
 #include "model/moves.h"
 #include "model/numbers.h"
 #include "model/undo.h"
 #include "model_fixture.h"
+#include "written_search.h"
 #include "test_boards.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,8 @@ namespace {
 
 // Its solution is 2341 / 3124 / 4213 / 1432; the first step is "B1 > B2 ...: B1 loses 1".
 const char* const HardFour = "4\n2000\n0000\n0000\n0000\n...\n><.\n.>.\n.>>\n....\n^...\n....\n";
-const char* const HardFourSolution = "2341\n3124\n4213\n1432\n";
+
+Puzzle puzzleOf(const char* text) { return enteredPuzzle(puzzleFromText(text)); }
 
 class Coach : public modeltest::ModelFixture
 {
@@ -79,18 +82,27 @@ TEST_F(Coach, ThePressesSayWhereThenMarkThenMakeTheStep)
 
 TEST_F(Coach, PressingOnSolvesThePuzzle)
 {
-    // Hidden options keep what was made, so no step is explained twice.
-    for (const bool optionsShown : {false, true}) {
-        play(HardFour, optionsShown);
-        int presses = 0;
-        while (!g.changes.message || *g.changes.message != "the puzzle is solved") {
-            g.takeChanges();
-            explainNextStep(g);
-            refreshTeacherMarks(g, false);
-            ASSERT_LT(++presses, 3 * 16 * 6) << "options shown: " << optionsShown;
+    // Hidden options keep what was made, so no step is explained twice; the 6 x 6 one needs trial.
+    const Puzzle recursiveSix = generatePuzzle(6, Level::Recursive, 1);
+    for (const Puzzle& puzzle : {puzzleOf(HardFour), recursiveSix})
+        for (const bool optionsShown : {false, true}) {
+            g = Game {};
+            g.puzzle = puzzle;
+            g.play.mode = GameMode::Play;
+            g.play.showOptions = optionsShown;
+            int presses = 0;
+            bool tried = false;
+            while (!g.changes.message || *g.changes.message != "the puzzle is solved") {
+                g.takeChanges();
+                explainNextStep(g);
+                refreshTeacherMarks(g, false);
+                tried = tried || g.changes.message.value_or("").starts_with("try ");
+                ASSERT_LT(++presses, 3 * puzzle.size * puzzle.size * puzzle.size)
+                        << "options shown: " << optionsShown << ", " << *g.changes.message;
+            }
+            EXPECT_TRUE(modeltest::isSolved(g.puzzle));
+            EXPECT_EQ(tried, puzzle.size == 6);
         }
-        EXPECT_EQ(modeltest::numbers(g.puzzle), HardFourSolution);
-    }
 }
 
 TEST_F(Coach, AMistakeIsPointedAtFirst)
