@@ -15,10 +15,10 @@ const QuickPropagation::Peers& peersOfSize(int size)
 {
     static const auto tables = [] {
         std::array<QuickPropagation::Peers, MaxGameSize + 1> all {};
-        for (int n = 1; n <= MaxGameSize; ++n)
-            for (int cell = 0; cell < n * n; ++cell) {
-                int k = 0;
-                for (int i = 0; i < n; ++i) {
+        for (std::size_t n = 1; n <= MaxGameSize; ++n)
+            for (std::size_t cell = 0; cell < n * n; ++cell) {
+                std::size_t k = 0;
+                for (std::size_t i = 0; i < n; ++i) {
                     if (i != cell % n)
                         all[n][cell][k++] = static_cast<CellIndex>(cell / n * n + i);
                     if (i != cell / n)
@@ -36,11 +36,12 @@ QuickPropagation::QuickPropagation(const Board& base) : base_(base), peers_(peer
 {
     for (CellIndex cell = 0; cell < base.cellCount(); ++cell) {
         for (NumberSet c = base.candidates[cell]; c; c &= static_cast<NumberSet>(c - 1)) {
-            ++places_[base.rowOf(cell)][std::countr_zero(c)];
-            ++places_[base.size + base.colOf(cell)][std::countr_zero(c)];
+            const auto value = static_cast<std::size_t>(std::countr_zero(c));
+            ++places_[static_cast<std::size_t>(base.rowOf(cell))][value];
+            ++places_[static_cast<std::size_t>(base.size + base.colOf(cell))][value];
         }
     }
-    for (int i = 0; i < base.signCount; ++i)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(base.signCount); ++i)
         for (CellIndex cell : {base.signList[i].smaller, base.signList[i].larger})
             signsOf_[cell][signCountOf_[cell]++] = static_cast<std::uint8_t>(i);
 }
