@@ -51,15 +51,6 @@ int optionCount(const Game& g)
     return count;
 }
 
-bool hasOpenCell(const Puzzle& p)
-{
-    for (int row = 1; row <= p.size; ++row)
-        for (int col = 1; col <= p.size; ++col)
-            if (p.cells[col][row].isEmpty())
-                return true;
-    return false;
-}
-
 void countOpenCells(const Puzzle& p, HintRun& run)
 {
     for (std::uint8_t row = 1; row <= p.size; ++row)
@@ -79,7 +70,7 @@ HintRun::End play(Game& g, HintRun& run, bool stopAtLargerSubset)
     for (;;) {
         if (!placeSingles(g))
             return End::Contradiction;
-        if (!hasOpenCell(g.puzzle))
+        if (gridFull(g.puzzle))
             return numbersAgree(g.puzzle) ? End::Solved : End::Contradiction;
 
         const int options = optionCount(g);

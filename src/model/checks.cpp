@@ -84,10 +84,8 @@ void checkOptions(Game& g)
 
 void checkSolved(Game& g)
 {
-    for (int c = 1; c <= g.puzzle.size; ++c)
-        for (int r = 1; r <= g.puzzle.size; ++r)
-            if (g.puzzle.cells[c][r].isEmpty())
-                return;
+    if (!gridFull(g.puzzle))
+        return;
     if (g.hints.count == 0)
         g.changes.say(std::string("Congratulations !") + " Puzzle is solved. ");
     else
@@ -124,6 +122,15 @@ bool gridSolved(const Puzzle& p)
             if (r < p.size && !holds(cell.belowSign, cell.number, p.cells[c][r + 1].number))
                 return false;
         }
+    return true;
+}
+
+bool gridFull(const Puzzle& p)
+{
+    for (int c = 1; c <= p.size; ++c)
+        for (int r = 1; r <= p.size; ++r)
+            if (p.cells[c][r].isEmpty())
+                return false;
     return true;
 }
 

@@ -12,6 +12,8 @@ std::uint8_t findColumnGap(const Puzzle& p, std::uint8_t& col);
 void checkSolved(Game& g);
 // Every cell holds a number, no number twice in a line, and every sign holds.
 bool gridSolved(const Puzzle& p);
+// Every cell of the grid in use holds a number, right or wrong.
+bool gridFull(const Puzzle& p);
 // No number and no sign: nothing entered.
 bool gridBlank(const Puzzle& p);
 

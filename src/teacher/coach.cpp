@@ -36,15 +36,6 @@ const std::optional<Puzzle>& solutionOf(Game& g)
     return known->solution;
 }
 
-bool gridFull(const Puzzle& p)
-{
-    for (int col = 1; col <= p.size; ++col)
-        for (int row = 1; row <= p.size; ++row)
-            if (p.cells[col][row].isEmpty())
-                return false;
-    return true;
-}
-
 // The board the teacher reasons on: the player's options when shown; else the candidates the
 // numbers leave, narrowed by the options the player keeps hidden wherever they still hold the
 // solution's number, so that the steps already made there are not explained again.
