@@ -135,7 +135,8 @@ void makeStep(Game& g, const ExplainedStep& step, const Puzzle& solution)
                 // solution's number were not, and take its candidates back.
                 const NumberSet had = board.candidates[board.at(mark.col - 1, mark.row - 1)];
                 cell.options = static_cast<NumberSet>(had & ~mark.numbers);
-                g.changes.changed(BoardPart::Cell, mark.col, mark.row);
+                if (g.play.showOptions) // hidden options stay hidden
+                    g.changes.changed(BoardPart::Cell, mark.col, mark.row);
             } else if (mark.kind == MarkKind::Placed) {
                 placed = &mark;
             }

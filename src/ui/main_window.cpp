@@ -8,6 +8,7 @@
 #include "model/cursor.h"
 #include "model/grid.h"
 #include "model/solver.h"
+#include "platform/zoom.h"
 #include "teacher/coach.h"
 #include "controls/button_array_accessible.h"
 #include "ui/board_accessible.h"
@@ -192,5 +193,10 @@ std::string MainWindow::message() const { return messageLine->text().toStdString
 
 void MainWindow::showMessage(const std::string& text)
 {
-    messageLine->setText(QString::fromStdString(text));
+    const QString whole = QString::fromStdString(text);
+    messageLine->setText(whole);
+    // A step of the teacher can be longer than the line: the whole of it when hovering.
+    const bool cut = messageLine->fontMetrics().horizontalAdvance(whole)
+            > writtenGeometry(*messageLine).width();
+    messageLine->setToolTip(cut ? whole : QString());
 }

@@ -8,6 +8,7 @@
 #include "ui/board_painter.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -77,6 +78,7 @@ TEST_F(TeacherMarksTest, ExplainSaysWhereThenMarksThenMakesTheStep)
     EXPECT_EQ(frameOf(2, 2), Colours::White);
     EXPECT_EQ(optionOf(1, 2, 1), Colours::White);
     EXPECT_FALSE(g->puzzle.cells[1][2].options & numberBit(1));
+    EXPECT_FALSE(hasInk(boardImage(), numberAreaRect(1, 2))) << "the options stay hidden";
     choose("Undo");
     EXPECT_TRUE(g->puzzle.cells[1][2].options & numberBit(1));
 }
@@ -107,6 +109,18 @@ TEST_F(TeacherMarksTest, CheckMarksMistakesAndCheckAsYouGoMarksThemAsMade)
 
     start({});
     EXPECT_TRUE(form->menuItem("Check as you go")->isChecked()) << "kept between runs";
+}
+
+TEST_F(TeacherMarksTest, AStepLongerThanTheMessageLineIsWholeOnHovering)
+{
+    const std::string step = "if G9 were 5, then G8 is 4, G1 is 6, F8 is 3, H1 is 7, H4 is 9, "
+                             "A8 is 2, B4 is 2, A4 is 1, I6 is 2, F3 is 1, C9 is 1, B8 is 3: 3 "
+                             "has no place in row I; so G9 loses 5";
+    form->showMessage(step);
+    EXPECT_EQ(message(), step);
+    EXPECT_EQ(form->messageLine->toolTip().toStdString(), step);
+    form->showMessage("B1 loses 1");
+    EXPECT_TRUE(form->messageLine->toolTip().isEmpty());
 }
 
 } // namespace
