@@ -2,6 +2,7 @@
 
 #include "model/numbers.h"
 
+#include <bit>
 #include <string>
 
 namespace {
@@ -152,4 +153,23 @@ void strikeNumber(Puzzle& p, std::uint8_t col, std::uint8_t row, NumberSet s)
         p.cells[i][row].options &= without;
         p.cells[col][i].options &= without;
     }
+}
+
+bool sameGivensAndSigns(const Puzzle& a, const Puzzle& b)
+{
+    if (a.size != b.size)
+        return false;
+    // A damaged file's cell may hold several numbers; a text keeps the lowest.
+    const auto given = [](const Cell& cell) {
+        return cell.origin == Origin::Given && cell.holdsNumber() ? std::countr_zero(cell.number)
+                                                                  : 0;
+    };
+    for (int col = 1; col <= a.size; ++col)
+        for (int row = 1; row <= a.size; ++row) {
+            const Cell& x = a.cells[col][row];
+            const Cell& y = b.cells[col][row];
+            if (given(x) != given(y) || x.rightSign != y.rightSign || x.belowSign != y.belowSign)
+                return false;
+        }
+    return true;
 }

@@ -22,5 +22,8 @@ Puzzle emptyPuzzle(std::uint8_t size);
 // The candidates of a cell: its number, or its options when empty.
 NumberSet candidates(const Puzzle& p, const Cell& cell);
 
+// The same size, the same givens and the same signs: the same puzzle, whatever was played on it.
+bool sameGivensAndSigns(const Puzzle& a, const Puzzle& b);
+
 // True when (col, row) is a cell of the N x N grid in use.
 bool inGrid(const Puzzle& p, int col, int row);

@@ -2,6 +2,7 @@
 
 #include "model/cell_name.h"
 #include "model/checks.h"
+#include "model/grid.h"
 #include "model/moves.h"
 #include "model/numbers.h"
 #include "model/undo.h"
@@ -10,28 +11,10 @@
 
 namespace {
 
-// The same givens and signs: the one solution stays what it was.
-bool sameClues(const Puzzle& a, const Puzzle& b)
-{
-    if (a.size != b.size)
-        return false;
-    for (int col = 1; col <= a.size; ++col)
-        for (int row = 1; row <= a.size; ++row) {
-            const Cell& x = a.cells[col][row];
-            const Cell& y = b.cells[col][row];
-            const auto given = [](const Cell& cell) {
-                return cell.origin == Origin::Given && cell.holdsNumber() ? cell.number : NoNumber;
-            };
-            if (given(x) != given(y) || x.rightSign != y.rightSign || x.belowSign != y.belowSign)
-                return false;
-        }
-    return true;
-}
-
 const std::optional<Puzzle>& solutionOf(Game& g)
 {
     std::optional<KnownSolution>& known = g.teacher.known;
-    if (!known || !sameClues(known->clues, g.puzzle))
+    if (!known || !sameGivensAndSigns(known->clues, g.puzzle))
         known = KnownSolution {g.puzzle, onlySolution(g.puzzle)};
     return known->solution;
 }

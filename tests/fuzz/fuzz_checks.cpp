@@ -14,21 +14,6 @@ void require(bool holds, const char* target, const std::string& what)
     }
 }
 
-bool sameGivensAndSigns(const Puzzle& a, const Puzzle& b)
-{
-    if (a.size != b.size)
-        return false;
-    for (int c = 1; c <= a.size; ++c)
-        for (int r = 1; r <= a.size; ++r) {
-            const Cell& x = a.cells[c][r];
-            const Cell& y = b.cells[c][r];
-            if (givenNumber(x) != givenNumber(y) || x.rightSign != y.rightSign
-                || x.belowSign != y.belowSign)
-                return false;
-        }
-    return true;
-}
-
 Puzzle untouchedPuzzle()
 {
     Puzzle p = emptyPuzzle(MaxGameSize);

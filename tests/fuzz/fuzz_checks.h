@@ -11,9 +11,6 @@
 // Aborts with `target: what` on standard error unless `holds`.
 void require(bool holds, const char* target, const std::string& what);
 
-// What a text holds of a puzzle: its size, given numbers and signs.
-bool sameGivensAndSigns(const Puzzle& a, const Puzzle& b);
-
 // A 9 x 9 puzzle that no reader makes, for telling that a refused input changed nothing.
 Puzzle untouchedPuzzle();
 

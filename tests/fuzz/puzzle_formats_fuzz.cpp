@@ -7,6 +7,7 @@
 #include "fuzz_checks.h"
 
 #include "io/puzzle_formats.h"
+#include "model/grid.h"
 
 #include <cstdint>
 #include <string>
