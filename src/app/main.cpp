@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 #include "ui/kept_zoom.h"
 #include "ui/print_window.h"
+#include "ui/running_instance.h"
 
 #include <QApplication>
 
@@ -32,7 +33,16 @@ int main(int argc, char* argv[])
     // The names as the system gave them, whatever their encoding; Qt has taken its own options.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
+    // A window runs already on this display: it takes the file, and this start ends.
+    RunningInstance instance(meetingPlaceHere(), arguments);
+    if (instance.handedOver())
+        return 0;
+
     MainWindow mainWindow(arguments, Keeping::On);
+    QObject::connect(&instance, &RunningInstance::started, &mainWindow,
+                     [&mainWindow](const std::optional<std::string>& file) {
+                         mainWindow.startedAgain(file);
+                     });
     fitScaleToScreen(mainWindow.size(), argv);
     keepZoom(mainWindow, "mainWindow");
     PrintWindow printWindow;

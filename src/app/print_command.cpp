@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include <charconv>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -44,6 +45,17 @@ std::optional<PaperSize> paperOption(const Arguments& arguments, Console& consol
     return std::nullopt;
 }
 
+// Writing the booklet over one of its own puzzles would lose that puzzle.
+bool isOneOf(const std::string& out, const std::vector<std::string>& operands)
+{
+    for (const std::string& operand : operands) {
+        std::error_code unknown;
+        if (operand != "-" && std::filesystem::equivalent(operand, out, unknown))
+            return true;
+    }
+    return false;
+}
+
 // Qt's own warnings (no runtime folder and the like) are not the command's to report.
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
 
@@ -57,6 +69,8 @@ int runPrint(const Arguments& arguments, Console& console)
     if (*out != "-")
         if (const std::string reason = unusableOutputName(*out, ".pdf"); !reason.empty())
             return refuse(console, "-o " + *out + ": " + reason);
+    if (*out != "-" && isOneOf(*out, arguments.operands))
+        return refuse(console, "-o " + *out + ": is one of the puzzles to print");
     const std::optional<float> scale = scaleOption(arguments, console);
     const std::optional<PaperSize> paper = paperOption(arguments, console);
     if (!scale || !paper)

@@ -1,10 +1,11 @@
 #include "io/game_state.h"
 
+#include "model/game_invariants.h"
 #include "model/undo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -146,6 +147,12 @@ public:
         const std::string_view word = next();
         if (failed())
             return {};
+        // Each byte of a text takes at most four characters: a name no file has is refused
+        // before it is unpacked.
+        if (word.size() > 2 + 4 * std::max(MaxNameBytes, MaxPathBytes)) {
+            fail("a text longer than any name");
+            return {};
+        }
         if (word.size() < 2 || word.front() != '"' || word.back() != '"') {
             fail("a quoted text expected");
             return {};
@@ -176,6 +183,13 @@ public:
             return std::nullopt;
         }
         return string();
+    }
+
+    // Nothing but blanks after the last word.
+    void expectEnd()
+    {
+        if (!failed() && !peek().empty())
+            fail("text after the end");
     }
 
     void fail(const std::string& why)
@@ -247,7 +261,7 @@ Game readGame(Words& in, const Puzzle& base)
     g.source.collectionIndex = in.as<int>(0, 1 << 20);
     g.source.collectionSize = in.as<int>(0, 1 << 20);
     in.expect("clock");
-    g.clock.playedMs = in.number(0, std::numeric_limits<std::int64_t>::max() / 2);
+    g.clock.playedMs = in.number(0, MaxPlayedMs);
     g.clock.stopped = in.number(0, 1) != 0;
     g.puzzle = readGrid(in, base);
     in.expect("saved");
@@ -261,39 +275,62 @@ Game readGame(Words& in, const Puzzle& base)
         for (std::uint16_t& cell : state.cells)
             cell = in.as<std::uint16_t>(0, 0xFFFF);
     }
-    if (g.play.cursorCol > g.puzzle.size || g.play.cursorRow > g.puzzle.size
-        || (g.source.collectionIndex > g.source.collectionSize))
-        in.fail("a place outside the puzzle");
+    if (const std::string fault = unsoundGame(g); !fault.empty())
+        in.fail("a game the program never makes: " + fault);
     return g;
 }
 
 } // namespace
 
-std::string writeGameState(const Game& g)
+namespace {
+
+// The game and the steps [first, last) of its history, `done` of them done.
+std::string writeWithSteps(const Game& g, std::size_t first, std::size_t last, std::size_t done)
 {
     std::ostringstream out;
     out << Header << ' ' << Version << '\n';
     writeGame(out, Puzzle {}, g);
     const std::vector<UndoStep>& steps = g.history.steps();
-    out << "history " << steps.size() << ' ' << g.history.doneCount() << '\n';
+    out << "history " << last - first << ' ' << done << '\n';
     // Each grid relative to the one written before it: a step's grids differ in a cell or two.
-    const Puzzle* last = &g.puzzle;
-    for (const UndoStep& step : steps) {
+    const Puzzle* previous = &g.puzzle;
+    for (std::size_t k = first; k < last; ++k) {
+        const UndoStep& step = steps[k];
         out << "step " << (step.replacedGame() ? "game" : "grid") << ' ' << int(step.mode) << ' ';
         writeString(out, step.what);
         out << '\n';
         if (step.replacedGame()) {
-            writeGame(out, *last, *step.gameBefore);
+            writeGame(out, *previous, *step.gameBefore);
             writeGame(out, step.gameBefore->puzzle, *step.gameAfter);
-            last = &step.gameAfter->puzzle;
+            previous = &step.gameAfter->puzzle;
         } else {
-            writeGrid(out, *last, step.before);
+            writeGrid(out, *previous, step.before);
             writeGrid(out, step.before, step.after);
-            last = &step.after;
+            previous = &step.after;
         }
     }
     out << "end\n";
     return out.str();
+}
+
+} // namespace
+
+std::string writeGameState(const Game& g, std::size_t limit)
+{
+    const std::size_t done = g.history.doneCount();
+    std::size_t first = 0;
+    std::size_t last = g.history.steps().size();
+    for (;;) {
+        std::string text = writeWithSteps(g, first, last, done - first);
+        if (text.size() <= limit || first == last)
+            return text;
+        // A quarter at a time: the done steps from the oldest, then the redo steps from the
+        // newest, so that what is left is still one unbroken history around the game.
+        if (first < done)
+            first = std::min(done, first + std::max<std::size_t>(1, (done - first) / 4));
+        else
+            last -= std::max<std::size_t>(1, (last - first) / 4);
+    }
 }
 
 bool readGameState(std::string_view text, Game& g, std::string& error)
@@ -315,6 +352,8 @@ bool readGameState(std::string_view text, Game& g, std::string& error)
         UndoStep step;
         step.mode = in.as<GameMode>(0, 2);
         step.what = in.string();
+        if (step.what.size() > MaxNameBytes)
+            in.fail("a text longer than any name");
         if (kind == "game") {
             auto before = std::make_shared<Game>(readGame(in, last));
             auto after = std::make_shared<Game>(readGame(in, before->puzzle));
@@ -325,12 +364,19 @@ bool readGameState(std::string_view text, Game& g, std::string& error)
             step.before = readGrid(in, last);
             step.after = readGrid(in, step.before);
             last = step.after;
+            // Mode comp keeps no history.
+            if (step.mode == GameMode::Comp)
+                in.fail("a change of the grid kept in mode comp");
+            for (const Puzzle* grid : {&step.before, &step.after})
+                if (const std::string fault = unsoundPuzzle(*grid); !fault.empty())
+                    in.fail("a grid the program never makes: " + fault);
         } else {
             in.fail("\"game\" or \"grid\" expected");
         }
         steps.push_back(std::move(step));
     }
     in.expect("end");
+    in.expectEnd();
     if (in.failed()) {
         error = in.error();
         return false;

@@ -2,6 +2,7 @@
 
 #include "io/game_id.h"
 #include "io/text_lines.h"
+#include "model/game_invariants.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,12 +17,22 @@ std::string puzzleKey(const Puzzle& puzzle)
     return id;
 }
 
-std::string writeSolveRecords(const std::vector<SolveRecord>& records)
+std::string writeSolveRecords(const std::vector<SolveRecord>& records, std::size_t limit)
 {
+    std::vector<std::string> lines;
+    std::size_t length = 0;
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        std::string line = "solve " + std::to_string(record->size) + ' ' + record->level + ' '
+                + std::to_string(record->ms) + ' ' + record->puzzleId + '\n';
+        if (length + line.size() > limit)
+            break;
+        length += line.size();
+        lines.push_back(std::move(line));
+    }
     std::string text;
-    for (const SolveRecord& record : records)
-        text += "solve " + std::to_string(record.size) + ' ' + record.level + ' '
-                + std::to_string(record.ms) + ' ' + record.puzzleId + '\n';
+    text.reserve(length);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        text += *line;
     return text;
 }
 
@@ -49,6 +60,33 @@ std::vector<std::string_view> wordsOf(std::string_view line)
     return words;
 }
 
+// A level is a word of small letters ("easy"), or "-" for a puzzle without one.
+bool isLevelWord(std::string_view word)
+{
+    constexpr std::size_t LongestLevel = 16;
+    if (word == "-")
+        return true;
+    return !word.empty() && word.size() <= LongestLevel
+            && word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+}
+
+// What the program never writes: a level that is no word, a time beyond any clock, a key that
+// is not the game ID of a puzzle of the record's size as the program writes it.
+std::string unsoundRecord(const SolveRecord& record)
+{
+    if (!isLevelWord(record.level))
+        return "not a level: " + record.level.substr(0, 20);
+    if (record.ms > MaxPlayedMs)
+        return "a time longer than anyone plays";
+    Puzzle puzzle;
+    std::string error;
+    if (!readGameID(record.puzzleId, puzzle, error) || puzzle.size != record.size
+        || puzzleKey(puzzle) != record.puzzleId)
+        return "not the game ID of a " + std::to_string(record.size) + "x"
+                + std::to_string(record.size) + " puzzle";
+    return {};
+}
+
 } // namespace
 
 bool readSolveRecords(std::string_view text, std::vector<SolveRecord>& records, std::string& error)
@@ -67,6 +105,10 @@ bool readSolveRecords(std::string_view text, std::vector<SolveRecord>& records, 
         }
         record.level = std::string(words[2]);
         record.puzzleId = std::string(words[4]);
+        if (const std::string fault = unsoundRecord(record); !fault.empty()) {
+            error = lineName(line.number) + ": " + fault;
+            return false;
+        }
         read.push_back(std::move(record));
     }
     records = std::move(read);

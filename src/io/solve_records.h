@@ -3,6 +3,7 @@
 // the game ID of the puzzle's givens and signs, so the same puzzle is known wherever it came
 // from, and LEVEL is "-" for a puzzle without a level.
 
+#include "io/kept_bounds.h"
 #include "model/puzzle.h"
 
 #include <cstdint>
@@ -22,7 +23,9 @@ struct SolveRecord
 // The key a puzzle is known by: the game ID of its givens and signs.
 std::string puzzleKey(const Puzzle& puzzle);
 
-std::string writeSolveRecords(const std::vector<SolveRecord>& records);
+// At most `limit` bytes: the oldest records are left out beyond it.
+std::string writeSolveRecords(const std::vector<SolveRecord>& records,
+                              std::size_t limit = MaxKeptFileBytes);
 // False with `error` naming the line when a line is no record; `records` is then unchanged.
 bool readSolveRecords(std::string_view text, std::vector<SolveRecord>& records, std::string& error);
 

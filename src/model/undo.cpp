@@ -66,18 +66,22 @@ bool canRedo(const Game& g)
     return g.history.canRedo() && takesBack(g.history.nextRedo(), g.play.mode);
 }
 
-bool undoChange(Game& g)
+namespace {
+
+// A step that brings back another game leaves this one as it is now, not as it was when the
+// step was made: moves made since and the time played are kept for the way back.
+bool takeStepKeepingGameLeft(Game& g, bool back)
 {
-    if (!canUndo(g))
-        return false;
-    takeStep(g, g.history.undo(), true);
+    const UndoStep& next = back ? g.history.nextUndo() : g.history.nextRedo();
+    std::shared_ptr<const Game> left = next.replacedGame() ? snapshotOf(g) : nullptr;
+    takeStep(g, back ? g.history.undo() : g.history.redo(), back);
+    if (left)
+        g.history.keepGameLeft(std::move(left), back);
     return true;
 }
 
-bool redoChange(Game& g)
-{
-    if (!canRedo(g))
-        return false;
-    takeStep(g, g.history.redo(), false);
-    return true;
-}
+} // namespace
+
+bool undoChange(Game& g) { return canUndo(g) && takeStepKeepingGameLeft(g, true); }
+
+bool redoChange(Game& g) { return canRedo(g) && takeStepKeepingGameLeft(g, false); }

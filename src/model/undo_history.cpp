@@ -121,3 +121,9 @@ std::string describeChange(const Puzzle& before, const Puzzle& after, const std:
         return sign;
     return otherwise;
 }
+
+void UndoHistory::keepGameLeft(std::shared_ptr<const Game> left, bool byUndo)
+{
+    UndoStep& step = byUndo ? steps_[done_] : steps_[done_ - 1];
+    (byUndo ? step.gameAfter : step.gameBefore) = std::move(left);
+}

@@ -49,6 +49,9 @@ public:
     // The step to take back (restore its `before`), or to do again (restore its `after`).
     const UndoStep& undo();
     const UndoStep& redo();
+    // After undo or redo of a step that replaced the game: the game as the player left it
+    // (its moves since, its time played), for the next redo or undo to bring back.
+    void keepGameLeft(std::shared_ptr<const Game> left, bool byUndo);
 
     const std::vector<UndoStep>& steps() const { return steps_; }
     std::size_t doneCount() const { return done_; }

@@ -172,10 +172,8 @@ double Form::zoomToFit() const
     const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!target || surface_.isNull())
         return 1;
-    const QSize frame = isVisible() && frameGeometry().size() != size()
-            ? frameGeometry().size() - size()
-            : FrameAllowance;
-    const QSize room = target->availableGeometry().size() - frame - QSize(0, menuHeight());
+    const QSize room =
+            target->availableGeometry().size() - frameExtra() - QSize(0, menuHeight());
     const double fit = std::min(double(room.width()) / surface_.width(),
                                 double(room.height()) / surface_.height());
     return std::clamp(fit, 0.1, 1.0);
@@ -243,20 +241,31 @@ void Form::centerOnScreen()
     if (!target)
         return;
     const QRect area = target->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    const QSize outer = size() + frameExtra();
+    // The frame's top left corner on the screen, so that the title bar is never above it.
+    move(std::max(area.left(), area.center().x() - outer.width() / 2),
+         std::max(area.top(), area.center().y() - outer.height() / 2));
     centred_ = true;
+}
+
+QSize Form::frameExtra() const
+{
+    return isVisible() && frameGeometry().size() != size() ? frameGeometry().size() - size()
+                                                            : FrameAllowance;
 }
 
 void Form::setPosition(int left, int top)
 {
-    // A place chosen on a large screen may lie partly off a smaller one; keep the window on it,
-    // its top left corner first when it is larger than the screen.
+    // A place chosen on a large screen may lie partly off a smaller one: the whole window, its
+    // frame and title bar included, is moved onto it, its top left corner first when it is
+    // larger than the screen. The position is the frame's, as a window's position is.
     centred_ = false;
     QPoint at(left, top);
     if (const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect area = target->availableGeometry();
-        at.setX(std::max(area.left(), std::min(left, area.right() + 1 - width())));
-        at.setY(std::max(area.top(), std::min(top, area.bottom() + 1 - height())));
+        const QSize outer = size() + frameExtra();
+        at.setX(std::max(area.left(), std::min(left, area.right() + 1 - outer.width())));
+        at.setY(std::max(area.top(), std::min(top, area.bottom() + 1 - outer.height())));
     }
     move(at);
 }

@@ -53,6 +53,8 @@ public:
     void placeChild(QWidget& child, const QRect& written) const;
 
     void centerOnScreen();
+    // The frame's top left corner at (left, top), or as near as keeps the window wholly on the
+    // screen's available area.
     void setPosition(int left, int top);
 
     // The form's surface; paintForm draws here and the canvas keeps its settings between
@@ -90,6 +92,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the frame adds to the window's size: as the window manager drew it, or an allowance
+    // for a title bar and borders before the window is first shown.
+    QSize frameExtra() const;
     friend class FormClient;
     void paintClient();
     void runPaint();

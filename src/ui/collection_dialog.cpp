@@ -11,7 +11,8 @@
 
 namespace {
 
-enum Column { NumberColumn, NameColumn, SizeColumn, LevelColumn, SolvedColumn, ColumnCount };
+// The short columns first: a long name takes the room that is left, cut short with "...".
+enum Column { NumberColumn, SizeColumn, LevelColumn, SolvedColumn, NameColumn, ColumnCount };
 
 QTableWidgetItem* cell(const std::string& text)
 {
@@ -41,7 +42,9 @@ CollectionDialog::CollectionDialog(QWidget* parent, const std::string& name,
     setObjectName("collectionDialog");
     setWindowTitle(QString::fromStdString("Puzzles in " + name));
     table->setObjectName("puzzles");
-    table->setHorizontalHeaderLabels({"#", "name", "size", "level", "solved"});
+    table->setHorizontalHeaderLabels({"#", "size", "level", "solved", "name"});
+    table->setTextElideMode(Qt::ElideRight);
+    table->setWordWrap(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
@@ -51,7 +54,9 @@ CollectionDialog::CollectionDialog(QWidget* parent, const std::string& name,
         const std::string size = std::to_string(puzzle.size);
         const int row = int(i);
         table->setItem(row, NumberColumn, cell(std::to_string(i + 1)));
-        table->setItem(row, NameColumn, cell(puzzles[i].name));
+        QTableWidgetItem* nameItem = cell(puzzles[i].name);
+        nameItem->setToolTip(QString::fromStdString(puzzles[i].name));
+        table->setItem(row, NameColumn, nameItem);
         table->setItem(row, SizeColumn, cell(size + "x" + size));
         table->setItem(row, LevelColumn,
                        cell(rating.level                    ? std::string(levelName(*rating.level))
@@ -59,8 +64,9 @@ CollectionDialog::CollectionDialog(QWidget* parent, const std::string& name,
                                                             : "several solutions"));
         table->setItem(row, SolvedColumn, cell(solved.contains(puzzleKey(puzzle)) ? "\u2713" : ""));
     }
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     if (!puzzles.empty())
         table->selectRow(0);
 

@@ -108,6 +108,7 @@ void MainWindow::logoClicked() { shellOpen(MakerPage); }
 
 void MainWindow::sizeButtonChanged(ButtonArray*, std::uint8_t index, ButtonState, MouseButton)
 {
+    updateClock(); // the game left keeps its time to the moment
     replacing(game, "new size", [&] {
         const Puzzle before = game.puzzle;
         setGameSize(game, std::uint8_t(index + MinGameSize));

@@ -1,20 +1,16 @@
 #include "ui/kept_auto_check.h"
 
-#include "ui/kept_files.h"
-
-#include <QSettings>
+#include "ui/kept_settings.h"
 
 namespace {
 
 constexpr char AutoCheckKey[] = "teacher/checkAsYouGo";
 
-QString path() { return QString::fromStdString(settingsFile()); }
-
 } // namespace
 
-bool keptAutoCheck()
-{
-    return QSettings(path(), QSettings::IniFormat).value(AutoCheckKey, false).toBool();
-}
+bool keptAutoCheck() { return keptSettings().flag(AutoCheckKey).value_or(false); }
 
-void keepAutoCheck(bool on) { QSettings(path(), QSettings::IniFormat).setValue(AutoCheckKey, on); }
+void keepAutoCheck(bool on)
+{
+    changeKeptSettings([on](SettingsText& settings) { settings.setFlag(AutoCheckKey, on); });
+}

@@ -1,5 +1,6 @@
 #include "ui/kept_files.h"
 
+#include "io/kept_bounds.h"
 #include "io/read_file.h"
 
 #include <QDir>
@@ -7,8 +8,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr std::size_t MaxKeptBytes = 64 * 1024 * 1024;
 
 // An XDG base folder: the variable when it holds an absolute path, else the default.
 std::string baseFolder(const char* variable, const char* underHome)
@@ -34,10 +33,10 @@ std::string settingsFile()
 
 std::string readKeptFile(const std::string& path, bool& missing, std::string& error)
 {
-    const FileStart start = readFileStart(path, MaxKeptBytes, false);
+    const FileStart start = readFileStart(path, MaxKeptFileBytes, false);
     missing = start.missing;
     error = start.error;
-    if (error.empty() && start.bytes.size() > MaxKeptBytes)
+    if (error.empty() && start.bytes.size() > MaxKeptFileBytes)
         error = "larger than any kept file";
     return start.bytes;
 }

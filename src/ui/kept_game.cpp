@@ -5,15 +5,17 @@
 
 #include "generator/rating.h"
 #include "io/game_state.h"
+#include "io/kept_place.h"
 #include "io/replace_file.h"
 #include "io/solve_records.h"
 #include "model/checks.h"
 #include "model/cursor.h"
+#include "model/game_invariants.h"
 #include "ui/debug_window.h"
 #include "ui/kept_files.h"
+#include "ui/kept_settings.h"
 
 #include <QCloseEvent>
-#include <QSettings>
 #include <QTimer>
 
 #include <filesystem>
@@ -23,13 +25,13 @@ namespace {
 // Changes come in bursts (a drag, a hint run): the game is written once they settle.
 constexpr int KeepAfterMs = 250;
 
-QString settingsPath() { return QString::fromStdString(settingsFile()); }
+constexpr char RecentFilesKey[] = "recentFiles";
 
-bool writeKept(const std::string& path, const std::string& bytes)
+WriteResult writeKept(const std::string& path, const std::string& bytes)
 {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    return bool(replaceFileContents(path, bytes));
+    return replaceFileContents(path, bytes);
 }
 
 std::string gameTitle(const Game& g)
@@ -40,6 +42,45 @@ std::string gameTitle(const Game& g)
     return "a " + size + "x" + size + " puzzle";
 }
 
+std::string fileName(const std::string& path) { return std::filesystem::path(path).filename(); }
+
+// A kept game worth coming back to: one with something on its grid and not yet solved.
+bool worthKeeping(const Game& g) { return !gridBlank(g.puzzle) && !gridSolved(g.puzzle); }
+
+// The kept game at `path`: nothing when there is none, else the game or why it cannot be read.
+struct KeptRead
+{
+    bool missing = false;
+    std::optional<Game> game;
+    std::string error;
+};
+
+KeptRead readKeptGame(const std::string& path)
+{
+    KeptRead read;
+    const std::string text = readKeptFile(path, read.missing, read.error);
+    if (read.missing || !read.error.empty())
+        return read;
+    Game kept;
+    if (readGameState(text, kept, read.error))
+        read.game = std::move(kept);
+    return read;
+}
+
+// Sets a kept file that cannot be read aside, not deleted: the player may want to look at it.
+// The message says what became of it.
+std::string setAside(const std::string& path, const std::string& error, bool& setAsideFailed)
+{
+    std::error_code failed;
+    std::filesystem::rename(path, path + ".damaged", failed);
+    setAsideFailed = bool(failed);
+    const std::string what = "the last game could not be read (" + error + ")";
+    if (failed)
+        return what + " nor set aside (" + failed.message() + "); it stays in "
+                + fileName(path) + " and this game is not kept";
+    return what + "; it was set aside as " + fileName(path) + ".damaged";
+}
+
 } // namespace
 
 void MainWindow::startKeeping()
@@ -48,42 +89,88 @@ void MainWindow::startKeeping()
     connect(keepTimer_, &QTimer::timeout, this, [this] { keepGame(); });
     if (keeping_ == Keeping::Off)
         return;
-    const QSettings kept(settingsPath(), QSettings::IniFormat);
-    for (const QString& path : kept.value("recentFiles").toStringList())
-        if (recentFiles_.size() < std::size_t(MaxRecentFiles))
-            recentFiles_.push_back(path.toStdString());
+    recentFiles_ = keptSettings().texts(RecentFilesKey, MaxRecentFiles, MaxPathBytes);
 }
 
 bool MainWindow::restoreKeptGame()
 {
     if (keeping_ == Keeping::Off)
         return false;
-    const std::string path = keptGameFile();
-    bool missing = false;
     std::string error;
-    const std::string text = readKeptFile(path, missing, error);
-    if (missing)
+    keptPlace_ = KeptPlace::claim(stateFolder(), error);
+    if (!keptPlace_) {
+        keeping_ = Keeping::Off;
+        game.changes.say("this game will not be kept for the next start: " + stateFolder()
+                         + ": " + error);
         return false;
-    Game kept;
-    if (error.empty() && readGameState(text, kept, error)) {
-        if (gridBlank(kept.puzzle) || gridSolved(kept.puzzle))
-            return false;
-        game = std::move(kept);
+    }
+    const std::string path = keptPlace_->file();
+    const KeptRead read = readKeptGame(path);
+    std::string welcome;
+    bool restored = false;
+    if (read.game && worthKeeping(*read.game)) {
+        game = *read.game;
         game.changes.changed(BoardPart::Grid);
         game.changes.changed(BoardPart::AllCells);
         showCursor(game);
-        std::string welcome = "welcome back: " + gameTitle(game);
+        welcome = "welcome back: " + gameTitle(game);
         if (game.clock.playedMs >= 1000)
             welcome += ", " + clockText(game.clock.playedMs);
-        game.changes.say(welcome);
-        return true;
+        restored = true;
+    } else if (!read.missing && !read.game) {
+        bool failed = false;
+        welcome = setAside(path, read.error, failed);
+        if (failed)
+            keeping_ = Keeping::Off;
     }
-    // Set aside, not deleted: the player may want to look at it.
-    std::error_code ignored;
-    std::filesystem::rename(path, path + ".damaged", ignored);
-    game.changes.say("the last game could not be read (" + error + "); it was set aside as "
-                     + std::filesystem::path(path).filename().string() + ".damaged");
-    return false;
+    if (keptPlace_->number() > 1) {
+        welcome += std::string(welcome.empty() ? "" : "; ") + apartMessage();
+    } else if (keeping_ == Keeping::On) {
+        const int adopted = adoptApartGames();
+        if (adopted > 0)
+            welcome += std::string(welcome.empty() ? "" : "; ") + "the game"
+                    + (adopted > 1 ? "s" : "") + " another window kept apart follow"
+                    + (adopted > 1 ? "" : "s") + ": Undo goes back";
+        restored = restored || adopted > 0;
+    }
+    if (!welcome.empty())
+        game.changes.say(welcome);
+    return restored;
+}
+
+std::string MainWindow::apartMessage() const
+{
+    return "another Kelvaro window keeps its game in this folder: this one keeps its own apart, "
+           "as "
+            + fileName(keptPlace_->file());
+}
+
+int MainWindow::adoptApartGames()
+{
+    int adopted = 0;
+    ::adoptApartGames(stateFolder(), [&](const std::string& path) {
+        const KeptRead read = readKeptGame(path);
+        if (!read.game) {
+            bool failed = false;
+            addDebugLine(setAside(path, read.error, failed));
+            return false;
+        }
+        if (!worthKeeping(*read.game))
+            return true;
+        updateClock(); // the game left keeps its time to the moment
+        replacing(game, "the game kept apart", [&] {
+            const Game apart = *read.game;
+            game = apart;
+            game.history.clear();
+            return true;
+        });
+        game.changes.changed(BoardPart::Grid);
+        game.changes.changed(BoardPart::AllCells);
+        showCursor(game);
+        ++adopted;
+        return true;
+    });
+    return adopted;
 }
 
 void MainWindow::keepSoon()
@@ -92,27 +179,47 @@ void MainWindow::keepSoon()
         keepTimer_->start(KeepAfterMs);
 }
 
-void MainWindow::keepGame()
+bool MainWindow::keepGame()
 {
     keepTimer_->stop();
-    if (keeping_ == Keeping::Off)
-        return;
+    if (keeping_ == Keeping::Off || !keptPlace_)
+        return true;
     updateClock();
-    const std::string path = keptGameFile();
+    const std::string path = keptPlace_->file();
     // A solved or empty game leaves nothing to come back to: the next start is a first one.
-    if (gridBlank(game.puzzle) || gridSolved(game.puzzle)) {
+    if (!worthKeeping(game)) {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
-        return;
+        return true;
     }
-    if (!writeKept(path, writeGameState(game)))
-        addDebugLine("the game could not be kept in " + path);
+    const WriteResult written = writeKept(path, writeGameState(game));
+    if (written) {
+        keepFailureSaid_ = false;
+        return true;
+    }
+    addDebugLine("the game could not be kept in " + path + ": " + written.reason);
+    // Once for each run of failures: the line is the player's, not a log.
+    if (!keepFailureSaid_)
+        showMessage("your game could not be kept for the next start (" + written.reason
+                    + "): save it to keep it");
+    keepFailureSaid_ = true;
+    return false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    keepGame();
+    // A close that would lose the game asks once: the player may still save it.
+    if (!keepGame() && !closeAfterFailedKeep_) {
+        closeAfterFailedKeep_ = true;
+        showMessage("your game could not be kept for the next start: save it, or close the "
+                    "window again to leave it");
+        event->ignore();
+        return;
+    }
     Form::closeEvent(event);
+    // A closed window plays no more: its place is free for the next start.
+    if (event->isAccepted())
+        keptPlace_.reset();
 }
 
 void MainWindow::noteSolve()
@@ -134,8 +241,8 @@ void MainWindow::noteSolve()
     records.push_back({game.puzzle.size,
                        rating.level ? std::string(levelName(*rating.level)) : std::string("-"),
                        game.clock.playedMs, puzzleKey(game.puzzle)});
-    if (!writeKept(path, writeSolveRecords(records)))
-        addDebugLine("the solve could not be kept in " + path);
+    if (const WriteResult written = writeKept(path, writeSolveRecords(records)); !written)
+        showMessage("your solve could not be kept for the records (" + written.reason + ")");
 }
 
 void MainWindow::rememberRecent(const std::string& path)
@@ -149,9 +256,6 @@ void MainWindow::rememberRecent(const std::string& path)
         recentFiles_.resize(MaxRecentFiles);
     if (keeping_ == Keeping::Off)
         return;
-    QStringList list;
-    for (const std::string& recent : recentFiles_)
-        list.append(QString::fromStdString(recent));
-    QSettings kept(settingsPath(), QSettings::IniFormat);
-    kept.setValue("recentFiles", list);
+    changeKeptSettings(
+            [this](SettingsText& settings) { settings.setTexts(RecentFilesKey, recentFiles_); });
 }

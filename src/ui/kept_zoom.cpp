@@ -1,9 +1,7 @@
 #include "ui/kept_zoom.h"
 
 #include "platform/form.h"
-#include "ui/kept_files.h"
-
-#include <QSettings>
+#include "ui/kept_settings.h"
 
 namespace {
 
@@ -11,18 +9,16 @@ namespace {
 constexpr double SmallestKept = 0.1;
 constexpr double LargestKept = 8;
 
-QString keyOf(const std::string& name) { return "zoom/" + QString::fromStdString(name); }
+std::string keyOf(const std::string& name) { return "zoom/" + name; }
 
 } // namespace
 
 void keepZoom(Form& form, const std::string& name)
 {
-    const QString path = QString::fromStdString(settingsFile());
-    bool read = false;
-    const double zoom = QSettings(path, QSettings::IniFormat).value(keyOf(name)).toDouble(&read);
-    if (read && zoom >= SmallestKept && zoom <= LargestKept)
-        form.setZoom(zoom); // the first show still fits it to the screen
-    QObject::connect(&form, &Form::zoomChosen, &form, [path, name](double chosen) {
-        QSettings(path, QSettings::IniFormat).setValue(keyOf(name), chosen);
+    if (const auto zoom = keptSettings().number(keyOf(name), SmallestKept, LargestKept))
+        form.setZoom(*zoom); // the first show still fits it to the screen
+    QObject::connect(&form, &Form::zoomChosen, &form, [name](double chosen) {
+        changeKeptSettings(
+                [&](SettingsText& settings) { settings.setNumber(keyOf(name), chosen); });
     });
 }

@@ -97,6 +97,9 @@ void MainWindow::startUp(const std::vector<std::string>& arguments)
         invalidate();
     if (arguments.size() == 1)
         openPath(arguments.front(), "load", true);
+    // The file's own message would hide that this window's game is kept apart.
+    if (keptPlace_ && keptPlace_->number() > 1 && arguments.size() == 1)
+        game.changes.say(apartMessage());
     follow();
 }
 

@@ -4,6 +4,7 @@
 // the panels, buttons, caption and menu show.
 
 #include "controls/button_array.h"
+#include "io/kept_place.h"
 #include "io/puzzle_collection.h"
 #include "model/game.h"
 #include "model/undo.h"
@@ -131,6 +132,10 @@ public:
     // chooser; the message line tells how it went. `label` names the step for undo. At start-up
     // (`startUp`) a loaded file leaves the message the load gave, as it always did.
     void openPath(const std::string& path, const std::string& label = "load", bool startUp = false);
+    // The program was started again on this display: the window comes forward and opens
+    // `file`, if one was named, as a step back to the game before (once no search or dialog
+    // holds the window).
+    void startedAgain(const std::optional<std::string>& file);
     // The files opened or saved last, the newest first; at most MaxRecentFiles.
     static constexpr int MaxRecentFiles = 10;
     const std::vector<std::string>& recentFiles() const { return recentFiles_; }
@@ -140,8 +145,9 @@ public:
     // Brings the clock up to now and starts or pauses it as the game and the window say.
     void updateClock();
 
-    // Writes the game to the state folder now, when the window keeps it.
-    void keepGame();
+    // Writes the game to the state folder now, when the window keeps it; false when that failed
+    // (the message line says why, once for each run of failures).
+    bool keepGame();
 
     // A press of "GO" searches in slices from the event loop, so that the window paints, moves
     // and closes meanwhile; it takes no other input then but Escape and "clear", which stop the
@@ -181,13 +187,24 @@ private:
     // The player just solved the puzzle: the clock stops and the solve is kept.
     void noteSolve();
 
-    // Restores the kept game at start-up; false when there is none to restore.
+    // Claims a place to keep the game and restores what it holds at start-up, with the games
+    // other windows kept apart as steps after it; false when there is none to restore.
     bool restoreKeptGame();
+    // The games of places no window holds now, each taken as a step; how many.
+    int adoptApartGames();
+    // What a window says that keeps its game apart from another window's.
+    std::string apartMessage() const;
     void keepSoon();
     void startClock();
     void startKeeping();
 
     Keeping keeping_;
+    std::optional<KeptPlace> keptPlace_; // where the game is kept, while the window keeps it
+    bool keepFailureSaid_ = false;
+    bool closeAfterFailedKeep_ = false;
+    void openFilesFromOtherStarts();
+    std::vector<std::string> filesFromOtherStarts_; // waiting for the window to be free
+    QTimer* otherStartTimer_ = nullptr;
     std::vector<std::string> recentFiles_;
     std::optional<std::int64_t> clockMark_; // when the running clock was last brought up
     QTimer* clockTimer_;

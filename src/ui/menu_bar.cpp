@@ -258,6 +258,7 @@ void MainWindow::newPuzzleCommand()
     const Level level = fittingLevel(choice->size, choice->level);
     const std::string name = generatedPuzzleName(choice->size, level, seed);
     const Puzzle puzzle = generatePuzzle(choice->size, level, seed);
+    updateClock(); // the game left keeps its time to the moment
     replacing(game, "new puzzle", [&] {
         takePuzzle(puzzle, 0, name);
         return true;
@@ -282,6 +283,7 @@ void MainWindow::importTextCommand()
         return;
     }
     const std::string name = std::filesystem::path(dialog.fileName).stem().string();
+    updateClock(); // the game left keeps its time to the moment
     replacing(game, "import", [&] {
         takePuzzle(read.puzzle, read.hintCount, name);
         return true;
@@ -336,6 +338,7 @@ void MainWindow::pastePuzzleCommand()
         showMessage("paste: " + (error.empty() ? std::string("no puzzle text") : error));
         return;
     }
+    updateClock(); // the game left keeps its time to the moment
     replacing(game, "paste", [&] {
         takePuzzle(read.puzzle, read.hintCount, "pasted");
         return true;
@@ -347,6 +350,7 @@ void MainWindow::pastePuzzleCommand()
 // A step may bring back a game of another size: the whole window is painted again.
 void MainWindow::undoCommand()
 {
+    updateClock();
     if (undoChange(game)) {
         invalidate();
         follow();
@@ -355,6 +359,7 @@ void MainWindow::undoCommand()
 
 void MainWindow::redoCommand()
 {
+    updateClock();
     if (redoChange(game)) {
         invalidate();
         follow();

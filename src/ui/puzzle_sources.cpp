@@ -14,10 +14,13 @@
 #include "ui/records_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <filesystem>
+#include <utility>
 
 void MainWindow::openPath(const std::string& path, const std::string& label, bool startUp)
 {
@@ -25,6 +28,7 @@ void MainWindow::openPath(const std::string& path, const std::string& label, boo
     std::string textError;
     std::vector<CollectedPuzzle> collection;
     OpenResult code = OpenResult::Cancelled;
+    updateClock(); // the game left keeps its time to the moment
     replacing(game, label, [&] {
         code = openPuzzleAt(game, path, name, &textError, &collection);
         return code == OpenResult::Loaded;
@@ -47,11 +51,41 @@ void MainWindow::openPath(const std::string& path, const std::string& label, boo
     follow();
 }
 
+void MainWindow::startedAgain(const std::optional<std::string>& file)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (file)
+        filesFromOtherStarts_.push_back(*file);
+    openFilesFromOtherStarts();
+}
+
+void MainWindow::openFilesFromOtherStarts()
+{
+    if (!otherStartTimer_) {
+        otherStartTimer_ = new QTimer(this);
+        otherStartTimer_->setInterval(300);
+        connect(otherStartTimer_, &QTimer::timeout, this, [this] { openFilesFromOtherStarts(); });
+    }
+    // A search, a dialog or a chooser holds the window: the files wait for it.
+    if (searching() || QApplication::activeModalWidget()) {
+        if (!filesFromOtherStarts_.empty())
+            otherStartTimer_->start();
+        return;
+    }
+    otherStartTimer_->stop();
+    for (const std::string& path : std::exchange(filesFromOtherStarts_, {}))
+        openPath(path, "open");
+}
+
 void MainWindow::takeFromCollection(const std::string& path,
                                     const std::vector<CollectedPuzzle>& puzzles, std::size_t index,
                                     const std::string& label)
 {
     const std::string name = shortFileName(path) + " #" + std::to_string(index + 1);
+    updateClock(); // the game left keeps its time to the moment
     replacing(game, label, [&] {
         usePuzzle(game, puzzles[index].puzzle, 0);
         cameFromFile(game, path, name);

@@ -686,10 +686,23 @@ TEST_F(CommandLine, PrintRefusesBadArgumentsAndUnreadablePuzzles)
              2,
              "",
              "kelvaro: no/out.pdf: cannot write it: No such file or directory\n"},
+            {{"--print", "small.id", "small.txt", "-o", "small.txt"},
+             "",
+             2,
+             "",
+             "kelvaro: -o small.txt: is one of the puzzles to print\n"},
+            {{"--print", "small.txt", "-o", "same.txt"},
+             "",
+             2,
+             "",
+             "kelvaro: -o same.txt: is one of the puzzles to print\n"},
     };
+    fs::create_symlink("small.txt", path("same.txt"));
+    const std::string puzzle = readFile(path("small.txt"));
     for (const Case& c : cases)
         expect(c);
     EXPECT_FALSE(fs::exists(path("out.pdf"))) << "bad input writes nothing";
+    EXPECT_EQ(readFile(path("small.txt")), puzzle) << "a puzzle to print is never written over";
     EXPECT_EQ(runKelvaro({"--print", "small.txt", "-", "small.id", "-o", "out.pdf"}, IDLine).status,
               0)
             << "any of the three forms, standard input too";

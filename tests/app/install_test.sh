@@ -21,7 +21,7 @@ env -u DESTDIR "$cmake" --install "$build" --prefix "$prefix" >"$prefix/install.
 
 program=$prefix/bin/kelvaro
 entry=$prefix/share/applications/kelvaro.desktop
-man=$prefix/share/man/man1/kelvaro.1
+man=$prefix/share/man/man6/kelvaro.6
 metainfo=$prefix/share/metainfo/io.github.kelvaro.Kelvaro.metainfo.xml
 [ -x "$program" ] || fail "no bin/kelvaro"
 [ -f "$prefix/share/mime/packages/kelvaro.xml" ] || fail "no mime package"

@@ -1,7 +1,7 @@
 #!/bin/bash
-# Builds the Debian package from a copy of the source tree, checks what it holds and that lintian
-# finds no error in it; run as root, installs it with apt-get, runs the installed program, and
-# removes it again.
+# Builds the Debian package from a copy of the source tree as the README says, checks what it
+# holds and that lintian finds nothing to say of it, not even information; run as root, installs
+# it with apt-get, runs the installed program, and removes it again.
 # usage: package_test.sh <source folder>
 set -u
 
@@ -33,8 +33,10 @@ program_version=$(sed -n 's/^project(kelvaro VERSION \([0-9.]*\) .*/\1/p' "$sour
     || fail "the package is version $version, the program $program_version"
 deb=$work/kelvaro_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 
-(cd "$work/kelvaro" && DEB_BUILD_OPTIONS="parallel=2 nocheck" dpkg-buildpackage -b -us -uc) \
+# Exactly as the README says, its checks included.
+(cd "$work/kelvaro" && env -u DEB_BUILD_OPTIONS dpkg-buildpackage -b -us -uc) \
     >"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log"; fail "dpkg-buildpackage"; }
+grep -qF -- '--generate 6 hard --seed 3' "$work/build.log" || fail "the package build ran no check"
 [ -f "$deb" ] || { ls "$work"; fail "no $(basename "$deb")"; }
 
 # Every file the package holds, and nothing else: no tests, benchmarks or headers slip in.
@@ -45,7 +47,7 @@ expected="./usr/games/kelvaro
 ./usr/share/icons/hicolor/128x128/apps/kelvaro.png
 ./usr/share/icons/hicolor/256x256/apps/kelvaro.png
 ./usr/share/icons/hicolor/48x48/apps/kelvaro.png
-./usr/share/man/man1/kelvaro.1.gz
+./usr/share/man/man6/kelvaro.6.gz
 ./usr/share/metainfo/io.github.kelvaro.Kelvaro.metainfo.xml
 ./usr/share/mime/packages/kelvaro.xml"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
@@ -53,9 +55,9 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/kelvaro/copyright \
     | grep -q '^License: GPL-3+$' || fail "the copyright file does not name GPL-3+"
 
-lintian "$deb" >"$work/lintian.log" 2>&1
+lintian --info "$deb" >"$work/lintian.log" 2>&1
 cat "$work/lintian.log"
-grep -q '^E:' "$work/lintian.log" && fail "lintian reports errors"
+grep -q '^[EWI]:' "$work/lintian.log" && fail "lintian reports something"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "built and checked $(basename "$deb"); installing it needs root"

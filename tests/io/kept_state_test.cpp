@@ -1,5 +1,6 @@
 // The game kept between runs, the collections of puzzles and the solve records.
 
+#include "impossible_games.h"
 #include "io_fixture.h"
 
 #include "io/game_state.h"
@@ -7,6 +8,7 @@
 #include "io/solve_records.h"
 #include "model/backup.h"
 #include "model/grid.h"
+#include "model/numbers.h"
 #include "model/undo.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ protected:
         g.source = {"/tmp/a b.futo", "/tmp/a b.futo", g.puzzle, 3, 7};
         g.clock = {125'000, false};
         recorded(g, "", [&] { g.puzzle.cells[2][3].options = 0x0C; });
+        g.play.mode = GameMode::New; // where the size buttons work
         replacing(g, "new size", [&] {
             setGameSize(g, 4);
             clearGrid(g);
@@ -78,7 +81,7 @@ TEST_F(KeptState, ADamagedTextIsRefusedWithNothingChanged)
     for (std::size_t cut = 0; cut + 1 < text.size(); cut += 7) // "end" cut short too
         damaged.push_back(text.substr(0, cut));
     const std::pair<const char*, const char*> edits[] = {
-            {"mode 1", "mode 3"},
+            {"mode 0", "mode 3"},
             {"grid 6", "grid 12"},
             {"cursor ", "cursor 9"},
             {"history 3 2", "history 3 4"},
@@ -103,6 +106,57 @@ TEST_F(KeptState, ADamagedTextIsRefusedWithNothingChanged)
         EXPECT_TRUE(error.starts_with("word ")) << error;
     }
     EXPECT_EQ(read.name, "untouched");
+}
+
+// Games that no action of the program makes: the reader refuses every one, as the puzzle file's
+// reader refuses such cells, and leaves the game it was to read as it was.
+TEST_F(KeptState, AGameTheProgramNeverMakesIsRefused)
+{
+    const Game sound = soundKeptGame();
+    Game read;
+    std::string error;
+    ASSERT_TRUE(readGameState(writeGameState(sound), read, error)) << error;
+    for (const ImpossibleGame& c : impossibleGames()) {
+        SCOPED_TRACE(c.what);
+        Game impossible = sound;
+        c.change(impossible);
+        read.name = "untouched";
+        EXPECT_FALSE(readGameState(writeGameState(impossible), read, error));
+        EXPECT_TRUE(error.starts_with("word ")) << error;
+        EXPECT_EQ(read.name, "untouched");
+    }
+    EXPECT_FALSE(readGameState(writeGameState(sound) + "step", read, error));
+    EXPECT_NE(error.find("text after the end"), std::string::npos) << error;
+}
+
+// The history is cut, oldest first, rather than write a game the reader would refuse as too long;
+// what is written still reads and undoes to the game before the oldest step kept.
+TEST_F(KeptState, ALongHistoryIsCutToTheBoundOldestFirst)
+{
+    playLongGame();
+    ASSERT_TRUE(redoChange(g));
+    for (int i = 0; i < 60; ++i)
+        recorded(g, "", [&] { g.puzzle.cells[1 + i % 4][1].options ^= 2; });
+    undoChange(g);
+    const std::string whole = writeGameState(g);
+    const std::string cut = writeGameState(g, whole.size() / 2);
+    ASSERT_LE(cut.size(), whole.size() / 2);
+
+    Game read;
+    std::string error;
+    ASSERT_TRUE(readGameState(cut, read, error)) << error;
+    EXPECT_EQ(modelDump(read), modelDump(g));
+    EXPECT_LT(read.history.steps().size(), g.history.steps().size());
+    EXPECT_EQ(read.history.steps().size() - read.history.doneCount(), 1u) << "redo kept";
+    ASSERT_TRUE(redoChange(read));
+    ASSERT_TRUE(redoChange(g));
+    EXPECT_EQ(modelDump(read), modelDump(g));
+    const std::size_t kept = read.history.doneCount();
+    while (undoChange(read))
+        ;
+    for (std::size_t k = 0; k < kept; ++k)
+        ASSERT_TRUE(undoChange(g));
+    EXPECT_EQ(gridDump(read), gridDump(g));
 }
 
 std::string puzzleFile(const char* name)
@@ -142,11 +196,23 @@ TEST(PuzzleCollection, NamesTheLineOfAPuzzleThatIsNone)
     EXPECT_TRUE(puzzles.empty());
 }
 
+// The key of the empty size x size puzzle with the numbers 1..k on its diagonal as givens.
+std::string diagonalKey(int size, int k)
+{
+    Puzzle p = emptyPuzzle(std::uint8_t(size));
+    for (int i = 1; i <= k; ++i) {
+        p.cells[i][i].number = numberBit(i);
+        p.cells[i][i].origin = Origin::Given;
+    }
+    return puzzleKey(p);
+}
+
 TEST(SolveRecords, KeepEverySolveAndSumThemUpPerSizeAndLevel)
 {
+    const std::string a = diagonalKey(5, 1), b = diagonalKey(5, 2), c = diagonalKey(5, 3);
     const std::vector<SolveRecord> records = {
-            {5, "easy", 90'000, "5:a"}, {5, "easy", 30'000, "5:b"},  {5, "easy", 60'000, "5:a"},
-            {5, "easy", 45'000, "5:c"}, {9, "hard", 600'000, "9:x"},
+            {5, "easy", 90'000, a}, {5, "easy", 30'000, b},               {5, "easy", 60'000, a},
+            {5, "easy", 45'000, c}, {9, "hard", 600'000, diagonalKey(9, 4)},
     };
     std::vector<SolveRecord> read;
     std::string error;
@@ -163,8 +229,42 @@ TEST(SolveRecords, KeepEverySolveAndSumThemUpPerSizeAndLevel)
     EXPECT_EQ(clockText(rows[0].medianMs), "0:45");
     EXPECT_EQ(clockText(rows[1].medianMs), "10:00");
 
-    EXPECT_FALSE(readSolveRecords("solve 5 easy 10 5:a\nsolve 12 easy 1 x\n", read, error));
+    EXPECT_FALSE(readSolveRecords("solve 5 easy 10 " + a + "\nsolve 12 easy 1 x\n", read, error));
     EXPECT_EQ(error, "line 2: not a solve");
+}
+
+TEST(SolveRecords, ALineTheProgramNeverWritesIsRefused)
+{
+    const std::string key = diagonalKey(5, 2);
+    const std::pair<std::string, std::string> lines[] = {
+            {"solve 5 Easy! 10 " + key, "not a level: Easy!"},
+            {"solve 5 easy 10 5:a", "not the game ID of a 5x5 puzzle"},
+            {"solve 6 easy 10 " + key, "not the game ID of a 6x6 puzzle"},
+            {"solve 5 easy 10 " + key + ",", "not the game ID of a 5x5 puzzle"},
+            {"solve 5 easy 4000000000000000 " + key, "a time longer than anyone plays"},
+    };
+    for (const auto& [line, why] : lines) {
+        std::vector<SolveRecord> read;
+        std::string error;
+        EXPECT_FALSE(readSolveRecords("solve 5 - 10 " + key + "\n" + line + "\n", read, error));
+        EXPECT_EQ(error, "line 2: " + why) << line;
+    }
+}
+
+// Past the bound the oldest solves are left out, so that what is written always reads.
+TEST(SolveRecords, ManySolvesAreCutToTheBoundOldestFirst)
+{
+    std::vector<SolveRecord> records;
+    for (int i = 0; i < 40; ++i)
+        records.push_back({5, "easy", i * 1000, diagonalKey(5, 1 + i % 5)});
+    const std::string text = writeSolveRecords(records, 500);
+    ASSERT_LE(text.size(), 500u);
+    std::vector<SolveRecord> read;
+    std::string error;
+    ASSERT_TRUE(readSolveRecords(text, read, error)) << error;
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(read.back().ms, 39'000);
+    EXPECT_EQ(read.front().ms, (40 - std::int64_t(read.size())) * 1000);
 }
 
 } // namespace

@@ -156,4 +156,35 @@ TEST_F(Undo, StepsStayInTheModeTheyWereMadeIn)
     EXPECT_FALSE(canUndo(g)) << "the last step was made in play";
 }
 
+// A step that brought another game in leaves the game it took away as the player left it: what
+// was played on it after an undo, and its time, come back with the next undo.
+TEST_F(Undo, AReplacedGameComesBackAsItWasLeft)
+{
+    enter(emptyPuzzleText(4));
+    g.play.mode = GameMode::Play;
+    g.clock.playedMs = 234'000;
+    replacing(g, "new puzzle", [&] {
+        setGameSize(g, 5);
+        clearGrid(g);
+        g.clock = {};
+        return true;
+    });
+    g.clock.playedMs = 5'000;
+
+    ASSERT_TRUE(undoChange(g));
+    EXPECT_EQ(g.puzzle.size, 4);
+    EXPECT_EQ(g.clock.playedMs, 234'000);
+    g.clock.playedMs = 248'000; // played on from 3:54 to 4:08
+    saveBackup(g);
+    ASSERT_TRUE(redoChange(g));
+    EXPECT_EQ(g.puzzle.size, 5);
+    EXPECT_EQ(g.clock.playedMs, 5'000) << "the new game as it was left, too";
+    g.clock.playedMs = 7'000;
+    ASSERT_TRUE(undoChange(g));
+    EXPECT_EQ(g.clock.playedMs, 248'000);
+    EXPECT_EQ(g.backups.level, 1);
+    ASSERT_TRUE(redoChange(g));
+    EXPECT_EQ(g.clock.playedMs, 7'000);
+}
+
 } // namespace

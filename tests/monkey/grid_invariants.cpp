@@ -2,6 +2,7 @@
 
 #include "model/cell_name.h"
 
+#include "model/game_invariants.h"
 #include "model/rules.h"
 
 #include <bit>
@@ -52,31 +53,12 @@ NumberSet placedIn(const Game& g, bool isRow, int i, bool& twice)
     return placed;
 }
 
-std::string brokenCell(const Game& g, int col, int row)
-{
-    const Cell& cell = g.puzzle.cells[col][row];
-    const int n = g.puzzle.size;
-    if (!cell.isEmpty()
-        && !(std::has_single_bit(cell.number) && (cell.number & g.puzzle.allNumbers)))
-        return "the number field " + std::to_string(cell.number) + " of " + place(col, row);
-    if (cell.options & ~g.puzzle.allNumbers)
-        return "options beyond the size in " + place(col, row);
-    if (cell.origin > Origin::Solver)
-        return "origin " + std::to_string(int(cell.origin)) + " of " + place(col, row);
-    if (cell.rightSign > Sign::Greater || cell.belowSign > Sign::Greater
-        || (col == n && cell.rightSign != Sign::None) || (row == n && cell.belowSign != Sign::None))
-        return "a sign out of the grid at " + place(col, row);
-    return {};
-}
-
 std::string brokenLine(const Game& g, bool isRow, int i, bool kept)
 {
     bool twice = false;
     const NumberSet placed = placedIn(g, isRow, i, twice);
     const NumberSet free = isRow ? g.puzzle.rowFree[i] : g.puzzle.colFree[i];
     const NumberSet unplaced = NumberSet(g.puzzle.allNumbers & ~placed);
-    if ((free & unplaced) != unplaced)
-        return "the free set of " + line(isRow, i) + " lacks a number that the line does not hold";
     if (!kept)
         return {};
     if (twice)
@@ -90,18 +72,15 @@ std::string brokenLine(const Game& g, bool isRow, int i, bool kept)
 
 std::string brokenInvariant(const Game& g, bool kept)
 {
+    // What the program's own readers hold every game to.
+    if (std::string fault = unsoundGame(g); !fault.empty())
+        return fault;
     for (const Range& range : ranges) {
         const int value = range.value(g);
         const int high = range.high == UpToSize ? g.puzzle.size : range.high;
         if (value < range.low || value > high)
             return std::string(range.name) + " is " + std::to_string(value);
     }
-    if (g.puzzle.allNumbers != NumberSet((1u << (g.puzzle.size + 1)) - 2))
-        return "allNumbers is not the numbers 1.." + std::to_string(g.puzzle.size);
-    for (int col = 1; col <= g.puzzle.size; ++col)
-        for (int row = 1; row <= g.puzzle.size; ++row)
-            if (std::string broken = brokenCell(g, col, row); !broken.empty())
-                return broken;
     for (int i = 1; i <= g.puzzle.size; ++i)
         for (const bool isRow : {true, false})
             if (std::string broken = brokenLine(g, isRow, i, kept); !broken.empty())

@@ -6,9 +6,8 @@
 #include <string>
 
 // The first of these that does not hold, in words, or an empty string when all hold:
-// - the size, mode, counts and levels in their ranges, and the cursor on the grid;
-// - every cell empty or holding a number of the grid, its options and signs inside the grid;
-// - a free set never lacks a number that its line does not hold;
+// - what the program's readers hold every game to (unsoundGame);
+// - the counts and levels in their ranges, and the cursor on the grid;
 // - while the free sets and options are the program's own bookkeeping (`kept`; a damaged file
 //   may bring others in, and a number twice in a line): no number twice in a line, the free set
 //   of each row and column exactly the numbers not placed in it, and every option of an empty

@@ -80,6 +80,14 @@ MonkeyFiles::~MonkeyFiles()
     fs::remove_all(folder_, ignored);
 }
 
+std::string MonkeyFiles::homeFolder(const std::string& variable) const
+{
+    const fs::path folder = folder_ / "home" / variable;
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    return folder.string();
+}
+
 DialogAnswerKind MonkeyFiles::openFile(Dice& dice)
 {
     switch (dice.weighted({40, 15, 20, 5, 4, 6})) {

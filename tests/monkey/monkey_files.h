@@ -26,6 +26,9 @@ public:
     MonkeyFiles(const MonkeyFiles&) = delete;
     MonkeyFiles& operator=(const MonkeyFiles&) = delete;
 
+    // A scratch folder for the XDG base folder `variable` ("XDG_STATE_HOME"), made.
+    std::string homeFolder(const std::string& variable) const;
+
     DialogAnswerKind openFile(Dice& dice);
     // `kept`: whether the game being saved has the program's own bookkeeping.
     DialogAnswerKind saveFile(Dice& dice, bool kept);

@@ -1,12 +1,13 @@
 // The monkey test: a seeded random stream of clicks, keys, panel buttons, loads and saves on the
 // real main window, with the game's invariants checked after every event.
 //
-//   monkey_test EVENTS SEED
+//   monkey_test EVENTS SEED [--no-shrink]
 //
 // The events run in a child process, so that a crash or a sanitizer report is caught like a
 // broken invariant. A failure is then shrunk by replaying prefixes of the same stream (same seed,
 // same events): the report gives the seed, the event, the shortest prefix that still fails, and
-// that prefix's last events. Exit status 0 when every event passed, 1 otherwise.
+// that prefix's last events (unless --no-shrink). Exit status 0 when every event passed, 1
+// otherwise.
 
 #include "monkey_run.h"
 
@@ -138,8 +139,9 @@ int main(int argc, char** argv)
     if (argc == 5 && std::string(argv[1]) == "--child")
         return runEvents(argc, argv, std::stoull(argv[2]), std::stoull(argv[3]),
                          std::stoi(argv[4]));
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s EVENTS SEED\n", argv[0]);
+    const bool shrinks = !(argc == 4 && std::string(argv[3]) == "--no-shrink");
+    if (argc != 3 && shrinks) {
+        std::fprintf(stderr, "usage: %s EVENTS SEED [--no-shrink]\n", argv[0]);
         return 2;
     }
     const std::size_t events = std::stoull(argv[1]);
@@ -148,6 +150,8 @@ int main(int argc, char** argv)
     const ChildResult run = runChild(events, seed, false);
     if (!run.failed)
         return 0;
+    if (!shrinks)
+        return 1;
     std::printf("\nmonkey: seed %llu failed at event %zu: %s; shrinking by replaying prefixes\n",
                 (unsigned long long)seed, run.lastEvent, run.how.c_str());
     std::fflush(stdout);

@@ -5,7 +5,11 @@
 #include "puzzle_compare.h"
 
 #include "controls/button_array.h"
+#include "io/puzzle_file.h"
+#include "io/puzzle_formats.h"
 #include "layout/board_geometry.h"
+#include "model/checks.h"
+#include "model/grid.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "ui/main_window.h"
@@ -16,6 +20,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr std::size_t RecentEvents = 40;
@@ -23,6 +29,8 @@ constexpr std::size_t RecentEvents = 40;
 constexpr std::uint64_t SliceSteps = 20;
 // A press that has not ended after this many slices is stopped.
 constexpr int MostSlices = 5000;
+// Every so many events the window is closed and started again from the kept game.
+constexpr std::size_t RestartEvery = 701;
 
 const Qt::MouseButton mouseButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
@@ -38,6 +46,7 @@ const std::pair<const char*, const char*> outcomes[] = {
         {"Congratulations", "puzzles solved"},
         {" Puzzle is solved", "puzzles solved"},
         {"saved: ", "saves"},
+        {"exported: ", "text exports"},
         {"options missing", "contradictions"},
         {"missing option", "contradictions"},
         {"undone: ", "undos"},
@@ -112,15 +121,24 @@ QPoint onButton(ButtonArray* array, int nr, Dice& dice)
     return {r.left + dice.below(r.right - r.left), r.top + dice.below(r.bottom - r.top)};
 }
 
+bool startsWith(const std::string& text, const char* start) { return text.starts_with(start); }
+
+// A game worth coming back to at the next start, as the window keeps one.
+bool worthKeeping(const Game& g) { return !gridBlank(g.puzzle) && !gridSolved(g.puzzle); }
+
 } // namespace
 
 MonkeyRun::MonkeyRun(std::uint64_t seed) : stream_(seed)
 {
+    // The kept game, the solves and the settings stay in the monkey's own folders.
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME",
+                                 "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        ::setenv(variable, files_.homeFolder(variable).c_str(), 1);
     setShellOpenTestHook([](const std::string&) { return true; });
     setDialogTestAnswer([this](const FileDialogRequest& request) -> std::optional<std::string> {
         Dice fallback(0);
         Dice& dice = dialogDice_ ? *dialogDice_ : fallback;
-        answered_ = request.kind == FileDialogRequest::Save ? files_.saveFile(dice, kept_)
+        answered_ = request.kind == FileDialogRequest::Save ? files_.saveFile(dice, seen_.kept)
                                                             : files_.openFile(dice);
         note((request.kind == FileDialogRequest::Save ? "saved as " : "opened ") + answered_->note);
         return answered_->path;
@@ -138,15 +156,8 @@ MonkeyRun::MonkeyRun(std::uint64_t seed) : stream_(seed)
         choice.seed = dice.raw();
         return choice;
     });
-    form_ = std::make_unique<MainWindow>();
-    form_->solverSliceSteps = SliceSteps;
-    form_->repaintNow();
-}
-
-// The game that the step undo would take back replaced, if it replaced one.
-const Game* MonkeyRun::topReplacedGame(const Game& g)
-{
-    return g.history.canUndo() ? g.history.nextUndo().gameBefore.get() : nullptr;
+    startWindow();
+    seen_ = seen(game(), true, seen_.saved);
 }
 
 MonkeyRun::~MonkeyRun()
@@ -157,74 +168,40 @@ MonkeyRun::~MonkeyRun()
     setShellOpenTestHook({});
 }
 
+const Game& MonkeyRun::game() const { return form_->game; }
+
+void MonkeyRun::startWindow()
+{
+    form_ = std::make_unique<MainWindow>(std::vector<std::string> {}, Keeping::On);
+    form_->solverSliceSteps = SliceSteps;
+    form_->repaintNow();
+}
+
 std::optional<MonkeyFailure> MonkeyRun::run(std::size_t count)
 {
     const std::size_t end = next_ + count;
     for (; next_ < end; ++next_) {
-        const MonkeyEvent event = stream_.next(form_->game);
+        const MonkeyEvent event = stream_.next(game());
         const std::string message = form_->message();
-        const bool wasKept = kept_;
-        const Game* replacedBefore = topReplacedGame(form_->game);
-        const std::size_t doneBefore = form_->game.history.doneCount();
         Dice dice(event.choice);
         note_.clear();
-        answered_.reset();
         dialogDice_ = &dice;
-        apply(event, dice);
-        if (form_->searching())
-            driveSearch(dice);
+        std::string broken = apply(event, dice);
         dialogDice_ = nullptr;
-        QCoreApplication::processEvents();
-        form_->repaintNow();
+        if (broken.empty() && next_ % RestartEvery == RestartEvery - 1)
+            broken = restart();
 
-        const Game& g = form_->game;
-        // A text import takes a .futo file whole, as a load does.
-        if (answered_ && answered_->path
-            && (form_->message().starts_with("loaded: ")
-                || form_->message().starts_with("imported: "))) {
-            kept_ = answered_->kept;
-            tally(kept_ ? "loads" : "loads of damaged files");
-        }
-        const bool newMessage = form_->message() != message;
-        for (const char* start : freshPuzzleMessages)
-            if (newMessage && form_->message().starts_with(start))
-                kept_ = true;
-        // Undo may go back past the fresh grid that a damaged file's bookkeeping gave way to.
-        if (damagedHistory_ && event.action == MonkeyAction::MenuItem
-            && (menuItemText(event.number) == std::string_view("Undo")
-                || menuItemText(event.number) == std::string_view("Redo")))
-            kept_ = false;
-        // Undo and redo of a step that replaced the game bring back a game whole, damaged or not.
-        const bool undone = g.history.doneCount() + 1 == doneBefore
-                && form_->message().starts_with("undone: ");
-        const bool redone = g.history.doneCount() == doneBefore + 1
-                && form_->message().starts_with("redone: ");
-        if (undone && g.history.canRedo() && g.history.nextRedo().replacedGame()) {
-            const auto found = keptGames_.find(g.history.nextRedo().gameBefore.get());
-            kept_ = found != keptGames_.end() && found->second;
-        } else if (redone && g.history.canUndo() && g.history.nextUndo().replacedGame()) {
-            const auto found = keptGames_.find(g.history.nextUndo().gameAfter.get());
-            kept_ = found != keptGames_.end() && found->second;
-        }
-        if (!kept_ && isFreshGrid(g))
-            kept_ = true;
-        if (const Game* replaced = topReplacedGame(g);
-            replaced && replaced != replacedBefore && !undone && !redone) {
-            keptGames_[replaced] = wasKept;
-            keptGames_[g.history.nextUndo().gameAfter.get()] = kept_;
-        }
-        if (!form_->game.history.canUndo() && !form_->game.history.canRedo())
-            damagedHistory_ = !kept_;
-        if (newMessage) {
+        const Game& g = game();
+        if (form_->message() != message) {
             for (const auto& [start, figure] : outcomes)
-                if (form_->message().starts_with(start))
+                if (startsWith(form_->message(), start))
                     tally(figure);
             if (form_->message().find("press HINT") != std::string::npos)
                 tally("hints shown");
         }
         tally("size " + std::to_string(g.puzzle.size));
         tally(std::string("mode ") + "npc"[static_cast<int>(g.play.mode)]);
-        if (!kept_)
+        if (!seen_.kept)
             tally("events after a damaged file");
 
         recent_.push_back(std::to_string(next_) + ": " + describe(event)
@@ -232,13 +209,8 @@ std::optional<MonkeyFailure> MonkeyRun::run(std::size_t count)
         if (recent_.size() > RecentEvents)
             recent_.pop_front();
 
-        std::string broken = brokenInvariant(g, kept_);
-        // A click anywhere may reach the backup buttons: their messages tell.
-        if (newMessage && form_->message().starts_with("backup level = "))
-            saved_.at(g.backups.level) = g.puzzle;
-        // A damaged file may bring filled cells with options, which a backup does not keep.
-        if (broken.empty() && kept_ && newMessage && form_->message().starts_with("last action: "))
-            broken = brokenReload(saved_.at(g.backups.level), g.puzzle);
+        if (broken.empty())
+            broken = brokenInvariant(g, seen_.kept);
         if (broken.empty())
             broken = brokenWindow();
         if (!broken.empty())
@@ -249,7 +221,164 @@ std::optional<MonkeyFailure> MonkeyRun::run(std::size_t count)
 
 void MonkeyRun::note(const std::string& text) { note_ += (note_.empty() ? "" : "; ") + text; }
 
-void MonkeyRun::apply(const MonkeyEvent& e, Dice& dice)
+std::string MonkeyRun::input(const std::function<void()>& act)
+{
+    // Input while a search runs must change nothing: driveSearch checks that.
+    if (duringSearch_) {
+        act();
+        return {};
+    }
+    const SeenGame prior = seen(game(), seen_.kept, seen_.saved);
+    const std::size_t steps = game().history.steps().size();
+    const std::size_t done = game().history.doneCount();
+    const std::string message = form_->message();
+    answered_.reset();
+    act();
+    if (form_->searching())
+        driveSearch(*dialogDice_);
+    QCoreApplication::processEvents();
+    form_->repaintNow();
+    return follow(prior, steps, done, message);
+}
+
+std::string MonkeyRun::follow(const SeenGame& prior, std::size_t steps, std::size_t done,
+                              const std::string& messageBefore)
+{
+    const Game& g = game();
+    const UndoHistory& history = g.history;
+    const std::string& message = form_->message();
+    const bool newMessage = message != messageBefore;
+    const bool undone = history.doneCount() + 1 == done && startsWith(message, "undone: ");
+    const bool redone = history.doneCount() == done + 1 && history.steps().size() == steps
+            && startsWith(message, "redone: ");
+
+    // Undo and redo must give back the game the monkey saw before or after the step.
+    if (undone || redone) {
+        const std::size_t index = undone ? done - 1 : done;
+        SeenStep& step = record_.step(index);
+        const SeenGame& expected = undone ? step.before : step.after;
+        if (std::string wrong = differenceOf(expected.game, g, step.replacedGame); !wrong.empty())
+            return std::string(undone ? "undo" : "redo") + " of step " + std::to_string(index + 1)
+                    + " did not give back " + wrong;
+        seen_ = seen(g, expected.kept, step.replacedGame ? expected.saved : prior.saved);
+        // The game left behind is the one the way back brings.
+        if (step.replacedGame)
+            (undone ? step.after : step.before) = prior;
+        return {};
+    }
+
+    bool kept = prior.kept;
+    // A text import takes a .futo file whole, as a load does.
+    if (answered_ && answered_->path
+        && (startsWith(message, "loaded: ") || startsWith(message, "imported: "))) {
+        kept = answered_->kept;
+        tally(kept ? "loads" : "loads of damaged files");
+    }
+    for (const char* start : freshPuzzleMessages)
+        if (newMessage && startsWith(message, start))
+            kept = true;
+    if (!kept && isFreshGrid(g))
+        kept = true;
+    std::vector<Puzzle> saved = prior.saved;
+    // A click anywhere may reach the backup buttons: their messages tell.
+    if (newMessage && startsWith(message, "backup level = "))
+        saved.at(g.backups.level) = g.puzzle;
+
+    const bool stepMade = history.doneCount() == done + 1 && history.steps().size() == done + 1;
+    // At the cap a new step takes the place of the oldest: the newest step is another one.
+    const auto newestAfter = [](const UndoStep& step) -> const Puzzle& {
+        return step.replacedGame() ? step.gameAfter->puzzle : step.after;
+    };
+    const bool stepMadeAtCap = history.doneCount() == done && done == steps
+            && steps == UndoHistory::MaxSteps && record_.size() == steps
+            && !samePuzzle(newestAfter(history.nextUndo()),
+                           record_.step(steps - 1).after.game.puzzle);
+    const bool replacedGame = (stepMade || stepMadeAtCap) && history.nextUndo().replacedGame();
+    // A new game comes with backups of its own.
+    if (replacedGame)
+        saved = std::vector<Puzzle>(MaxBackups + 1);
+    seen_ = seen(g, kept, saved);
+    if (stepMade || stepMadeAtCap)
+        record_.made(prior, seen_, replacedGame, done);
+    else if (history.doneCount() != done || history.steps().size() != steps)
+        return "the undo history changed without a step: " + std::to_string(done) + " of "
+                + std::to_string(steps) + " steps done, now "
+                + std::to_string(history.doneCount()) + " of "
+                + std::to_string(history.steps().size());
+
+    // A damaged file may bring filled cells with options, which a backup does not keep.
+    if (kept && newMessage && startsWith(message, "last action: "))
+        if (std::string broken = brokenReload(saved.at(g.backups.level), g.puzzle);
+            !broken.empty())
+            return broken;
+    if (newMessage && answered_ && answered_->path
+        && (startsWith(message, "saved: ") || startsWith(message, "exported: ")))
+        return checkSaved(seen_);
+    if (newMessage && startsWith(message, "saved: ") && !g.source.savePath.empty())
+        return checkSaved(seen_);
+    return {};
+}
+
+// A file just saved opens as the game that was saved: a .futo file with every cell, a text with
+// the givens and the signs.
+std::string MonkeyRun::checkSaved(const SeenGame& now) const
+{
+    const std::string& message = form_->message();
+    const bool saved = startsWith(message, "saved: ");
+    if (!saved && !startsWith(message, "exported: "))
+        return {};
+    const std::string path =
+            answered_ && answered_->path ? *answered_->path : now.game.source.savePath;
+    if (saved) {
+        Game reopened;
+        std::string name;
+        if (openPuzzleAt(reopened, path, name) != OpenResult::Loaded)
+            return "the file just saved does not open: " + path;
+        for (int row = 1; row <= now.game.puzzle.size; ++row)
+            for (int col = 1; col <= now.game.puzzle.size; ++col) {
+                const Cell& a = now.game.puzzle.cells[col][row];
+                const Cell& b = reopened.puzzle.cells[col][row];
+                if (reopened.puzzle.size != now.game.puzzle.size || a.number != b.number
+                    || a.origin != b.origin || a.options != b.options
+                    || a.rightSign != b.rightSign || a.belowSign != b.belowSign)
+                    return "the file just saved opens as another grid: " + path;
+            }
+        if (reopened.hints.count != now.game.hints.count)
+            return "the file just saved opens with another hint count";
+        return {};
+    }
+    ReadPuzzle read;
+    std::string error;
+    if (!readPuzzleFile(path, read, error))
+        return "the text just exported does not read: " + error;
+    if (!sameGivensAndSigns(read.puzzle, now.game.puzzle))
+        return "the text just exported reads as another puzzle";
+    return {};
+}
+
+std::string MonkeyRun::restart()
+{
+    const Game before = game(); // with its history
+    form_->close();
+    form_.reset();
+    startWindow();
+    tally("restarts from the kept game");
+    const Game& after = game();
+    if (!worthKeeping(before)) {
+        if (gridBlank(after.puzzle) && after.history.steps().empty())
+            return {};
+        return "a start after a solved or empty game is not a first one";
+    }
+    if (!startsWith(form_->message(), "welcome back: "))
+        return "the kept game did not come back: " + form_->message();
+    if (std::string wrong = keptDifference(before, after); !wrong.empty())
+        return "the game started again from the kept game differs in " + wrong;
+    seen_ = seen(after, seen_.kept, seen_.saved);
+    note("started again from the kept game");
+    return {};
+}
+
+std::string MonkeyRun::apply(const MonkeyEvent& e, Dice& dice)
 {
     MainWindow& form = *form_;
     QWidget* board = form.boardBox;
@@ -259,64 +388,74 @@ void MonkeyRun::apply(const MonkeyEvent& e, Dice& dice)
                                    form.goButton};
     switch (e.action) {
     case MonkeyAction::BoardMove:
-        move(board, {e.x, e.y});
-        break;
+        return input([&] { move(board, {e.x, e.y}); });
     case MonkeyAction::BoardClick:
-        move(board, {e.x, e.y});
-        [[fallthrough]];
+        return input([&] {
+            move(board, {e.x, e.y});
+            press(board, {e.x, e.y}, button);
+            release(board, {e.x, e.y}, button);
+        });
     case MonkeyAction::BoardPress:
-        press(board, {e.x, e.y}, button);
-        release(board, {e.x, e.y}, button);
-        break;
+        return input([&] {
+            press(board, {e.x, e.y}, button);
+            release(board, {e.x, e.y}, button);
+        });
     case MonkeyAction::BoardDrag:
-        move(board, {e.x, e.y});
-        press(board, {e.x, e.y}, button);
-        move(board, {e.x2, e.y2}, button);
-        release(board, {e.x2, e.y2}, button);
-        break;
-    case MonkeyAction::WindowClick: {
-        QWidget* client = form.client();
-        QWidget* target = client->childAt(e.x, e.y);
-        if (!target)
-            target = client;
-        const QPoint p = target->mapFrom(client, QPoint(e.x, e.y));
-        move(target, p);
-        press(target, p, button);
-        release(target, p, button);
-        break;
-    }
+        return input([&] {
+            move(board, {e.x, e.y});
+            press(board, {e.x, e.y}, button);
+            move(board, {e.x2, e.y2}, button);
+            release(board, {e.x2, e.y2}, button);
+        });
+    case MonkeyAction::WindowClick:
+        return input([&] {
+            QWidget* client = form.client();
+            QWidget* target = client->childAt(e.x, e.y);
+            if (!target)
+                target = client;
+            const QPoint p = target->mapFrom(client, QPoint(e.x, e.y));
+            move(target, p);
+            press(target, p, button);
+            release(target, p, button);
+        });
     case MonkeyAction::Button:
-    case MonkeyAction::ButtonAway: {
-        ButtonArray* array = arrays[static_cast<int>(e.array)];
-        const QPoint p = onButton(array, e.number, dice);
-        const QPoint away = e.action == MonkeyAction::Button
-                ? p
-                : array->mapFrom(form.client(), QPoint(e.x2, e.y2));
-        move(array, p);
-        press(array, p, Qt::LeftButton);
-        if (away != p)
-            move(array, away, Qt::LeftButton);
-        release(array, away, Qt::LeftButton);
-        break;
-    }
+    case MonkeyAction::ButtonAway:
+        return input([&] {
+            ButtonArray* array = arrays[static_cast<int>(e.array)];
+            const QPoint p = onButton(array, e.number, dice);
+            const QPoint away = e.action == MonkeyAction::Button
+                    ? p
+                    : array->mapFrom(form.client(), QPoint(e.x2, e.y2));
+            move(array, p);
+            press(array, p, Qt::LeftButton);
+            if (away != p)
+                move(array, away, Qt::LeftButton);
+            release(array, away, Qt::LeftButton);
+        });
     case MonkeyAction::Key:
     case MonkeyAction::Digit:
     case MonkeyAction::OptionDigit:
-        sendKey(&form, e.action == MonkeyAction::Key ? e.key : Qt::Key_0 + (e.key - '0'));
-        break;
+        return input([&] {
+            sendKey(&form, e.action == MonkeyAction::Key ? e.key : Qt::Key_0 + (e.key - '0'));
+        });
     case MonkeyAction::RightDigits:
         for (int i = 0; i < e.number; ++i)
-            sendKey(&form, Qt::Key_0 + (rightDigit(form.game, dice) - '0'));
-        break;
-    case MonkeyAction::MenuItem: {
-        QAction* item = form.menuItem(menuItemText(e.number));
-        if (item->isEnabled())
-            item->trigger();
-        else
-            note("disabled");
-        break;
+            if (std::string broken = input([&] {
+                    sendKey(&form, Qt::Key_0 + (rightDigit(game(), dice) - '0'));
+                });
+                !broken.empty())
+                return broken;
+        return {};
+    case MonkeyAction::MenuItem:
+        return input([&] {
+            QAction* item = form.menuItem(menuItemText(e.number));
+            if (item->isEnabled())
+                item->trigger();
+            else
+                note("disabled");
+        });
     }
-    }
+    return {};
 }
 
 // A press of "GO" searches on from the event loop. It runs to its end, or is stopped after a
@@ -326,7 +465,7 @@ void MonkeyRun::driveSearch(Dice& dice)
     tally("presses searching over several slices");
     const int plan = dice.weighted({65, 20, 15});
     const int stopAt = plan == 0 ? MostSlices : dice.below(8);
-    const Puzzle before = form_->game.puzzle;
+    const Puzzle before = game().puzzle;
     MonkeyStream noise(dice.raw());
     for (int slice = 0; form_->searching(); ++slice) {
         if (slice >= stopAt) {
@@ -344,10 +483,12 @@ void MonkeyRun::driveSearch(Dice& dice)
             break;
         }
         if (dice.oneIn(4)) {
-            const MonkeyEvent e = noise.next(form_->game);
-            apply(e, dice);
+            const MonkeyEvent e = noise.next(game());
+            duringSearch_ = true;
+            (void)apply(e, dice);
+            duringSearch_ = false;
             note("meanwhile " + describe(e));
-            if (form_->searching() && !samePuzzle(form_->game.puzzle, before)) {
+            if (form_->searching() && !samePuzzle(game().puzzle, before)) {
                 note("INPUT DURING THE SEARCH CHANGED THE GRID");
                 break;
             }

@@ -1,8 +1,12 @@
 #pragma once
-// The monkey at work: a real main window on the offscreen platform, driven through its widgets
-// by the events of a seeded stream, and checked after every event: the game's invariants
-// (grid_invariants.h), and the panels as the mode leaves them.
+// The monkey at work: a real main window on the offscreen platform, keeping its game in a scratch
+// state folder, driven through its widgets by the events of a seeded stream, and checked after
+// every input: the game's invariants (grid_invariants.h), the panels as the mode leaves them, and
+// the game against the monkey's own record of it (game_record.h): undo gives back exactly the
+// game before the step and redo the one after, a reload of the backups the grid saved, a saved
+// file the game that was saved, and a restart from the kept game the game that was kept.
 
+#include "game_record.h"
 #include "monkey_events.h"
 #include "monkey_files.h"
 
@@ -10,11 +14,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 class MainWindow;
 
@@ -39,7 +43,16 @@ public:
     const std::map<std::string, long>& figures() const { return figures_; }
 
 private:
-    void apply(const MonkeyEvent& event, Dice& dice);
+    const Game& game() const;
+    void startWindow();
+    // Runs one input of an event and follows what it did in the record; what broke, if anything.
+    std::string input(const std::function<void()>& act);
+    std::string follow(const SeenGame& prior, std::size_t steps, std::size_t done,
+                       const std::string& messageBefore);
+    std::string checkSaved(const SeenGame& now) const;
+    // Quits as the player does and starts again from the kept game, which must be the game.
+    std::string restart();
+    std::string apply(const MonkeyEvent& event, Dice& dice);
     void driveSearch(Dice& dice);
     void tally(const std::string& what) { ++figures_[what]; }
     std::string brokenWindow() const;
@@ -49,15 +62,12 @@ private:
     std::unique_ptr<MainWindow> form_;
     MonkeyStream stream_;
     std::size_t next_ = 0;
-    static const Game* topReplacedGame(const Game& g);
-    bool kept_ = true;                         // the bookkeeping is the program's own
-    bool damagedHistory_ = false;              // undo may bring a damaged file's grid back
-    // Whether each whole game that undo and redo can bring back was the program's own.
-    std::map<const Game*, bool> keptGames_;
+    GameRecord record_;
+    SeenGame seen_; // the game as the monkey last saw it
     Dice* dialogDice_ = nullptr;               // the current event's choices
-    std::optional<DialogAnswerKind> answered_; // by the current event's dialog
+    bool duringSearch_ = false;                // input comes while GO searches
+    std::optional<DialogAnswerKind> answered_; // by the current input's dialog
     std::string note_;                         // what the current event led to
-    std::vector<Puzzle> saved_ = std::vector<Puzzle>(MaxBackups + 1); // each level as saved
     std::deque<std::string> recent_;
     std::map<std::string, long> figures_;
 };

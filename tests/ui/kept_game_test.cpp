@@ -1,11 +1,14 @@
 // What the window keeps between runs: the game with its history and clock, the solves and the
 // recent files; every file named opens or says why; collections; the play clock.
 
+#include "impossible_games.h"
 #include "main_window_fixture.h"
 #include "test_boards.h"
 #include "written_search.h"
 
+#include "io/game_state.h"
 #include "io/puzzle_collection.h"
+#include "io/replace_file.h"
 #include "model/cursor.h"
 #include "model/numbers.h"
 #include "ui/collection_dialog.h"
@@ -13,12 +16,15 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +175,120 @@ TEST_F(KeptGameTest, ADamagedKeptGameIsSetAsideWithAMessage)
     EXPECT_EQ(numbers(), std::string(25, '0'));
 }
 
+// Each kind of game the program never makes is set aside, never welcomed back.
+TEST_F(KeptGameTest, AnImpossibleKeptGameIsSetAsideWithATrueMessage)
+{
+    form->close();
+    const std::string kept = stateFile("game");
+    for (const ImpossibleGame& c : impossibleGames()) {
+        SCOPED_TRACE(c.what);
+        Game impossible = soundKeptGame();
+        c.change(impossible);
+        std::filesystem::remove(kept + ".damaged");
+        write(kept, writeGameState(impossible));
+        startKeeping({});
+        EXPECT_TRUE(message().starts_with("the last game could not be read (word ")) << message();
+        EXPECT_TRUE(message().ends_with("); it was set aside as game.damaged")) << message();
+        EXPECT_TRUE(std::filesystem::exists(kept + ".damaged"));
+        EXPECT_EQ(caption(), "Kelvaro");
+        form->close();
+    }
+}
+
+// A folder that takes no file: the player hears of it once, and a close that would lose the game
+// waits for a second try.
+TEST_F(KeptGameTest, AKeptGameThatCannotBeWrittenIsSaidOnce)
+{
+    if (::geteuid() == 0)
+        setFileStepHook([](FileStep step) { return step == FileStep::Open; });
+    const std::string folder = std::filesystem::path(stateFile("game")).parent_path();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read
+                                                 | std::filesystem::perms::owner_exec);
+    showOptions();
+    type('3');
+    EXPECT_FALSE(form->keepGame());
+    EXPECT_TRUE(message().starts_with("your game could not be kept for the next start (")) << message();
+    EXPECT_TRUE(message().ends_with("): save it to keep it")) << message();
+    type('4');
+    const std::string told = message();
+    EXPECT_FALSE(form->keepGame());
+    EXPECT_EQ(message(), told) << "said once, not at every change";
+
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(message(), "your game could not be kept for the next start: save it, or close "
+                         "the window again to leave it");
+    EXPECT_TRUE(form->close());
+    setFileStepHook({});
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+TEST_F(KeptGameTest, ADamagedGameThatCannotBeSetAsideIsLeftAloneAndSaysSo)
+{
+    showOptions();
+    type('3');
+    form->close();
+    const std::string kept = stateFile("game");
+    std::filesystem::resize_file(kept, std::filesystem::file_size(kept) / 2);
+    const std::uintmax_t size = std::filesystem::file_size(kept);
+    std::filesystem::create_directory(kept + ".damaged"); // a folder in the way of the rename
+    write(kept + ".damaged/in the way", "x");
+
+    startKeeping({});
+    EXPECT_TRUE(message().starts_with("the last game could not be read (word ")) << message();
+    EXPECT_NE(message().find(") nor set aside ("), std::string::npos) << message();
+    EXPECT_TRUE(message().ends_with("; it stays in game and this game is not kept")) << message();
+    showOptions();
+    type('5');
+    form->close();
+    EXPECT_EQ(std::filesystem::file_size(kept), size) << "never written over";
+}
+
+// Two windows on one state folder (a home shared by two machines): the second keeps its game
+// apart and says so, and the next start brings both back, the second as a step after the first.
+TEST_F(KeptGameTest, TwoWindowsOnOneStateKeepBothGames)
+{
+    write(pathOf("small.txt"), SmallFour);
+    form->openPath(pathOf("small.txt"));
+    showOptions();
+    place(2, 1, 2);
+    MainWindow second({pathOf("small.txt")}, Keeping::On);
+    EXPECT_TRUE(second.message().find("another Kelvaro window keeps its game in this folder: "
+                                      "this one keeps its own apart, as game-2")
+                != std::string::npos)
+            << second.message();
+    second.game.play.showOptions = true;
+    second.follow();
+    moveCursor(second.game, 4, 4);
+    second.formKeyPress('1');
+    second.close();
+    EXPECT_TRUE(std::filesystem::exists(stateFile("game-2")));
+
+    restart();
+    EXPECT_EQ(message(), "welcome back: small; the game another window kept apart follows: Undo "
+                         "goes back");
+    EXPECT_EQ(highestNumber(g->puzzle.cells[4][4].number), 1);
+    EXPECT_FALSE(std::filesystem::exists(stateFile("game-2")));
+    form->menuItem("Undo")->trigger();
+    EXPECT_EQ(message(), "undone: the game kept apart");
+    EXPECT_EQ(highestNumber(g->puzzle.cells[2][1].number), 2);
+    EXPECT_TRUE(g->puzzle.cells[4][4].isEmpty());
+}
+
+// A later start of the program hands its file over: it opens as a step back to the game before.
+TEST_F(KeptGameTest, AFileFromAnotherStartOpensAsAStep)
+{
+    write(pathOf("small.txt"), SmallFour);
+    showOptions();
+    type('3');
+    form->startedAgain(pathOf("small.txt"));
+    EXPECT_EQ(caption(), "Kelvaro: small");
+    form->menuItem("Undo")->trigger();
+    EXPECT_EQ(message(), "undone: open");
+    EXPECT_EQ(highestNumber(g->puzzle.cells[1][1].number), 3);
+    form->startedAgain(std::nullopt);
+    EXPECT_EQ(highestNumber(g->puzzle.cells[1][1].number), 3) << "only brought forward";
+}
+
 TEST_F(KeptGameTest, AFileOnTheCommandLineIsAStepBackToTheKeptGame)
 {
     showOptions();
@@ -185,16 +305,28 @@ TEST_F(KeptGameTest, ACollectionOpensItsChooserAndNextWalksIt)
 {
     const std::string usp = std::string(KELVARO_PUZZLES_DIR) + "/usp.txt";
     std::vector<std::string> shown;
+    bool namesFit = false;
     setCollectionTestAnswer([&](CollectionDialog& dialog) {
         for (int column = 0; column < dialog.table->columnCount(); ++column)
             shown.push_back(dialog.table->item(2, column)->text().toStdString());
+        // A long name is cut short rather than push the other columns out of sight.
+        dialog.resize(320, 300);
+        dialog.show();
+        QCoreApplication::processEvents();
+        const QHeaderView* header = dialog.table->horizontalHeader();
+        const int last = dialog.table->columnCount() - 1;
+        namesFit = header->sectionPosition(last) + header->sectionSize(last)
+                        <= dialog.table->viewport()->width()
+                && header->sectionSize(last)
+                        < dialog.table->fontMetrics().horizontalAdvance(
+                                dialog.table->item(2, last)->text());
         return std::optional<std::size_t>(2);
     });
     restart({usp});
     EXPECT_EQ(shown,
-              (std::vector<std::string> {"3",
-                                         "felipecustodio/futoshiki@483cc87:test/futoshiki.dat #3",
-                                         "4x4", "easy", ""}));
+              (std::vector<std::string> {"3", "4x4", "easy", "",
+                                         "felipecustodio/futoshiki@483cc87:test/futoshiki.dat #3"}));
+    EXPECT_TRUE(namesFit);
     EXPECT_EQ(message(), "loaded: usp #3");
     EXPECT_EQ(caption(), "Kelvaro: usp #3");
     EXPECT_EQ(g->play.mode, GameMode::Play);
@@ -275,7 +407,7 @@ TEST_F(KeptGameTest, TheClockRunsOnlyWhilePlayedAndStopsWhenSolved)
     std::vector<std::string> marks;
     setCollectionTestAnswer([&](CollectionDialog& dialog) {
         for (int r = 0; r < dialog.table->rowCount(); ++r)
-            marks.push_back(dialog.table->item(r, 4)->text().toStdString());
+            marks.push_back(dialog.table->item(r, 3)->text().toStdString());
         return std::nullopt;
     });
     form->openPath(pathOf("two.txt"));
