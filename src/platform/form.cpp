@@ -176,7 +176,7 @@ double Form::zoomToFit() const
             target->availableGeometry().size() - frameExtra() - QSize(0, menuHeight());
     const double fit = std::min(double(room.width()) / surface_.width(),
                                 double(room.height()) / surface_.height());
-    return std::clamp(fit, 0.1, 1.0);
+    return std::max(fit, 0.1);
 }
 
 void Form::showEvent(QShowEvent* event)
@@ -243,9 +243,20 @@ void Form::centerOnScreen()
     const QRect area = target->availableGeometry();
     const QSize outer = size() + frameExtra();
     // The frame's top left corner on the screen, so that the title bar is never above it.
-    move(std::max(area.left(), area.center().x() - outer.width() / 2),
-         std::max(area.top(), area.center().y() - outer.height() / 2));
+    moveFrame({std::max(area.left(), area.center().x() - outer.width() / 2),
+               std::max(area.top(), area.center().y() - outer.height() / 2)});
     centred_ = true;
+}
+
+void Form::moveFrame(QPoint at)
+{
+    // Before the window manager has drawn the frame, a window is placed by its client area
+    // (Qt cannot know the frame yet): the client goes where the frame's allowance leaves it.
+    const bool drawn = isVisible() && frameGeometry().size() != size();
+    const QPoint client = at
+            + (drawn ? geometry().topLeft() - frameGeometry().topLeft()
+                     : QPoint(FrameAllowance.width() / 2, FrameAllowance.height() - FrameAllowance.width() / 2));
+    move(client);
 }
 
 QSize Form::frameExtra() const
@@ -267,7 +278,7 @@ void Form::setPosition(int left, int top)
         at.setX(std::max(area.left(), std::min(left, area.right() + 1 - outer.width())));
         at.setY(std::max(area.top(), std::min(top, area.bottom() + 1 - outer.height())));
     }
-    move(at);
+    moveFrame(at);
 }
 
 void Form::invalidate()

@@ -47,7 +47,8 @@ public:
     // The factor the written pixels are shown at; the window takes the size that shows them.
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
-    // The largest factor, at most 1, at which the whole window with its frame fits the screen.
+    // The largest factor at which the whole window with its frame fits the screen; a factor kept
+    // from a larger screen comes down to it at the first show.
     double zoomToFit() const;
     // Places a child at a written rectangle of the client area (platform/zoom.h).
     void placeChild(QWidget& child, const QRect& written) const;
@@ -95,6 +96,8 @@ private:
     // What the frame adds to the window's size: as the window manager drew it, or an allowance
     // for a title bar and borders before the window is first shown.
     QSize frameExtra() const;
+    // Puts the frame's top left corner at `at`.
+    void moveFrame(QPoint at);
     friend class FormClient;
     void paintClient();
     void runPaint();

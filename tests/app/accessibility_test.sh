@@ -15,7 +15,8 @@ home=$(mktemp -d)
 pids=()
 cleanup() { kill "${pids[@]}" 2>/dev/null; rm -rf "$home"; }
 trap cleanup EXIT
-export XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/data
+source "$(dirname "$0")/test_session.sh"
+kelvaro_test_home "$home"
 
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)

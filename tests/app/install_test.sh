@@ -46,9 +46,12 @@ grep -qF "<mediatype>$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$entry")</mediatype>"
 # The lookups see this prefix and the system's base types only.
 type=application/x-futoshiki-puzzle
 export HOME=$prefix/home XDG_DATA_HOME=$prefix/home/share XDG_CONFIG_HOME=$prefix/home/config
+export XDG_STATE_HOME=$prefix/home/state XDG_CACHE_HOME=$prefix/home/cache
+export XDG_RUNTIME_DIR=$prefix/home/runtime
 export XDG_DATA_DIRS=$prefix/share:/usr/share XDG_CONFIG_DIRS=$prefix/etc GIO_USE_VFS=local
 export PATH=$prefix/bin:$PATH
-mkdir -p "$HOME"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 update-mime-database "$prefix/share/mime" 2>"$prefix/mime.log" || fail "update-mime-database"
 [ -s "$prefix/mime.log" ] && { cat "$prefix/mime.log"; fail "update-mime-database complains"; }
 update-desktop-database "$prefix/share/applications" || fail "update-desktop-database"

@@ -78,8 +78,8 @@ installed=yes
 export PATH=/usr/local/bin:/usr/bin:/bin:/usr/games
 [ "$(command -v kelvaro)" = /usr/games/kelvaro ] || fail "kelvaro is not /usr/games/kelvaro"
 home=$work/home
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/share
-mkdir -p "$home"
+source "$(dirname "$0")/test_session.sh"
+kelvaro_test_home "$home"
 kelvaro --version >"$work/version.txt" || fail "kelvaro --version"
 head -n 1 "$work/version.txt" | grep -qx "kelvaro $version" \
     || { cat "$work/version.txt"; fail "the installed program is not version $version"; }

@@ -11,7 +11,8 @@ command -v xdotool >/dev/null || { echo "missing xdotool"; exit 77; }
 # Nothing kept from a run before, nothing left behind.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-export XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/data
+source "$(dirname "$0")/test_session.sh"
+kelvaro_test_home "$home"
 
 status=0
 for factors in "" "1.25" "2" "eDP-1=1.5"; do

@@ -18,6 +18,7 @@ for tool in xdotool import; do
 done
 mkdir -p "$folder"
 
+source "$(dirname "${BASH_SOURCE[0]}")/test_session.sh"
 pid=
 stop() { [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; pid=; }
 # Every start is a first one: nothing kept from a run before.
@@ -29,8 +30,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start() {
     stop
     rm -rf "${home:?}"/*
-    XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state XDG_DATA_HOME=$home/data \
-        "$program" "$@" >/dev/null 2>&1 &
+    (kelvaro_test_home "$home" && exec "$program" "$@" >/dev/null 2>&1) &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Kelvaro' | head -n 1)
     [ -n "$window" ] || fail "no Kelvaro window"

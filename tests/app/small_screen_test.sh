@@ -1,7 +1,8 @@
 #!/bin/bash
-# On a screen too small for the written window (run under xvfb-run with the screen given): the
-# main window and the print window open scaled down to lie wholly on the screen, and clicks on a
-# cell and on a sign place land where the written coordinates put them. What the clicks did is
+# On a screen of the size given (run under xvfb-run), under a window manager: the main window and
+# the print window lie wholly on the screen, title bars included, scaled down where the design
+# pixels do not fit, and clicks on a cell and on a sign place land where the design coordinates
+# put them. What the clicks did is
 # read from the game the program keeps when it quits.
 # usage: small_screen_test.sh <kelvaro program> <screen width> <screen height>
 set -u
@@ -10,19 +11,29 @@ program=$1 screen_width=$2 screen_height=$3
 command -v xdotool >/dev/null || { echo "missing xdotool"; exit 77; }
 
 work=$(mktemp -d)
-export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_DATA_HOME=$work/data
+source "$(dirname "$0")/test_session.sh"
+kelvaro_test_home "$work/home"
+pid=
+trap 'kill "$pid" "$kelvaro_window_manager" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+kelvaro_start_window_manager
+# The print window was last made larger by hand, on a larger screen: it must still fit this one.
+mkdir -p "$XDG_CONFIG_HOME/kelvaro"
+printf '[zoom]\nprintWindow=1.6\n' >"$XDG_CONFIG_HOME/kelvaro/kelvaro.ini"
 "$program" >"$work/log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL ${screen_width}x${screen_height}: $*"; cat "$work/log"; exit 1; }
 
-# name, window id: the window lies wholly on the screen
+# name, window id: the window lies wholly on the screen, its frame and title bar included
 on_screen() {
-    eval "$(xdotool getwindowgeometry --shell "$2")"
-    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] \
-        && [ $((Y + HEIGHT)) -le "$screen_height" ] \
-        || fail "$1 ${WIDTH}x${HEIGHT} at $X,$Y is not wholly on the screen"
+    sleep 0.5 # the window manager may still be placing it
+    kelvaro_client_geometry "$2"
+    kelvaro_frame_extents "$2"
+    [ "$FRAME_TOP" -gt 0 ] || fail "$1 has no title bar: no window manager?"
+    [ $((X - FRAME_LEFT)) -ge 0 ] && [ $((Y - FRAME_TOP)) -ge 0 ] \
+        && [ $((X + WIDTH + FRAME_RIGHT)) -le "$screen_width" ] \
+        && [ $((Y + HEIGHT + FRAME_BOTTOM)) -le "$screen_height" ] \
+        || fail "$1 ${WIDTH}x${HEIGHT} at $X,$Y in a frame of $FRAME_LEFT,$FRAME_RIGHT,$FRAME_TOP,$FRAME_BOTTOM is not wholly on the screen"
 }
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelvaro$' | head -n 1)
@@ -34,7 +45,8 @@ zoom=$(calc %.6f "$WIDTH / 884")
 shown_height=$(calc %.0f "753 * $zoom")
 menu=$((HEIGHT - shown_height))
 [ "$menu" -gt 10 ] && [ "$menu" -lt 60 ] || fail "window ${WIDTH}x${HEIGHT} is not the written one scaled"
-[ "$WIDTH" -lt 884 ] || fail "the window was not scaled down (${WIDTH} wide)"
+[ "$screen_height" -ge 1000 ] || [ "$WIDTH" -lt 884 ] \
+    || fail "the window was not scaled down (${WIDTH} wide)"
 main_size=${WIDTH}x${HEIGHT}
 
 # Clicks at written client pixels (x, y), in the middle of where the window shows them.
@@ -66,7 +78,7 @@ sleep 0.5
 xdotool key ctrl+q
 timeout 20 tail --pid="$pid" -f /dev/null
 
-kept=$work/state/kelvaro/game
+kept=$work/home/state/kelvaro/game
 [ -f "$kept" ] || fail "no game kept at quit"
 grid=$(grep -m1 '^grid ' "$kept")
 # A changed cell is written "column*10+row number origin options right-sign below-sign"; 3 is

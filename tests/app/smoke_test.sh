@@ -10,7 +10,8 @@ for tool in xdotool import convert; do
 done
 
 work=$(mktemp -d)
-export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_DATA_HOME=$work/data
+source "$(dirname "$0")/test_session.sh"
+kelvaro_test_home "$work/home"
 "$program" >"$work/log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT

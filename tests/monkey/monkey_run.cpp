@@ -221,7 +221,7 @@ std::optional<MonkeyFailure> MonkeyRun::run(std::size_t count)
 
 void MonkeyRun::note(const std::string& text) { note_ += (note_.empty() ? "" : "; ") + text; }
 
-std::string MonkeyRun::input(const std::function<void()>& act)
+std::string MonkeyRun::input(const std::function<void()>& act, Asked asked)
 {
     // Input while a search runs must change nothing: driveSearch checks that.
     if (duringSearch_) {
@@ -238,19 +238,23 @@ std::string MonkeyRun::input(const std::function<void()>& act)
         driveSearch(*dialogDice_);
     QCoreApplication::processEvents();
     form_->repaintNow();
-    return follow(prior, steps, done, message);
+    return follow(prior, steps, done, message, asked);
 }
 
 std::string MonkeyRun::follow(const SeenGame& prior, std::size_t steps, std::size_t done,
-                              const std::string& messageBefore)
+                              const std::string& messageBefore, Asked asked)
 {
     const Game& g = game();
     const UndoHistory& history = g.history;
     const std::string& message = form_->message();
     const bool newMessage = message != messageBefore;
-    const bool undone = history.doneCount() + 1 == done && startsWith(message, "undone: ");
-    const bool redone = history.doneCount() == done + 1 && history.steps().size() == steps
-            && startsWith(message, "redone: ");
+    // Only Undo and Redo take steps back and forth; the step they took, they say.
+    const bool undone = asked == Asked::Undo && history.doneCount() + 1 == done;
+    const bool redone = asked == Asked::Redo && history.doneCount() == done + 1;
+    if ((undone && !startsWith(message, "undone: ")) || (redone && !startsWith(message, "redone: ")))
+        return "a step taken without saying so: " + message;
+    if (redone && history.steps().size() != steps)
+        return "redo changed the number of steps";
 
     // Undo and redo must give back the game the monkey saw before or after the step.
     if (undone || redone) {
@@ -446,14 +450,18 @@ std::string MonkeyRun::apply(const MonkeyEvent& e, Dice& dice)
                 !broken.empty())
                 return broken;
         return {};
-    case MonkeyAction::MenuItem:
-        return input([&] {
-            QAction* item = form.menuItem(menuItemText(e.number));
-            if (item->isEnabled())
-                item->trigger();
-            else
-                note("disabled");
-        });
+    case MonkeyAction::MenuItem: {
+        const std::string_view text = menuItemText(e.number);
+        return input(
+                [&] {
+                    QAction* item = form.menuItem(std::string(text));
+                    if (item->isEnabled())
+                        item->trigger();
+                    else
+                        note("disabled");
+                },
+                text == "Undo" ? Asked::Undo : text == "Redo" ? Asked::Redo : Asked::Other);
+    }
     }
     return {};
 }

@@ -45,10 +45,12 @@ public:
 private:
     const Game& game() const;
     void startWindow();
+    // What an input asked for: undo and redo are told apart from every other input.
+    enum class Asked : std::uint8_t { Other, Undo, Redo };
     // Runs one input of an event and follows what it did in the record; what broke, if anything.
-    std::string input(const std::function<void()>& act);
+    std::string input(const std::function<void()>& act, Asked asked = Asked::Other);
     std::string follow(const SeenGame& prior, std::size_t steps, std::size_t done,
-                       const std::string& messageBefore);
+                       const std::string& messageBefore, Asked asked);
     std::string checkSaved(const SeenGame& now) const;
     // Quits as the player does and starts again from the kept game, which must be the game.
     std::string restart();
