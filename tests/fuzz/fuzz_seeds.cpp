@@ -4,10 +4,15 @@
 //
 //   fuzz_seeds <folder>
 
+#include "impossible_games.h"
 #include "puzzle_text.h"
 
 #include "io/block_format.h"
 #include "io/game_id.h"
+#include "io/game_state.h"
+#include "io/settings_text.h"
+#include "io/solve_records.h"
+#include "model/undo.h"
 #include "io/puzzle_file.h"
 #include "io/puzzle_formats.h"
 #include "model/game.h"
@@ -17,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,7 +66,12 @@ int main(int argc, char** argv)
     const fs::path id = folder / "game_id";
     const fs::path formats = folder / "puzzle_formats";
     const fs::path commands = folder / "command_line";
-    for (const fs::path& target : {loader, block, id, formats, commands})
+    const fs::path kept = folder / "kept_game";
+    const fs::path settings = folder / "settings";
+    const fs::path solves = folder / "solve_records";
+    const fs::path collections = folder / "collection";
+    for (const fs::path& target :
+         {loader, block, id, formats, commands, kept, settings, solves, collections})
         fs::create_directories(target);
 
     // One puzzle of every size, and one with many signs.
@@ -101,6 +112,34 @@ int main(int argc, char** argv)
         ok = ok
                 && write(commands / (stem + "-convert"),
                          CommandLine({"--convert", "-", "out.futo"}, blockText));
+    }
+
+    // What the program keeps: a game with a history around a replaced game, settings, solves.
+    Game game = soundKeptGame();
+    ok = ok && write(kept / "played", writeGameState(game));
+    replacing(game, "new size", [&] {
+        game.play.mode = GameMode::New;
+        return true;
+    });
+    undoChange(game);
+    ok = ok && write(kept / "undone", writeGameState(game));
+    SettingsText kelvaroIni;
+    kelvaroIni.setTexts("recentFiles", {"/home/a b/x,y.futo", "@at", "\"q\""});
+    kelvaroIni.setNumber("zoom/mainWindow", 1.5);
+    kelvaroIni.setFlag("teacher/checkAsYouGo", true);
+    ok = ok && write(settings / "kelvaro.ini", kelvaroIni.write());
+    std::vector<SolveRecord> records;
+    for (const TextPuzzle& puzzle : chosen) {
+        Game g;
+        enterPuzzle(g, puzzle);
+        records.push_back({puzzle.size, "easy", 61'000, puzzleKey(g.puzzle)});
+    }
+    records.back().level = "-";
+    ok = ok && write(solves / "solves", writeSolveRecords(records));
+    for (const char* file : {"usp.txt", "josephw.txt"}) {
+        std::ifstream in(std::string(KELVARO_PUZZLES_DIR) + "/" + file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ok = ok && write(collections / file, text.substr(0, 1800));
     }
 
     // Every command, on the scratch folder's files (command_line_fuzz.cpp).
