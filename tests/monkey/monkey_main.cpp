@@ -12,6 +12,7 @@
 #include "monkey_run.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -35,6 +36,9 @@ int runEvents(int argc, char** argv, std::size_t events, std::uint64_t seed, int
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The run's own folders come with the run; the application needs a runtime folder before.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
     MonkeyRun run(seed);
     for (std::size_t done = 0; done < events;) {

@@ -414,6 +414,30 @@ TEST_F(KeptGameTest, TheClockRunsOnlyWhilePlayedAndStopsWhenSolved)
     EXPECT_EQ(marks, (std::vector<std::string> {"\u2713", ""}));
 }
 
+// Each game keeps its own time through undo and redo, to the second: 3:54 played on to 4:08 on
+// the first puzzle after an undo comes back as 4:08.
+TEST_F(KeptGameTest, UndoAndRedoGiveBackTheTimePlayedOfEachGame)
+{
+    write(pathOf("small.txt"), SmallFour);
+    write(pathOf("other.txt"), SmallFour);
+    form->openPath(pathOf("small.txt"));
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->updateClock();
+    now += 234'400;
+    form->openPath(pathOf("other.txt")); // the time to the moment goes with the game left
+    now += 3'000;
+    form->menuItem("Undo")->trigger();
+    EXPECT_EQ(g->clock.playedMs, 234'400);
+    now += 14'000;
+    form->menuItem("Redo")->trigger();
+    EXPECT_EQ(g->clock.playedMs, 3'000);
+    now += 1'000;
+    form->menuItem("Undo")->trigger();
+    EXPECT_EQ(g->clock.playedMs, 248'400);
+    EXPECT_TRUE(caption().ends_with("4:08")) << caption();
+}
+
 TEST_F(KeptGameTest, SavingClearsTheMarkOfUnsavedChanges)
 {
     write(pathOf("small.txt"), SmallFour);
