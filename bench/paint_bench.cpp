@@ -6,6 +6,7 @@
 #include "puzzle_text.h"
 
 #include "model/game.h"
+#include "platform/paint_box.h"
 #include "ui/main_window.h"
 #include "layout/print_page.h"
 #include "ui/print_window.h"
@@ -34,15 +35,17 @@ const TextPuzzle& realNine()
 struct PlayingWindow
 {
     MainWindow form;
+    BoardPainter painter {form.board()->canvas(), form.session().game()};
 
     explicit PlayingWindow(bool empty)
     {
-        Game& g = form.game;
+        Game g = form.session().game();
         enterPuzzle(g, empty ? puzzleFromText(emptyPuzzleText(9)) : realNine());
         g.play.mode = GameMode::Play;
         g.play.showOptions = true;
         g.play.cursorCol = 5;
         g.play.cursorRow = 5;
+        form.run(command::RestoreGame {g, ""});
         form.repaintNow();
     }
 };
@@ -51,18 +54,18 @@ void BM_PaintCells(benchmark::State& state)
 {
     PlayingWindow window(state.range(0) != 0);
     for (auto _ : state)
-        window.form.board.paintCells();
-    benchmark::DoNotOptimize(window.form.boardBox->surface().constBits());
+        window.painter.paintCells();
+    benchmark::DoNotOptimize(window.form.board()->surface().constBits());
 }
 BENCHMARK(BM_PaintCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The board box's paint event: frames and signs, every cell, the cursor.
+// The board box's paint: frames and signs, every cell, the cursor, the marks.
 void BM_WholeBoard(benchmark::State& state)
 {
     PlayingWindow window(state.range(0) != 0);
     for (auto _ : state)
-        window.form.boardPaint();
-    benchmark::DoNotOptimize(window.form.boardBox->surface().constBits());
+        window.painter.paint({});
+    benchmark::DoNotOptimize(window.form.board()->surface().constBits());
 }
 BENCHMARK(BM_WholeBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -25,7 +25,7 @@ int runHelp(const Arguments&, Console& console);
 int runVersion(const Arguments&, Console& console);
 
 // Every command of the program. A new one is a row here and a function.
-const Command commands[] = {
+const ScriptCommand commands[] = {
         {"--help", "", "lists the commands", 0, 0, {}, {}, runHelp},
         {"--version", "", "prints the version", 0, 0, {}, {}, runVersion},
         {"--convert",
@@ -81,7 +81,7 @@ const Command commands[] = {
 // A synopsis longer than this has its summary on the next line.
 constexpr std::size_t SynopsisColumn = 40;
 
-std::string synopsisOf(const Command& command)
+std::string synopsisOf(const ScriptCommand& command)
 {
     std::string synopsis(command.name);
     if (!command.usage.empty())
@@ -92,7 +92,7 @@ std::string synopsisOf(const Command& command)
 int runHelp(const Arguments&, Console& console)
 {
     std::size_t width = 0;
-    for (const Command& command : commands)
+    for (const ScriptCommand& command : commands)
         if (synopsisOf(command).size() <= SynopsisColumn)
             width = std::max(width, synopsisOf(command).size());
     console.out << "Usage: kelvaro [FILE]\n"
@@ -102,7 +102,7 @@ int runHelp(const Arguments&, Console& console)
                    ".futo file, a block text or a game ID.\n"
                    "\n"
                    "Commands:\n";
-    for (const Command& command : commands) {
+    for (const ScriptCommand& command : commands) {
         const std::string synopsis = synopsisOf(command);
         if (synopsis.size() > width)
             console.out << "  " << synopsis << "\n" << std::string(width + 4, ' ');
@@ -129,7 +129,7 @@ bool lists(const std::array<std::string_view, N>& names, std::string_view name)
 }
 
 // Splits the arguments after the command's name; false with `problem` when they do not fit it.
-bool parseArguments(const Command& command, const std::vector<std::string>& given,
+bool parseArguments(const ScriptCommand& command, const std::vector<std::string>& given,
                     Arguments& arguments, std::string& problem)
 {
     bool optionsEnd = false;
@@ -227,7 +227,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, Con
     if (name == "-")
         return refuse(console, "- (standard input) is for the commands; the window opens a file");
     const auto command = std::find_if(std::begin(commands), std::end(commands),
-                                      [&](const Command& c) { return c.name == name; });
+                                      [&](const ScriptCommand& c) { return c.name == name; });
     if (command == std::end(commands))
         return refuse(console, "unknown command " + arguments[0] + "; kelvaro --help lists them");
     Arguments parsed;

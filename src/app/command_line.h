@@ -39,7 +39,7 @@ struct Arguments
 };
 
 // One command: a row of the table in command_line.cpp.
-struct Command
+struct ScriptCommand
 {
     std::string_view name;    // "--convert"
     std::string_view usage;   // what follows the name: "IN OUT [--to futo|block|id]"

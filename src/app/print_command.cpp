@@ -2,7 +2,7 @@
 
 #include "io/puzzle_formats.h"
 #include "layout/print_page.h"
-#include "ui/print_job.h"
+#include "print/print_job.h"
 
 #include <QGuiApplication>
 

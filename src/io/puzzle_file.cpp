@@ -148,7 +148,4 @@ void usePuzzle(Game& g, const Puzzle& puzzle, std::uint8_t hintCount)
         g.play.cursorCol = 1;
         g.play.cursorRow = 1;
     }
-    g.changes.changed(BoardPart::Grid);
-    g.changes.changed(BoardPart::AllCells);
-    showCursor(g);
 }

@@ -2,19 +2,11 @@
 // Writing a file so that a failure never costs the previous one, a kill at any moment leaves the
 // old or the new contents, and a success changes nothing but its contents.
 
+#include "base/write_result.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-// What writing a file came to: done, or why not, in the system's words ("No space left on
-// device") or in ours ("is a folder").
-struct WriteResult
-{
-    bool written = false;
-    std::string reason;
-
-    explicit operator bool() const { return written; }
-};
 
 // Makes `path` hold exactly `bytes`; a symbolic link is followed and its target written.
 // A new file, or one with a single name in a folder that can take a temporary file with the

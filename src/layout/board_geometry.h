@@ -2,7 +2,7 @@
 // Where every element of the board lies, in pixels of the board box, where the box lies in the
 // main window, and what lies under a point. Nothing here draws.
 
-#include "layout/geometry.h"
+#include "base/geometry.h"
 #include "model/game.h"
 
 inline constexpr int CellPitch = 70;

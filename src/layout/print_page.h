@@ -5,7 +5,7 @@
 //
 // Arrays are indexed from 1, as the grid is; entry k (1..entryCount) names its puzzle's slot.
 
-#include "layout/geometry.h"
+#include "base/geometry.h"
 #include "model/puzzle.h"
 
 #include <cstdint>

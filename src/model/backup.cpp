@@ -98,7 +98,6 @@ void restoreBackup(Game& g)
     for (int r = 1; r <= g.puzzle.size; ++r)
         for (int c = 1; c <= g.puzzle.size; ++c)
             restoreCell(g.puzzle.cells[c][r], backup.cells[++i]);
-    g.changes.changed(BoardPart::AllCells);
     resetFreeSets(g);
     checkOptions(g);
 }

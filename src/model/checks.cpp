@@ -95,7 +95,6 @@ void checkSolved(Game& g)
 void recalcOptions(Game& g)
 {
     resetCellOptions(g);
-    g.changes.changed(BoardPart::AllCells);
     checkOptions(g);
     if (g.play.optionsOk)
         g.changes.say("options recalculated");

@@ -1,17 +1,10 @@
 #include "model/cursor.h"
 
-void showCursor(Game& g)
-{
-    if (g.play.cursorRow > 0)
-        g.changes.changed(BoardPart::Cursor, g.play.cursorCol, g.play.cursorRow);
-}
-
 void hideCursor(Game& g)
 {
     if (g.play.cursorRow > 0) {
         g.play.cursorRow = 0;
         g.play.cursorCol = 0;
-        g.changes.changed(BoardPart::Cursor);
     }
 }
 
@@ -19,5 +12,4 @@ void moveCursor(Game& g, int col, int row)
 {
     g.play.cursorRow = static_cast<std::uint8_t>(row);
     g.play.cursorCol = static_cast<std::uint8_t>(col);
-    g.changes.changed(BoardPart::Cursor, col, row);
 }

@@ -3,6 +3,5 @@
 
 #include "model/game.h"
 
-void showCursor(Game& g);                   // the band is drawn when a cursor exists
 void hideCursor(Game& g);                   // the band goes, and the cursor with it
 void moveCursor(Game& g, int col, int row); // col, row in 1..size

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-// How the puzzle is being played: the mode, the options flag, the board cursor and the mouse.
+// How the puzzle is being played: the mode, the options flag and the board cursor.
 struct PlayState
 {
     GameMode mode = GameMode::New;
@@ -21,8 +21,6 @@ struct PlayState
     bool showOptions = false;   // the options are shown on the board
     std::uint8_t cursorCol = 0; // board cursor; cursorRow 0 = no cursor
     std::uint8_t cursorRow = 0;
-    BoardHit hover;     // board element under the mouse
-    BoardHit lastHover; // hover before the last mouse move
 };
 
 // The rule whose finding is pending: the result of the rule that found it.

@@ -12,9 +12,9 @@ namespace {
 
 // By mode: new, play, comp.
 constexpr ModeRules ModeRuleTable[] = {
-        {true, false, false, true, false, true, "enter new game"},
-        {false, false, true, true, true, true, "find solution..."},
-        {false, true, false, false, false, false, "press GO to find solution"},
+        {true, false, false, true, false, true, false, "enter new game"},
+        {false, false, true, true, true, true, true, "find solution..."},
+        {false, true, false, false, false, false, false, "press GO to find solution"},
 };
 
 // Takes the solver's numbers off the board and forgets its search.
@@ -49,8 +49,6 @@ void setGameMode(Game& g, GameMode mode)
 void modeButtonDown(Game& g, GameMode mode)
 {
     setGameMode(g, mode);
-    g.changes.changed(BoardPart::Grid);
-    g.changes.changed(BoardPart::AllCells);
     moveCursor(g, 1, 1);
 }
 
@@ -59,8 +57,6 @@ void clearButtonDown(Game& g)
     switch (g.play.mode) {
     case GameMode::New:
         clearGrid(g);
-        g.changes.changed(BoardPart::Grid);
-        g.changes.changed(BoardPart::AllCells);
         moveCursor(g, 1, 1);
         g.name = "";
         break;

@@ -15,6 +15,7 @@ struct ModeRules
     bool takesPuzzles;   // open, import, paste and new puzzles
     bool savesAndPrints; // save, print, export PDF
     bool undo;           // undo and redo of the grid's changes
+    bool explains;       // the teacher explains the next step
     std::string_view prompt;
 };
 const ModeRules& rulesOf(GameMode mode);

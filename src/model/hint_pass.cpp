@@ -28,7 +28,6 @@ constexpr std::string_view LineClashText = "numbers and options of this line dis
 
 void showFinding(Game& g, const std::string& text)
 {
-    g.changes.changed(BoardPart::HintMarks);
     g.changes.say(text + std::string(RequestText));
     if (g.hints.count < 255)
         ++g.hints.count;
@@ -115,8 +114,6 @@ void applyHints(Game& g)
             NumberSet& options = g.puzzle.cells[hint.col][hint.row].options;
             options = static_cast<NumberSet>(options & g.puzzle.allNumbers & ~hint.removed);
         }
-        if (hint.removed != 0 || hint.found != 0)
-            g.changes.changed(BoardPart::Cell, hint.col, hint.row);
     }
 }
 
@@ -162,6 +159,5 @@ void dropPendingHint(Game& g)
     if (g.play.mode != GameMode::Play || g.hints.pending == HintRule::None)
         return;
     g.hints.pending = HintRule::None;
-    g.changes.changed(BoardPart::AllCells);
     g.changes.say("");
 }

@@ -36,7 +36,6 @@ void takeBackNumbers(Game& g, Select takeBack)
             }
         }
     calcAllOptions(g.puzzle);
-    g.changes.changed(BoardPart::AllCells);
 }
 
 } // namespace
@@ -65,7 +64,6 @@ bool addNumber(Game& g, std::uint8_t col, std::uint8_t row, std::uint8_t n)
         if (g.backups.level > 0 && g.backups.states[g.backups.level].firstMove == 0)
             g.backups.states[g.backups.level].firstMove = packMove({col, row, n});
         strikeNumber(g.puzzle, col, row, s);
-        g.changes.changed(BoardPart::AllCells);
         placed = true;
     }
     checkOptions(g);
@@ -98,17 +96,16 @@ void removeNumber(Game& g, std::uint8_t col, std::uint8_t row)
     checkOptions(g);
 }
 
-void deleteOption(Game& g)
+void deleteOption(Game& g, const BoardHit& hit)
 {
-    const std::uint8_t col = g.play.hover.col;
-    const std::uint8_t row = g.play.hover.row;
-    const int k = g.play.hover.option;
+    const std::uint8_t col = hit.col;
+    const std::uint8_t row = hit.row;
+    const int k = hit.option;
     if (!inGrid(g.puzzle, col, row))
         return;
     g.hints.pending = HintRule::None;
     if (k >= 1 && k <= MaxGameSize)
         g.puzzle.cells[col][row].options &= static_cast<NumberSet>(~numberBit(k));
-    g.changes.changed(BoardPart::Cell, col, row);
     g.changes.say(cellName(col, row) + ": deleted option " + std::to_string(k));
     checkOptions(g);
 }
@@ -147,8 +144,6 @@ void cycleSign(Game& g, std::uint8_t col, std::uint8_t row, bool right)
     else
         setBelowSign(g.puzzle, col, row, next(cell.belowSign));
     // The options may follow the sign.
-    g.changes.changed(BoardPart::Signs, col, row);
-    g.changes.changed(BoardPart::AllCells);
 }
 
 void resetToLastPlayerMove(Game& g)

@@ -6,7 +6,7 @@
 // Places n when it is an option of the empty cell (col, row); true when placed.
 bool addNumber(Game& g, std::uint8_t col, std::uint8_t row, std::uint8_t n);
 void removeNumber(Game& g, std::uint8_t col, std::uint8_t row); // the cell holds a number
-void deleteOption(Game& g); // the option under `hover`; a cell off the grid does nothing
+void deleteOption(Game& g, const BoardHit& hit); // the option hit; a cell off the grid does nothing
 // Stores s, or the sign the two cells' candidates allow instead; the last column (row) gets none.
 void setRightSign(Puzzle& p, std::uint8_t col, std::uint8_t row, Sign s);
 void setBelowSign(Puzzle& p, std::uint8_t col, std::uint8_t row, Sign s);

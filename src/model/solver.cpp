@@ -189,7 +189,6 @@ bool solverSlice(Game& g, std::uint64_t steps)
         text = "no solution";
     }
     g.changes.say(text + std::string(EndHint));
-    g.changes.changed(BoardPart::AllCells);
     return true;
 }
 

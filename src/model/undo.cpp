@@ -10,9 +10,6 @@ void restoreGrid(Game& g, const Puzzle& grid, const std::string& message)
     g.puzzle = grid;
     g.hints.pending = HintRule::None; // a pending finding was about the grid as it was
     checkOptions(g);
-    g.changes.changed(BoardPart::Grid);
-    g.changes.changed(BoardPart::AllCells);
-    showCursor(g);
     g.changes.say(message);
 }
 
@@ -23,9 +20,6 @@ void restoreGame(Game& g, const Game& kept, const std::string& message)
     g = kept;
     g.history = std::move(history);
     g.changes = std::move(changes);
-    g.changes.changed(BoardPart::Grid);
-    g.changes.changed(BoardPart::AllCells);
-    showCursor(g);
     g.changes.say(message);
 }
 
@@ -51,8 +45,6 @@ std::shared_ptr<const Game> snapshotOf(const Game& g)
     kept->history.clear();
     kept->changes = {};
     kept->solver.search.reset();
-    kept->play.hover = {};
-    kept->play.lastHover = {};
     return kept;
 }
 

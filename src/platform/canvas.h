@@ -9,7 +9,7 @@
 
 #include "platform/colour.h"
 #include "platform/font.h"
-#include "layout/geometry.h"
+#include "base/geometry.h"
 
 #include <cstdint>
 #include <functional>

@@ -255,7 +255,7 @@ void Form::moveFrame(QPoint at)
     const bool drawn = isVisible() && frameGeometry().size() != size();
     const QPoint client = at
             + (drawn ? geometry().topLeft() - frameGeometry().topLeft()
-                     : QPoint(FrameAllowance.width() / 2, FrameAllowance.height() - FrameAllowance.width() / 2));
+                     : QPoint(FrameMarginsAllowed.left(), FrameMarginsAllowed.top()));
     move(client);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A PDF document of pages drawn through a canvas, without a printer or a window: A4 or Letter at
 // 600 dots an inch, inside the margins a printer's PDF has. It is made in memory; whoever wants
-// a file writes its bytes (io/replace_file.h), so that a failing disk never leaves half a PDF. A
+// a file writes its bytes as a whole file, so that a failing disk never leaves half a PDF. A
 // QGuiApplication must exist (the offscreen platform will do).
 
 #include "platform/canvas.h"

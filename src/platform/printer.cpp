@@ -7,7 +7,7 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
-Printer::Printer()
+Printer::Printer(FileWriter writeFile) : writeFile_(std::move(writeFile))
 {
     for (const QString& name : QPrinterInfo::availablePrinterNames())
         names_.push_back(name.toStdString());
@@ -131,7 +131,7 @@ WriteResult Printer::endDocument()
     const QByteArray bytes = draft->readAll();
     if (draft->error() != QFileDevice::NoError)
         return {false, draft->errorString().toStdString()};
-    return replaceFileContents(pdfPath_, {bytes.constData(), std::size_t(bytes.size())});
+    return writeFile_(pdfPath_, {bytes.constData(), std::size_t(bytes.size())});
 }
 
 ::Canvas& Printer::canvas() { return *canvas_; }

@@ -4,12 +4,14 @@
 // on the paper of the locale at 600 dots an inch; with no printer installed it is the only one.
 // The choice lasts as long as the object, and so does the PDF file last chosen.
 
-#include "io/replace_file.h"
+#include "base/write_result.h"
 #include "platform/canvas.h"
 #include "platform/pdf_document.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QPrinter;
@@ -22,7 +24,10 @@ inline constexpr char PdfPrinterName[] = "PDF";
 class Printer
 {
 public:
-    Printer();
+    // What puts a PDF document in its file, whole: the bytes are made aside first.
+    using FileWriter = std::function<WriteResult(const std::string& path, std::string_view bytes)>;
+
+    explicit Printer(FileWriter writeFile);
     ~Printer();
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
@@ -50,7 +55,7 @@ public:
     // Drawing on canvas() is valid between beginDocument and endDocument; (0, 0) is the top left
     // of the printable area. beginDocument is false when the document cannot begin, also when it
     // would go to a PDF file that was not chosen. endDocument sends the page out; a PDF file is
-    // made aside and replaces the chosen one only when whole, as io/replace_file.h writes.
+    // made aside and given whole to the file writer.
     bool beginDocument();
     WriteResult endDocument();
     bool printing() const { return canvas_ != nullptr; }
@@ -65,6 +70,7 @@ private:
 
     std::vector<std::string> names_;
     int index_ = 0;
+    FileWriter writeFile_;
     std::string pdfPath_;
     bool pdfFileChosen_ = false;
     std::unique_ptr<QPrinter> printer_;

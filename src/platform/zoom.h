@@ -4,6 +4,7 @@
 // every mouse position is mapped back, so that hit tests see the written coordinates. A whole
 // factor enlarges every pixel to a square; any other scales smoothly.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,8 +14,11 @@ class QPainter;
 class QPointF;
 class QWidget;
 
-// Room a window manager's frame takes around a window, at most, in its usual themes.
-constexpr QSize FrameAllowance {16, 48};
+// What a window manager's frame (borders and title bar) is taken to add around a window before
+// the window is shown and the frame known.
+constexpr QMargins FrameMarginsAllowed {8, 40, 8, 8};
+constexpr QSize FrameAllowance {FrameMarginsAllowed.left() + FrameMarginsAllowed.right(),
+                                FrameMarginsAllowed.top() + FrameMarginsAllowed.bottom()};
 
 // The factor of the form that `widget` lies on; 1 elsewhere.
 double zoomOf(const QWidget& widget);

@@ -65,14 +65,6 @@ ExplainedStep explained(const Board& b, const Step& step)
     return shown;
 }
 
-// The cells drawn again without the old marks; the hint pass's pending finding with them.
-void wipeMarks(Game& g)
-{
-    g.changes.changed(BoardPart::AllCells);
-    if (g.hints.pending != HintRule::None)
-        g.changes.changed(BoardPart::HintMarks);
-}
-
 void forgetStep(TeacherMarks& t)
 {
     t.step.reset();
@@ -83,14 +75,10 @@ void forgetStep(TeacherMarks& t)
 void showMarks(Game& g, std::vector<BoardMark> marks)
 {
     TeacherMarks& t = g.teacher;
-    if (!t.marks.empty())
-        wipeMarks(g);
     t.marks = std::move(marks);
     t.madeOn = g.puzzle;
     t.madeIn = g.play.mode;
     t.optionsShown = g.play.showOptions;
-    if (!t.marks.empty())
-        g.changes.changed(BoardPart::TeacherMarks);
 }
 
 std::vector<BoardMark> mistakeMarks(const Mistakes& mistakes)
@@ -118,8 +106,6 @@ void makeStep(Game& g, const ExplainedStep& step, const Puzzle& solution)
                 // solution's number were not, and take its candidates back.
                 const NumberSet had = board.candidates[board.at(mark.col - 1, mark.row - 1)];
                 cell.options = static_cast<NumberSet>(had & ~mark.numbers);
-                if (g.play.showOptions) // hidden options stay hidden
-                    g.changes.changed(BoardPart::Cell, mark.col, mark.row);
             } else if (mark.kind == MarkKind::Placed) {
                 placed = &mark;
             }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int MaxCells = MaxGameSize * MaxGameSize;
 
-const Puzzle& puzzleOf(const MainWindow& window) { return window.game.puzzle; }
+const Puzzle& puzzleOf(const MainWindow& window) { return window.session().game().puzzle; }
 
 class BoardCellAccessible final : public LeafAccessible, public QAccessibleTableCellInterface
 {
@@ -47,7 +47,7 @@ public:
         QAccessible::State state;
         if (!isValid())
             return state;
-        const Game& g = board()->mainWindow().game;
+        const Game& g = board()->mainWindow().session().game();
         state.focusable = true;
         state.focused = g.play.cursorCol == col_ && g.play.cursorRow == row_;
         state.readOnly = g.puzzle.cells[col_][row_].origin == Origin::Given
@@ -111,7 +111,7 @@ constexpr const char* MarkWords[] = {
 
 QString cellDescription(const MainWindow& window, int col, int row)
 {
-    const Game& g = window.game;
+    const Game& g = window.session().game();
     const Puzzle& p = g.puzzle;
     const Cell& cell = p.cells[col][row];
     QStringList parts;

@@ -249,67 +249,31 @@ void BoardPainter::paintTeacherMarks()
         paintTeacherMark(mark);
 }
 
-void BoardPainter::paintTeacherMarks(int col, int row)
-{
-    Canvas::Batch batch(canvas_);
-    for (const BoardMark& mark : game_.teacher.marks)
-        if (mark.col == col && mark.row == row)
-            paintTeacherMark(mark);
-}
-
-void BoardPainter::paintWhole()
+void BoardPainter::paint(const BoardHit& hover)
 {
     paintGrid();
     paintCells();
+    // The band's inner edge lies on the number area's: marks drawn there stay on top.
+    if (game_.play.cursorRow > 0)
+        drawCursorFrame(game_.play.cursorCol, game_.play.cursorRow, CursorColour);
     paintTeacherMarks();
-    showCursor(game_.play.cursorCol, game_.play.cursorRow);
-}
-
-void BoardPainter::show(const BoardChange& change)
-{
-    switch (change.part) {
-    case BoardPart::Grid:
-        paintGrid();
-        break;
-    case BoardPart::AllCells:
-        paintCells();
-        paintTeacherMarks();
-        break;
-    case BoardPart::Cell:
-        clearCellInner(change.col, change.row);
-        paintOptions(change.col, change.row);
-        paintTeacherMarks(change.col, change.row);
-        break;
-    case BoardPart::Signs:
-        // Filling the sign places wipes their red frames.
-        paintSigns(change.col, change.row);
-        if (game_.play.mode != GameMode::New)
-            break;
-        if (change.col < game_.puzzle.size)
-            markRightSignPlace(change.col, change.row);
-        if (change.row < game_.puzzle.size)
-            markBelowSignPlace(change.col, change.row);
-        break;
-    case BoardPart::HintMarks:
+    // A finding stays pending in the other modes and with the options hidden, but its marks are
+    // of the options as mode play shows them.
+    if (game_.hints.pending != HintRule::None && game_.play.mode == GameMode::Play
+        && game_.play.showOptions)
         paintHintMarks();
-        break;
-    case BoardPart::TeacherMarks:
-        paintTeacherMarks();
-        break;
-    case BoardPart::Cursor:
-        showCursor(change.col, change.row);
-        break;
-    }
+    markOption(hover);
 }
 
-void BoardPainter::showCursor(int col, int row)
+void BoardPainter::markOption(const BoardHit& hover)
 {
-    if (cursorRow_ > 0 && (col != cursorCol_ || row != cursorRow_))
-        drawCursorFrame(cursorCol_, cursorRow_, Colours::White);
-    if (row > 0)
-        drawCursorFrame(col, row, CursorColour);
-    cursorCol_ = col;
-    cursorRow_ = row;
+    // Only where options can be clicked: in mode new, and in the other modes while shown.
+    if (hover.kind != HitKind::Option
+        || (game_.play.mode != GameMode::New && !game_.play.showOptions)
+        || hover.col > game_.puzzle.size || hover.row > game_.puzzle.size)
+        return;
+    if (game_.puzzle.cells[hover.col][hover.row].options & numberBit(hover.option))
+        frameOption(hover.col, hover.row, hover.option, HoverColour);
 }
 
 void paintBoardSurround(Canvas& window, const Rect& box, int size)

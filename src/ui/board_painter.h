@@ -2,9 +2,9 @@
 // The board as the game describes it, drawn on the board box's canvas, and the decoration the
 // main window draws around the box.
 //
-// A full paint rebuilds the picture from the game; between full paints, each change the model
-// reports draws its part again from the state, straight onto the surface, in the order the
-// changes came. Only where the cursor band stands is kept. col, row are 1..size; n is 1..9.
+// Every paint draws the whole board from the state: the grid and its signs, the cells, the
+// teacher's marks, the pending finding of the hint pass, the cursor band and the frame of the
+// option under the mouse. col, row are 1..size; n is 1..9.
 
 #include "model/game.h"
 #include "platform/canvas.h"
@@ -20,6 +20,7 @@ inline constexpr Colour BoardFrameColour = Colours::Grey;
 // The frame's top and left edges; the bottom and right ones are BoardFrameColour.
 inline constexpr Colour BoardFrameShadow = Colours::Black;
 inline constexpr Colour CursorColour = 0x00A0F0; // amber
+inline constexpr Colour HoverColour = Colours::Red; // the option under the mouse
 
 class BoardPainter
 {
@@ -41,25 +42,20 @@ public:
     void paintGrid();      // frames, signs, and in mode new the sign places
     void paintCells();     // every number area
     void paintHintMarks(); // the pending finding of the hint pass
-    // The teacher's marks, of every cell or of one: a frame inside a cell's number area, or an
+    // The teacher's marks: a frame inside a cell's number area, or an
     // option's box filled with the number on it.
     void paintTeacherMarks();
-    void paintTeacherMarks(int col, int row);
 
-    // The whole board: grid, cells and the cursor band.
-    void paintWhole();
-    // The part of the board that a change names, as the game has it now.
-    void show(const BoardChange& change);
+    // The whole board as the game and the mouse's element `hover` have it.
+    void paint(const BoardHit& hover);
+    // The red frame of the option under the mouse, where the cell still offers it.
+    void markOption(const BoardHit& hover);
 
 private:
-    // The cursor band moves to (col, row), or goes for row 0.
-    void showCursor(int col, int row);
     void paintTeacherMark(const BoardMark& mark);
 
     Canvas& canvas_;
     const Game& game_;
-    int cursorCol_ = 0; // where the cursor band stands; row 0 for none
-    int cursorRow_ = 0;
 };
 
 // The main window's own painting around the board box at `box` (window coordinates): the

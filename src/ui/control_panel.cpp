@@ -3,25 +3,18 @@
 
 #include "ui/main_window.h"
 
-#include "model/backup.h"
-#include "model/checks.h"
-#include "model/cursor.h"
-#include "model/game_modes.h"
-#include "model/grid.h"
-#include "model/hint_pass.h"
-#include "model/solver.h"
+#include "controls/button_array.h"
 #include "platform/shell.h"
 #include "platform/widgets.h"
 #include "ui/button_captions.h"
 #include "ui/link_picture.h"
 #include "ui/panel_layout.h"
 #include "ui/pictures.h"
-#include "ui/settings.h"
+#include "base/web_addresses.h"
 #include "kelvaro_version.h"
 
 #include <QLabel>
 
-#include <functional>
 #include <iterator>
 
 namespace {
@@ -64,159 +57,130 @@ constexpr int SecondLampLeft = 100;
 
 void MainWindow::createControlPanel()
 {
-    menuButtons = makeButtonArray(client(), MenuLayout);
-    messageLine = makeLabel(client(), QRect(32, 720, 825, 18), "");
-    messageLine->setTextFormat(Qt::PlainText);
-    logo = new LinkPicture(client(), 32, 8, logoPicture(), "visit website");
-    sizeTitle = makePanelLabel(client(), QRect(768, 40, 28, 18), "size", PanelTitleFont);
-    versionLabel = makePanelLabel(client(), QRect(120, 12, 79, 16),
-                                  "software V" + std::string(KelvaroVersion), VersionFont);
-    backupTitle = makePanelLabel(client(), QRect(712, 432, 89, 18), "backtracking", PanelTitleFont);
-    backupButtons = makeButtonArray(client(), BackupLayout);
-    optionButtons = makeButtonArray(client(), OptionLayout);
-    sizeButtons = makeButtonArray(client(), SizeLayout);
-    leftLamp = lampPicture();
-    rightLamp = mirroredLampPicture();
-    modeButtons = makeButtonArray(client(), ModeLayout);
-    modeTitle = makePanelLabel(client(), QRect(760, 160, 40, 18), "mode", PanelTitleFont);
-    clearButton = makeButtonArray(client(), ClearLayout);
-    goButton = makeButtonArray(client(), GoLayout);
+    menuButtons_ = makeButtonArray(client(), MenuLayout);
+    messageLine_ = makeLabel(client(), QRect(32, 720, 825, 18), "");
+    messageLine_->setTextFormat(Qt::PlainText);
+    logo_ = new LinkPicture(client(), 32, 8, logoPicture(), "visit website");
+    sizeTitle_ = makePanelLabel(client(), QRect(768, 40, 28, 18), "size", PanelTitleFont);
+    versionLabel_ = makePanelLabel(client(), QRect(120, 12, 79, 16),
+                                   "software V" + std::string(KelvaroVersion), VersionFont);
+    backupTitle_ =
+            makePanelLabel(client(), QRect(712, 432, 89, 18), "backtracking", PanelTitleFont);
+    backupButtons_ = makeButtonArray(client(), BackupLayout);
+    optionButtons_ = makeButtonArray(client(), OptionLayout);
+    sizeButtons_ = makeButtonArray(client(), SizeLayout);
+    leftLamp_ = lampPicture();
+    rightLamp_ = mirroredLampPicture();
+    modeButtons_ = makeButtonArray(client(), ModeLayout);
+    modeTitle_ = makePanelLabel(client(), QRect(760, 160, 40, 18), "mode", PanelTitleFont);
+    clearButton_ = makeButtonArray(client(), ClearLayout);
+    goButton_ = makeButtonArray(client(), GoLayout);
+    for (const Panel each : AllPanels)
+        panel(each)->setObjectName(PanelNames[static_cast<int>(each)]);
+    const std::pair<QWidget*, const char*> named[] = {
+            {messageLine_, "message line"}, {logo_, "logo"},
+            {sizeTitle_, "size title"},     {versionLabel_, "version"},
+            {backupTitle_, "backup title"}, {modeTitle_, "mode title"},
+    };
+    for (const auto& [widget, name] : named)
+        widget->setObjectName(name);
 }
 
 void MainWindow::connectControlPanel()
 {
-    using namespace std::placeholders;
-    logo->onClick = [this] { logoClicked(); };
-    const auto connect = [this](ButtonArray* array, auto change, auto paint) {
-        array->onButtonChange = std::bind(change, this, _1, _2, _3, _4);
-        array->onButtonPaint = std::bind(paint, this, _1, _2, _3);
-    };
-    connect(menuButtons, &MainWindow::menuButtonChanged, &MainWindow::paintMenuButton);
-    connect(sizeButtons, &MainWindow::sizeButtonChanged, &MainWindow::paintSizeButton);
-    connect(modeButtons, &MainWindow::modeButtonChanged, &MainWindow::paintModeButton);
-    connect(optionButtons, &MainWindow::optionButtonChanged, &MainWindow::paintOptionButton);
-    connect(backupButtons, &MainWindow::backupButtonChanged, &MainWindow::paintBackupButton);
-    connect(clearButton, &MainWindow::clearButtonChanged, &MainWindow::paintClearButton);
-    connect(goButton, &MainWindow::goButtonChanged, &MainWindow::paintGoButton);
+    logo_->onClick = [] { shellOpen(MakerPage); };
+    for (const Panel each : AllPanels) {
+        ButtonArray* array = panel(each);
+        array->onButtonChange = [this, each](ButtonArray*, std::uint8_t index, ButtonState state,
+                                             MouseButton) { panelButtonChanged(each, index, state); };
+        array->onButtonPaint = [this, each](ButtonArray* sender, std::uint8_t index,
+                                            ButtonState look) {
+            paintPanelButton(each, *sender, index, look);
+        };
+    }
     // The arrays painted their buttons before anyone wrote the captions.
-    for (ButtonArray* array : {menuButtons, backupButtons, optionButtons, sizeButtons, modeButtons,
-                               clearButton, goButton})
-        array->invalidate();
+    for (const Panel each : AllPanels)
+        panel(each)->invalidate();
 }
 
-void MainWindow::logoClicked() { shellOpen(MakerPage); }
-
-void MainWindow::sizeButtonChanged(ButtonArray*, std::uint8_t index, ButtonState, MouseButton)
+void MainWindow::panelButtonChanged(Panel changed, std::uint8_t index, ButtonState state)
 {
-    updateClock(); // the game left keeps its time to the moment
-    replacing(game, "new size", [&] {
-        const Puzzle before = game.puzzle;
-        setGameSize(game, std::uint8_t(index + MinGameSize));
-        clearGrid(game);
-        game.history.clear(); // a new puzzle
-        game.source = {};
-        game.clock = {};
-        moveCursor(game, 1, 1); // before the step keeps the new game
-        return !sameGrid(before, game.puzzle);
-    });
-    invalidate();
-    follow();
-}
-
-void MainWindow::optionButtonChanged(ButtonArray*, std::uint8_t index, ButtonState state,
-                                     MouseButton)
-{
-    switch (index) {
-    case ShowOptionsButton: // a toggle: both ways
-        game.play.showOptions = state == ButtonState::Down;
-        if (game.play.showOptions)
-            checkOptions(game);
-        game.changes.changed(BoardPart::AllCells);
-        follow();
+    const bool down = state == ButtonState::Down;
+    switch (changed) {
+    case Panel::Menu:
+        if (down)
+            menuButtonDown(index);
         break;
-    case RecalcButton:
-        if (state == ButtonState::Down)
-            act("options recalculated", [&] { recalcOptions(game); });
+    case Panel::Size:
+        run(command::ChooseSize {std::uint8_t(index + MinGameSize)});
         break;
-    case HintButton:
-        if (state == ButtonState::Down)
-            act("hint", [&] { hintButtonDown(game); });
+    case Panel::Mode:
+        run(command::ChooseMode {static_cast<GameMode>(index)});
         break;
-    default:
+    case Panel::Options:
+        if (index == ShowOptionsButton) // a toggle: both ways
+            run(command::ShowOptions {down});
+        else if (index == RecalcButton && down)
+            run(command::RecalcOptions {});
+        else if (index == HintButton && down)
+            run(command::Hint {});
+        break;
+    case Panel::Backup:
+        if (down && index == 0)
+            run(command::SaveBackup {});
+        else if (down && index == 1)
+            run(command::ReloadBackup {});
+        break;
+    case Panel::Clear:
+        if (down)
+            run(command::Clear {});
+        break;
+    case Panel::Go:
+        if (down && !searching())
+            beginSearch();
         break;
     }
 }
 
-void MainWindow::modeButtonChanged(ButtonArray*, std::uint8_t index, ButtonState, MouseButton)
+void MainWindow::paintPanelButton(Panel painted, ButtonArray& array, std::uint8_t index,
+                                  ButtonState look)
 {
-    modeButtonDown(game, static_cast<GameMode>(index));
-    follow();
-}
-
-void MainWindow::backupButtonChanged(ButtonArray*, std::uint8_t index, ButtonState state,
-                                     MouseButton)
-{
-    if (state != ButtonState::Down)
-        return;
-    if (index == 0) {
-        saveBackup(game);
-        follow();
-    } else if (index == 1) {
-        act("reload", [&] { restoreBackup(game); });
+    static constexpr const char* ModeCaptions[] = {"new", "play", "comp"};
+    switch (painted) {
+    case Panel::Menu:
+        if (index < std::size(MenuCaptions))
+            paintCaption(array, index, look, MenuCaptions[index].caption,
+                         MenuCaptions[index].colour, MenuLooks);
+        break;
+    case Panel::Size:
+        paintCaption(array, index, look, sizeCaption(index), SelectorColour, SizeLooks);
+        break;
+    case Panel::Mode:
+        if (index < std::size(ModeCaptions))
+            paintCaption(array, index, look, ModeCaptions[index], SelectorColour, SelectorLooks);
+        break;
+    case Panel::Options:
+        if (index >= std::size(OptionCaptions))
+            break;
+        paintCaption(array, index, look, OptionCaptions[index].caption,
+                     OptionCaptions[index].colour, OptionLooks);
+        if (index == HintButton) {
+            const Rect r = array.buttonRect(index);
+            array.canvas().draw(r.left, r.top + LampTop, leftLamp_, Colours::White);
+            array.canvas().draw(r.left + SecondLampLeft, r.top + LampTop, rightLamp_,
+                                Colours::White);
+        }
+        break;
+    case Panel::Backup:
+        if (index < std::size(BackupCaptions))
+            paintCaption(array, index, look, BackupCaptions[index].caption,
+                         BackupCaptions[index].colour, MenuLooks);
+        break;
+    case Panel::Clear:
+        paintCaption(array, index, look, "clear", ClearColour, ClearLooks);
+        break;
+    case Panel::Go:
+        paintCaption(array, index, look, "GO", GoColour, SelectorLooks);
+        break;
     }
-}
-
-void MainWindow::clearButtonChanged(ButtonArray*, std::uint8_t, ButtonState state, MouseButton)
-{
-    if (state == ButtonState::Down)
-        act("clear", [&] { clearButtonDown(game); });
-}
-
-void MainWindow::paintMenuButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
-{
-    if (index < std::size(MenuCaptions))
-        paintCaption(*sender, index, status, MenuCaptions[index].caption,
-                     MenuCaptions[index].colour, MenuLooks);
-}
-
-void MainWindow::paintSizeButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
-{
-    paintCaption(*sender, index, status, sizeCaption(index), SelectorColour, SizeLooks);
-}
-
-void MainWindow::paintModeButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
-{
-    static const char* const captions[] = {"new", "play", "comp"};
-    if (index < std::size(captions))
-        paintCaption(*sender, index, status, captions[index], SelectorColour, SelectorLooks);
-}
-
-void MainWindow::paintOptionButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
-{
-    if (index >= std::size(OptionCaptions))
-        return;
-    paintCaption(*sender, index, status, OptionCaptions[index].caption,
-                 OptionCaptions[index].colour, OptionLooks);
-    if (index != HintButton)
-        return;
-    const Rect r = sender->buttonRect(index);
-    sender->canvas().draw(r.left, r.top + LampTop, leftLamp, Colours::White);
-    sender->canvas().draw(r.left + SecondLampLeft, r.top + LampTop, rightLamp, Colours::White);
-}
-
-void MainWindow::paintBackupButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
-{
-    if (index < std::size(BackupCaptions))
-        paintCaption(*sender, index, status, BackupCaptions[index].caption,
-                     BackupCaptions[index].colour, MenuLooks);
-}
-
-void MainWindow::paintClearButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
-{
-    paintCaption(*sender, index, status, "clear", ClearColour, ClearLooks);
-}
-
-void MainWindow::paintGoButton(ButtonArray* sender, std::uint8_t index, ButtonState status)
-{
-    paintCaption(*sender, index, status, "GO", GoColour, SelectorLooks);
 }

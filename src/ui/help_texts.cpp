@@ -2,7 +2,7 @@
 
 #include "kelvaro_version.h"
 #include "ui/panel_keys.h"
-#include "ui/settings.h"
+#include "base/web_addresses.h"
 
 #include <QKeySequence>
 

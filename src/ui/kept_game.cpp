@@ -9,7 +9,6 @@
 #include "io/replace_file.h"
 #include "io/solve_records.h"
 #include "model/checks.h"
-#include "model/cursor.h"
 #include "model/game_invariants.h"
 #include "ui/debug_window.h"
 #include "ui/kept_files.h"
@@ -100,8 +99,8 @@ bool MainWindow::restoreKeptGame()
     keptPlace_ = KeptPlace::claim(stateFolder(), error);
     if (!keptPlace_) {
         keeping_ = Keeping::Off;
-        game.changes.say("this game will not be kept for the next start: " + stateFolder()
-                         + ": " + error);
+        showMessage("this game will not be kept for the next start: " + stateFolder() + ": "
+                    + error);
         return false;
     }
     const std::string path = keptPlace_->file();
@@ -109,13 +108,10 @@ bool MainWindow::restoreKeptGame()
     std::string welcome;
     bool restored = false;
     if (read.game && worthKeeping(*read.game)) {
-        game = *read.game;
-        game.changes.changed(BoardPart::Grid);
-        game.changes.changed(BoardPart::AllCells);
-        showCursor(game);
-        welcome = "welcome back: " + gameTitle(game);
-        if (game.clock.playedMs >= 1000)
-            welcome += ", " + clockText(game.clock.playedMs);
+        welcome = "welcome back: " + gameTitle(*read.game);
+        if (read.game->clock.playedMs >= 1000)
+            welcome += ", " + clockText(read.game->clock.playedMs);
+        present(session_.run(command::RestoreGame {*read.game, ""}));
         restored = true;
     } else if (!read.missing && !read.game) {
         bool failed = false;
@@ -134,7 +130,7 @@ bool MainWindow::restoreKeptGame()
         restored = restored || adopted > 0;
     }
     if (!welcome.empty())
-        game.changes.say(welcome);
+        showMessage(welcome);
     return restored;
 }
 
@@ -157,16 +153,7 @@ int MainWindow::adoptApartGames()
         }
         if (!worthKeeping(*read.game))
             return true;
-        updateClock(); // the game left keeps its time to the moment
-        replacing(game, "the game kept apart", [&] {
-            const Game apart = *read.game;
-            game = apart;
-            game.history.clear();
-            return true;
-        });
-        game.changes.changed(BoardPart::Grid);
-        game.changes.changed(BoardPart::AllCells);
-        showCursor(game);
+        present(session_.run(command::AdoptGame {*read.game, "the game kept apart"}));
         ++adopted;
         return true;
     });
@@ -184,7 +171,8 @@ bool MainWindow::keepGame()
     keepTimer_->stop();
     if (keeping_ == Keeping::Off || !keptPlace_)
         return true;
-    updateClock();
+    session_.tick();
+    const Game& game = session_.game();
     const std::string path = keptPlace_->file();
     // A solved or empty game leaves nothing to come back to: the next start is a first one.
     if (!worthKeeping(game)) {
@@ -222,9 +210,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         keptPlace_.reset();
 }
 
-void MainWindow::noteSolve()
+void MainWindow::noteSolve(const SolveEvent& solve)
 {
-    game.clock.stopped = true;
     if (keeping_ == Keeping::Off)
         return;
     const std::string path = solveRecordsFile();
@@ -237,10 +224,9 @@ void MainWindow::noteSolve()
         addDebugLine("the solve records could not be read: " + error);
         return;
     }
-    const Rating rating = ratePuzzle(game.puzzle);
-    records.push_back({game.puzzle.size,
-                       rating.level ? std::string(levelName(*rating.level)) : std::string("-"),
-                       game.clock.playedMs, puzzleKey(game.puzzle)});
+    records.push_back({solve.size,
+                       solve.level ? std::string(levelName(*solve.level)) : std::string("-"),
+                       solve.playedMs, solve.puzzleKey});
     if (const WriteResult written = writeKept(path, writeSolveRecords(records)); !written)
         showMessage("your solve could not be kept for the records (" + written.reason + ")");
 }

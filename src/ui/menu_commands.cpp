@@ -1,13 +1,13 @@
-// The menu of the main window: load, save, help, print.
+// The classic window's menu buttons: load, save, help, print.
 
 #include "ui/main_window.h"
 
+#include "base/web_addresses.h"
+#include "controls/button_array.h"
 #include "io/file_results.h"
 #include "io/puzzle_file.h"
-#include "model/game_modes.h"
 #include "platform/shell.h"
 #include "ui/menu_commands.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -28,8 +28,6 @@ private:
     PathDialog& dialog_;
 };
 
-enum class MenuButton : std::uint8_t { Load = 0, Save = 1, Help = 2, Print = 3 };
-
 std::function<void(const Puzzle&)>& showPrintWindow()
 {
     static std::function<void(const Puzzle&)> show;
@@ -43,23 +41,21 @@ void setShowPrintWindow(std::function<void(const Puzzle&)> show)
     showPrintWindow() = std::move(show);
 }
 
-void MainWindow::menuButtonChanged(ButtonArray*, std::uint8_t index, ButtonState state, MouseButton)
+void MainWindow::menuButtonDown(std::uint8_t index)
 {
-    if (state != ButtonState::Down)
-        return;
-    const ModeRules& rules = rulesOf(game.play.mode);
+    const auto needs = [this](Permission permission, const char* otherwise) {
+        if (!session_.allows(permission))
+            showMessage(otherwise);
+        return session_.allows(permission);
+    };
     switch (static_cast<MenuButton>(index)) {
     case MenuButton::Load:
-        if (rules.takesPuzzles)
+        if (needs(Permission::TakePuzzles, "select NEW or PLAY mode"))
             loadCommand();
-        else
-            showMessage("select NEW or PLAY mode");
         break;
     case MenuButton::Save:
-        if (rules.savesAndPrints)
+        if (needs(Permission::SaveAndPrint, "select PLAY mode"))
             saveCommand(true);
-        else
-            showMessage("select PLAY mode");
         break;
     case MenuButton::Help:
         // On a machine without a browser nothing else would show.
@@ -67,19 +63,17 @@ void MainWindow::menuButtonChanged(ButtonArray*, std::uint8_t index, ButtonState
             showMessage(std::string("no browser could open ") + HelpPage);
         break;
     case MenuButton::Print:
-        if (rules.savesAndPrints)
+        if (needs(Permission::SaveAndPrint, "select PLAY mode"))
             printCommand();
-        else
-            showMessage("select PLAY mode");
         break;
     }
     // The latching menu buttons stay down only while their action runs.
-    menuButtons->setButtonUp(index);
+    menuButtons_->setButtonUp(index);
 }
 
 void MainWindow::loadCommand()
 {
-    const auto path = openDialog.execute();
+    const auto path = openDialog_.execute();
     if (!path) {
         showMessage(openResultText(OpenResult::Cancelled, ""));
         return;
@@ -89,24 +83,20 @@ void MainWindow::loadCommand()
 
 void MainWindow::saveCommand(bool askForName)
 {
+    const Game& game = session_.game();
     std::string name;
     FixedPath known(game.source.savePath);
-    NotedPath chosen(saveDialog);
+    NotedPath chosen(saveDialog_);
     const bool asks = askForName || game.source.savePath.empty();
     PathDialog& dialog = asks ? static_cast<PathDialog&>(chosen) : static_cast<PathDialog&>(known);
     const SaveResult code = savePuzzleFile(game, dialog, name);
-    game.changes.say(saveResultText(code, name));
-    if (code == SaveResult::Saved) {
-        game.name = name;
-        const std::string path = asks ? chosen.path : game.source.savePath;
-        game.source = {path, path, game.puzzle, 0, 0};
-        rememberRecent(path);
-    }
-    follow();
+    if (code == SaveResult::Saved)
+        run(command::Saved {asks ? chosen.path : game.source.savePath, name});
+    showMessage(saveResultText(code, name));
 }
 
 void MainWindow::printCommand()
 {
     if (showPrintWindow())
-        showPrintWindow()(game.puzzle);
+        showPrintWindow()(session_.game().puzzle);
 }

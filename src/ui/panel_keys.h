@@ -1,20 +1,18 @@
 #pragma once
-// A key for every button of the written window, so that the game is played without a mouse:
+// A key for every button of the classic window, so that the game is played without a mouse:
 // the key clicks the button, shown in its tooltip and in Help > Keys.
 
-#include "controls/button_array.h"
+#include "ui/panel_layout.h"
 
 #include <cstdint>
-#include <vector>
-
-class MainWindow;
+#include <span>
 
 struct PanelKey
 {
-    ButtonArray* MainWindow::*array;
+    Panel panel;
     std::uint8_t index;
     const char* button; // as Help > Keys names it
     const char* key;    // as QKeySequence reads it
 };
 
-const std::vector<PanelKey>& panelKeys();
+std::span<const PanelKey> panelKeys();

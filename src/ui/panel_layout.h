@@ -2,7 +2,7 @@
 // Where the control panel's button arrays stand in the main window, and the grey lines that
 // join some of them. Window client coordinates, pixels.
 
-#include "layout/geometry.h"
+#include "base/geometry.h"
 
 #include <cstdint>
 
@@ -41,3 +41,14 @@ inline constexpr ConnectorLine PanelConnectors[] = {
 inline constexpr std::uint8_t ShowOptionsButton = 0;
 inline constexpr std::uint8_t RecalcButton = 1;
 inline constexpr std::uint8_t HintButton = 2;
+
+// The control panel's button arrays by name.
+enum class Panel : std::uint8_t { Menu, Size, Mode, Options, Backup, Clear, Go };
+inline constexpr Panel AllPanels[] = {Panel::Menu,   Panel::Size,  Panel::Mode, Panel::Options,
+                                      Panel::Backup, Panel::Clear, Panel::Go};
+// Each array's name in the accessibility tree, and to find it by.
+inline constexpr const char* PanelNames[] = {"menu",   "size",  "mode", "options",
+                                             "backup", "clear", "go"};
+
+// The menu buttons, left to right.
+enum class MenuButton : std::uint8_t { Load = 0, Save = 1, Help = 2, Print = 3 };

@@ -1,6 +1,6 @@
 #include "ui/pdf_export.h"
 
-#include "ui/print_job.h"
+#include "print/print_job.h"
 
 #include <QDir>
 #include <QFileInfo>

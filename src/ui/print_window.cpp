@@ -1,12 +1,14 @@
 #include "ui/print_window.h"
 
+#include "io/replace_file.h"
+
 #include "platform/message_box.h"
 #include "platform/message_pump.h"
 #include "platform/widgets.h"
 #include "ui/link_picture.h"
 #include "ui/menu_commands.h"
-#include "ui/print_job.h"
-#include "ui/puzzle_drawing.h"
+#include "print/print_job.h"
+#include "print/puzzle_drawing.h"
 #include "platform/zoom.h"
 
 #include <QAbstractButton>

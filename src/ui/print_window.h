@@ -8,6 +8,7 @@
 #include "layout/print_page.h"
 #include "platform/bitmap.h"
 #include "platform/dialogs.h"
+#include "io/replace_file.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
 #include "platform/printer.h"
@@ -54,7 +55,7 @@ public:
     PdfSaveDialog pdfDialog; // where "print" writes when the printer is a PDF file
 
     // The choice of the print dialog stays as long as the window.
-    ::Printer printer;
+    ::Printer printer {replaceFileContents};
     PrintPage page; // the puzzles on the page, kept from one opening to the next
 
     // The sheet with its grid and every puzzle but the selected one, and a copy of it with the

@@ -8,7 +8,6 @@
 #include "io/puzzle_file.h"
 #include "io/puzzle_formats.h"
 #include "io/read_file.h"
-#include "model/undo.h"
 #include "ui/collection_dialog.h"
 #include "ui/kept_files.h"
 #include "ui/records_window.h"
@@ -24,31 +23,23 @@
 
 void MainWindow::openPath(const std::string& path, const std::string& label, bool startUp)
 {
-    std::string name;
-    std::string textError;
-    std::vector<CollectedPuzzle> collection;
-    OpenResult code = OpenResult::Cancelled;
-    updateClock(); // the game left keeps its time to the moment
-    replacing(game, label, [&] {
-        code = openPuzzleAt(game, path, name, &textError, &collection);
-        return code == OpenResult::Loaded;
-    });
-    if (code == OpenResult::Loaded || code == OpenResult::Collection)
-        rememberRecent(path);
-    if (code == OpenResult::Collection) {
-        const auto index =
-                chooseFromCollection(this, name, collection, solvedPuzzles(keptSolves()));
-        if (index && *index < collection.size()) {
-            takeFromCollection(path, collection, *index, label);
-            return;
-        }
-        code = OpenResult::Cancelled;
-    }
-    if (code == OpenResult::Loaded)
-        invalidate();
-    if (code != OpenResult::Loaded || !startUp)
-        game.changes.say(openMessage(code, name, textError));
-    follow();
+    Outcome outcome = session_.run(command::OpenFile {path, label, startUp});
+    std::optional<std::vector<CollectedPuzzle>> collection = std::move(outcome.collection);
+    present(std::move(outcome));
+    if (collection)
+        showCollection(path, *collection, label);
+}
+
+void MainWindow::showCollection(const std::string& path,
+                                const std::vector<CollectedPuzzle>& puzzles,
+                                const std::string& label)
+{
+    const auto index =
+            chooseFromCollection(this, shortFileName(path), puzzles, solvedPuzzles(keptSolves()));
+    if (index && *index < puzzles.size())
+        run(command::TakeFromCollection {path, puzzles, *index, label});
+    else
+        showMessage(openResultText(OpenResult::Cancelled, ""));
 }
 
 void MainWindow::startedAgain(const std::optional<std::string>& file)
@@ -80,49 +71,6 @@ void MainWindow::openFilesFromOtherStarts()
         openPath(path, "open");
 }
 
-void MainWindow::takeFromCollection(const std::string& path,
-                                    const std::vector<CollectedPuzzle>& puzzles, std::size_t index,
-                                    const std::string& label)
-{
-    const std::string name = shortFileName(path) + " #" + std::to_string(index + 1);
-    updateClock(); // the game left keeps its time to the moment
-    replacing(game, label, [&] {
-        usePuzzle(game, puzzles[index].puzzle, 0);
-        cameFromFile(game, path, name);
-        game.source.savePath.clear(); // one puzzle never takes the place of the collection
-        game.source.collectionIndex = int(index) + 1;
-        game.source.collectionSize = int(puzzles.size());
-        return true;
-    });
-    invalidate();
-    game.changes.say(openResultText(OpenResult::Loaded, name));
-    follow();
-}
-
-void MainWindow::stepInCollection(int by, const std::string& label)
-{
-    const std::string path = game.source.file;
-    const int index = game.source.collectionIndex - 1 + by;
-    if (game.source.collectionIndex == 0 || index < 0 || index >= game.source.collectionSize)
-        return;
-    const FileStart start = readFileStart(path, MaxPuzzleBytes, false);
-    std::string error = start.missing ? "file not found" : start.error;
-    std::vector<CollectedPuzzle> puzzles;
-    if (error.empty() && !readPuzzleCollection(start.bytes, puzzles, error))
-        error = "damaged: " + error;
-    if (error.empty() && std::size_t(index) >= puzzles.size())
-        error = "it holds " + std::to_string(puzzles.size()) + " puzzles now";
-    if (!error.empty()) {
-        showMessage(shortFileName(path) + ": " + error);
-        return;
-    }
-    takeFromCollection(path, puzzles, std::size_t(index), label);
-}
-
-void MainWindow::nextPuzzleCommand() { stepInCollection(1, "next puzzle"); }
-
-void MainWindow::previousPuzzleCommand() { stepInCollection(-1, "previous puzzle"); }
-
 void MainWindow::recordsCommand()
 {
     auto* window = new RecordsWindow(this, keptSolves());
@@ -132,10 +80,11 @@ void MainWindow::recordsCommand()
 
 void MainWindow::createRecentMenu()
 {
-    QAction* open = menuItem("Open...");
+    QAction* open = menuItem(MenuCommand::Open);
     QMenu* file = qobject_cast<QMenu*>(open->parent());
     auto* recent = new QMenu("Open &Recent", file);
-    recent->menuAction()->setObjectName("Open Recent");
+    recent->menuAction()->setObjectName(
+            QString::fromStdString(menuItemName(MenuCommand::OpenRecent)));
     const QList<QAction*> items = file->actions();
     file->insertMenu(items.at(items.indexOf(open) + 1), recent);
     connect(recent, &QMenu::aboutToShow, this, [this, recent] {

@@ -1,8 +1,8 @@
-// "GO" in the main window: the search of a press runs in slices from the event loop.
+// "GO" in the classic window: the search of a press runs in slices from the event loop.
 
 #include "ui/main_window.h"
 
-#include "model/solver.h"
+#include "controls/button_array.h"
 #include "platform/message_pump.h"
 
 #include <QApplication>
@@ -60,17 +60,16 @@ private:
 
 } // namespace
 
-void MainWindow::goButtonChanged(ButtonArray*, std::uint8_t, ButtonState state, MouseButton)
+void MainWindow::beginSearch()
 {
-    if (state != ButtonState::Down || searching())
+    run(command::BeginSearch {});
+    if (!searching())
         return;
-    beginSolverRun(game);
-    follow();
     // Paints only: a mouse release handled in the middle of a button's own handler would reach
     // the button before it knows it is pressed, and leave it down.
     processMessages(PumpMode::PaintsOnly);
     searchInputFilter_ =
-            std::make_unique<SearchInputFilter>(this, clearButton, [this] { stopSearch(); });
+            std::make_unique<SearchInputFilter>(this, clearButton_, [this] { stopSearch(); });
     qApp->installEventFilter(searchInputFilter_.get());
     searchClock_.start();
     progressShownAt_ = 0;
@@ -80,28 +79,27 @@ void MainWindow::goButtonChanged(ButtonArray*, std::uint8_t, ButtonState state, 
     searchSlice();
 }
 
-bool MainWindow::searching() const { return searchTimer_->isActive(); }
-
 void MainWindow::searchSlice()
 {
-    if (solverSlice(game, solverSliceSteps)) {
+    const Outcome outcome = session_.run(command::SearchSlice {hooks_.searchSliceSteps()});
+    const bool ended = outcome.searchEnded;
+    if (ended)
         endSearch();
-        follow();
+    present(outcome);
+    if (ended)
         return;
-    }
     const qint64 elapsed = searchClock_.elapsed();
-    if (elapsed - progressShownAt_ >= progressEveryMs) {
+    if (elapsed - progressShownAt_ >= hooks_.progressEveryMs()) {
         progressShownAt_ = elapsed;
-        showSolverProgress(game);
-        follow();
+        run(command::ShowSearchProgress {});
     }
 }
 
 void MainWindow::stopSearch()
 {
+    const Outcome outcome = session_.run(command::StopSearch {});
     endSearch();
-    stopSolverRun(game);
-    follow();
+    present(outcome);
 }
 
 void MainWindow::endSearch()

@@ -74,27 +74,7 @@ void put(Puzzle& p, int col, int row, int n, Origin origin)
 
 bool reportsNothing(const Changes& changes)
 {
-    return !changes.message && changes.board.empty() && changes.trace.empty();
-}
-
-int countOf(const Changes& changes, BoardPart part)
-{
-    return static_cast<int>(std::count_if(changes.board.begin(), changes.board.end(),
-                                          [part](const BoardChange& c) { return c.part == part; }));
-}
-
-std::vector<std::string> boardWords(const Changes& changes)
-{
-    static const char* const names[] = {"Grid", "AllCells", "Cell", "Signs", "HintMarks", "TeacherMarks",
-                                         "Cursor"};
-    std::vector<std::string> words;
-    for (const BoardChange& c : changes.board) {
-        std::string word = names[static_cast<int>(c.part)];
-        if (c.part == BoardPart::Cell || c.part == BoardPart::Signs || c.part == BoardPart::Cursor)
-            word += " " + std::to_string(c.col) + " " + std::to_string(c.row);
-        words.push_back(word);
-    }
-    return words;
+    return !changes.message && changes.trace.empty();
 }
 
 } // namespace modeltest

@@ -26,15 +26,8 @@ protected:
     Game g;
 };
 
-// Whether the changes hold no message, no board change and no trace line.
+// Whether the changes hold no message and no trace line.
 bool reportsNothing(const Changes& changes);
-
-// How often the changes name a part of the board.
-int countOf(const Changes& changes, BoardPart part);
-
-// The board changes in words, in their order: "Grid", "AllCells", "Cell 2 3", "Signs 1 1",
-// "HintMarks", "Cursor 4 1".
-std::vector<std::string> boardWords(const Changes& changes);
 
 // The set of the given numbers.
 NumberSet setOf(std::initializer_list<int> numbers);

@@ -90,12 +90,9 @@ void sweepBoard(Game& g, GameMode mode)
                             || (hit.col >= 1 && hit.col <= g.puzzle.size && hit.row >= 1
                                 && hit.row <= g.puzzle.size),
                     "a hit outside the grid");
-            if (mode == GameMode::Play && hit.kind == HitKind::Option && (x + y) % 7 == 0) {
-                g.play.hover = hit;
-                deleteOption(g);
-            }
+            if (mode == GameMode::Play && hit.kind == HitKind::Option && (x + y) % 7 == 0)
+                deleteOption(g, hit);
         }
-    g.play.hover = BoardHit {};
 }
 
 void playEveryEmptyCell(Game& g)

@@ -137,14 +137,15 @@ void IoTest::enterPlayedPuzzle(const std::string& text)
     hintButtonDown(g);
 
     // The player deletes an option of the first cell that has two or more.
-    for (int r = 1; r <= g.puzzle.size && g.play.hover.kind == HitKind::None; ++r)
-        for (int c = 1; c <= g.puzzle.size && g.play.hover.kind == HitKind::None; ++c)
+    bool deleted = false;
+    for (int r = 1; r <= g.puzzle.size && !deleted; ++r)
+        for (int c = 1; c <= g.puzzle.size && !deleted; ++c)
             if (g.puzzle.cells[c][r].isEmpty()
                 && std::popcount(unsigned(g.puzzle.cells[c][r].options)) >= 2) {
-                g.play.hover = BoardHit {
-                        HitKind::Option, std::uint8_t(c), std::uint8_t(r),
-                        std::uint8_t(std::countr_zero(unsigned(g.puzzle.cells[c][r].options)))};
-                deleteOption(g);
+                deleteOption(g, {HitKind::Option, std::uint8_t(c), std::uint8_t(r),
+                                 std::uint8_t(std::countr_zero(
+                                         unsigned(g.puzzle.cells[c][r].options)))});
+                deleted = true;
             }
 
     // The player places a number in the last empty cell that has an option.
@@ -157,7 +158,6 @@ void IoTest::enterPlayedPuzzle(const std::string& text)
             break;
         }
     }
-    g.play.hover = BoardHit {};
     g.takeChanges();
 }
 

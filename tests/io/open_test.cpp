@@ -207,7 +207,6 @@ TEST_F(StartupLoad, ShowsTheLoadedPuzzleUnderItsName)
     EXPECT_EQ(g.play.mode, GameMode::Play);
     EXPECT_EQ(g.name, "easy1");
     EXPECT_EQ(g.changes.message, "find solution...");
-    EXPECT_EQ(g.changes.board.front().part, BoardPart::Grid) << "the whole board is drawn again";
 }
 
 TEST_F(StartupLoad, TakesATextAsAFreshlyEnteredPuzzle)

@@ -103,7 +103,6 @@ TEST_F(GameModes, LeavingCompTakesBackTheSolution)
     EXPECT_EQ(g.solver.solutionCount, 0);
     EXPECT_EQ(g.backups.level, 0);
     EXPECT_EQ(g.changes.message, "find solution...") << "the prompt has the last word";
-    EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 1);
 }
 
 TEST_F(GameModes, LeavingCompBeforeGoResetsNothing)
@@ -114,7 +113,6 @@ TEST_F(GameModes, LeavingCompBeforeGoResetsNothing)
     g.takeChanges();
     setGameMode(g, GameMode::New);
     EXPECT_EQ(g.changes.message, "enter new game");
-    EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 0);
     EXPECT_EQ(g.solver.solutionCount, 2);
 }
 
@@ -139,7 +137,6 @@ TEST_F(GameModes, ModeButtonRepaintsAndPutsTheCursorOnA1)
     EXPECT_EQ(g.play.cursorCol, 1);
     EXPECT_EQ(g.play.cursorRow, 1);
     EXPECT_EQ(g.changes.message, "find solution...");
-    EXPECT_EQ(boardWords(g.changes), (std::vector<std::string> {"Grid", "AllCells", "Cursor 1 1"}));
 }
 
 TEST_F(GameModes, ClearInNewModeEmptiesEverythingAndDropsTheFileName)
@@ -151,7 +148,6 @@ TEST_F(GameModes, ClearInNewModeEmptiesEverythingAndDropsTheFileName)
     EXPECT_EQ(g.puzzle.cells[1][1].options, g.puzzle.allNumbers);
     EXPECT_EQ(g.name, "") << "the caption says Kelvaro: and no name";
     EXPECT_EQ(g.changes.trace, std::vector<std::string> {"cleargame, gamesize= 4"});
-    EXPECT_EQ(boardWords(g.changes), (std::vector<std::string> {"Grid", "AllCells", "Cursor 1 1"}));
 }
 
 TEST_F(GameModes, ClearInPlayModeKeepsTheGivensAndSigns)

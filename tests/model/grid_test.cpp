@@ -166,7 +166,6 @@ TEST_F(Grid, InitGameResetsThePlayStateWithoutDrawing)
     EXPECT_EQ(g.backups.level, 0);
     EXPECT_FALSE(g.play.showOptions);
     EXPECT_EQ(g.hints.pending, HintRule::None);
-    EXPECT_TRUE(g.changes.board.empty());
 }
 
 TEST_F(Grid, CandidatesAreTheNumberOrTheOptions)

@@ -19,8 +19,6 @@
 namespace {
 
 using namespace hinttest;
-using modeltest::boardWords;
-using modeltest::countOf;
 using modeltest::reportsNothing;
 
 const std::string Request = ".....press HINT or ENTER to eliminate red options";
@@ -71,7 +69,6 @@ TEST_F(HintPassTest, FirstStrokeShowsASignFindingSecondDeletesItsRedOptionsThird
     processHints(g);
     EXPECT_EQ(g.hints.pending, HintRule::RowCompare);
     EXPECT_EQ(g.changes.message, "A1 (< , >) row compare" + Request);
-    EXPECT_EQ(countOf(g.changes, BoardPart::HintMarks), 1);
     EXPECT_EQ(hintList(g), "1:A1 -4 2:A2 -1");
     EXPECT_EQ(g.hints.count, 1);
     EXPECT_EQ(optionGrid(g), before);
@@ -85,7 +82,6 @@ TEST_F(HintPassTest, FirstStrokeShowsASignFindingSecondDeletesItsRedOptionsThird
               "1234 1234 1234 1234\n"
               "1234 1234 1234 1234\n"
               "1234 1234 1234 1234\n");
-    EXPECT_EQ(boardWords(g.changes), (std::vector<std::string> {"Cell 1 1", "Cell 2 1"}));
     EXPECT_EQ(g.hints.count, 1);
 
     g.takeChanges();
@@ -93,7 +89,6 @@ TEST_F(HintPassTest, FirstStrokeShowsASignFindingSecondDeletesItsRedOptionsThird
     EXPECT_EQ(g.changes.message, "no hints");
     EXPECT_EQ(g.hints.pending, HintRule::None);
     EXPECT_EQ(g.hints.count, 1);
-    EXPECT_EQ(countOf(g.changes, BoardPart::HintMarks), 0);
 }
 
 TEST_F(HintPassTest, SecondStrokeOfASubsetDeletesExactlyTheRedOptions)
@@ -125,7 +120,6 @@ TEST_F(HintPassTest, SecondStrokeOfASubsetDeletesExactlyTheRedOptions)
               "234 134 124 123\n"
               "234 134 124 123\n"
               "234 134 124 123\n");
-    EXPECT_EQ(countOf(g.changes, BoardPart::Cell), 4); // the lime cell is drawn again too
 }
 
 struct ScanCase
@@ -210,7 +204,6 @@ TEST_F(HintPassTest, ShowsTheFirstFindingInScanOrder)
         processHints(g);
         EXPECT_EQ(g.hints.pending, c.rule);
         EXPECT_EQ(g.changes.message, c.message + Request);
-        EXPECT_EQ(countOf(g.changes, BoardPart::HintMarks), 1);
     }
 }
 
@@ -220,7 +213,6 @@ TEST_F(HintPassTest, NoFindingSaysSoAndCountsNothing)
     readyToPlay();
     processHints(g);
     EXPECT_EQ(g.changes.message, "no hints");
-    EXPECT_TRUE(g.changes.board.empty());
     EXPECT_EQ(g.hints.pending, HintRule::None);
     EXPECT_EQ(g.hints.count, 0);
 }
@@ -249,7 +241,6 @@ TEST_F(HintPassTest, BrokenSignBetweenTwoNumbersIsShownButDeletesNothing)
     g.takeChanges();
     processHints(g);
     EXPECT_EQ(g.changes.message, "options deleted");
-    EXPECT_TRUE(g.changes.board.empty());
     EXPECT_EQ(optionGrid(g), before);
 
     processHints(g);
@@ -296,7 +287,6 @@ TEST_F(HintPassTest, AsksForTheOptionsWhileTheyAreHidden)
     g.takeChanges();
     processHints(g);
     EXPECT_EQ(g.changes.message, "select SHOW options");
-    EXPECT_TRUE(g.changes.board.empty());
     EXPECT_EQ(g.hints.pending, HintRule::RowCompare);
     EXPECT_EQ(optionGrid(g), before);
 }
@@ -395,7 +385,6 @@ TEST_F(HintPassTest, EscapeDropsThePendingFindingInPlayOnly)
     dropPendingHint(g);
     EXPECT_EQ(g.hints.pending, HintRule::None);
     EXPECT_EQ(g.changes.message, "");
-    EXPECT_EQ(boardWords(g.changes), std::vector<std::string> {"AllCells"});
     EXPECT_EQ(g.changes.message, "");
 
     g.takeChanges();
@@ -421,7 +410,6 @@ TEST_F(HintPassTest, ApplyHintsNeedsAPendingFinding)
     const std::string before = optionGrid(g);
     applyHints(g);
     EXPECT_EQ(optionGrid(g), before);
-    EXPECT_EQ(countOf(g.changes, BoardPart::Cell), 0);
 }
 
 TEST_F(HintPassTest, SingleTexts)

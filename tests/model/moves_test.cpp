@@ -60,7 +60,6 @@ TEST_F(Moves, AddNumberByMode)
         EXPECT_EQ(g.puzzle.cells[4][3].options, 0);
         EXPECT_EQ(g.hints.pending, HintRule::None);
         EXPECT_EQ(g.changes.message, c.message);
-        EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 1);
         EXPECT_TRUE(g.play.optionsOk);
         // The number is gone from its row's and column's free sets and options, not elsewhere.
         EXPECT_EQ(g.puzzle.rowFree[3], setOf({1, 2, 3, 4}));
@@ -106,7 +105,6 @@ TEST_F(Moves, AddNumberRefusesWhatIsNotAnOptionButStillChecks)
                 << c.what;
         EXPECT_EQ(numbers(g.puzzle), before) << c.what;
         EXPECT_EQ(g.changes.message, "options missing in cell B2") << c.what;
-        EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 0) << c.what;
     }
 }
 
@@ -221,7 +219,6 @@ TEST_F(Moves, RemoveNumberByOriginAndMode)
                 << where;
         EXPECT_EQ(g.hints.pending, HintRule::None) << where;
         EXPECT_EQ(g.changes.message, "") << where;
-        EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 0) << where;
     }
 }
 
@@ -251,28 +248,26 @@ TEST_F(Moves, RemoveNumberOnAnEmptyCellChangesNoFreeSet)
     EXPECT_EQ(g.changes.message, "");
 }
 
-TEST_F(Moves, DeleteOptionTakesTheCellAndOptionFromHover)
+TEST_F(Moves, DeleteOptionTakesTheCellAndOptionHit)
 {
     enter(five);
-    g.play.hover = BoardHit {HitKind::Option, 4, 3, 5};
+    const BoardHit hit {HitKind::Option, 4, 3, 5};
     for (int time = 1; time <= 2; ++time) { // the second time 5 is already gone
         g.hints.pending = HintRule::RowCompare;
         g.takeChanges();
-        deleteOption(g);
+        deleteOption(g, hit);
         EXPECT_EQ(g.puzzle.cells[4][3].options, setOf({1, 2, 3, 4}));
         EXPECT_EQ(g.puzzle.rowFree[3], g.puzzle.allNumbers); // free sets stay
         EXPECT_EQ(g.hints.pending, HintRule::None);
         EXPECT_EQ(g.changes.message, "C4: deleted option 5");
-        EXPECT_EQ(boardWords(g.changes), std::vector<std::string> {"Cell 4 3"});
     }
 }
 
 TEST_F(Moves, DeleteOptionOffTheGridDoesNothing)
 {
     enter(five);
-    g.play.hover = BoardHit {}; // nothing under the mouse
     g.hints.pending = HintRule::RowCompare;
-    deleteOption(g);
+    deleteOption(g, BoardHit {}); // nothing under the mouse
     EXPECT_EQ(g.hints.pending, HintRule::RowCompare);
     EXPECT_TRUE(reportsNothing(g.changes));
 }
@@ -281,8 +276,7 @@ TEST_F(Moves, DeleteOptionOfTheLastOptionReportsTheDeadCell)
 {
     enter(five);
     g.puzzle.cells[4][3].options = setOf({5});
-    g.play.hover = BoardHit {HitKind::Option, 4, 3, 5};
-    deleteOption(g);
+    deleteOption(g, {HitKind::Option, 4, 3, 5});
     EXPECT_EQ(g.changes.message, "options missing in cell C4");
     EXPECT_FALSE(g.play.optionsOk);
 }
@@ -338,7 +332,6 @@ TEST_F(Moves, CycleSignGoesRoundWhatTheCellsAllowAndRedrawsTheSignPlaces)
         g.takeChanges();
         cycleSign(g, 1, 1, true);
         EXPECT_EQ(g.puzzle.cells[1][1].rightSign, sign);
-        EXPECT_EQ(boardWords(g.changes), (std::vector<std::string> {"Signs 1 1", "AllCells"}));
     }
     cycleSign(g, 2, 2, false);
     EXPECT_EQ(g.puzzle.cells[2][2].belowSign, Sign::Less);
@@ -367,7 +360,6 @@ TEST_F(Moves, ResetToLastPlayerMoveTakesBackOnlyTheSolversNumbers)
     EXPECT_EQ(g.puzzle.cells[3][1].options, setOf({3, 4, 5}));
     EXPECT_EQ(g.puzzle.rowFree[1], setOf({3, 4, 5}));
     EXPECT_EQ(g.changes.message, "game reset to last player move");
-    EXPECT_EQ(boardWords(g.changes), std::vector<std::string> {"AllCells"});
     EXPECT_TRUE(g.play.optionsOk);
 }
 
@@ -385,7 +377,6 @@ TEST_F(Moves, RemovePlayerNumbersKeepsTheGivensAndSigns)
     EXPECT_EQ(g.puzzle.cells[2][1].options, setOf({2, 3, 4, 5}));
     EXPECT_EQ(g.solver.solutionCount, 0);
     EXPECT_EQ(g.changes.message, "removed all player numbers");
-    EXPECT_EQ(boardWords(g.changes), std::vector<std::string> {"AllCells"});
 }
 
 TEST_F(Moves, TakeBacksEndWithTheCheck)

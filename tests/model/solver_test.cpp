@@ -46,7 +46,6 @@ TEST_F(Solver, FirstSolutionOfTheEmptyFourByFour)
     EXPECT_EQ(g.solver.row, 4);
     EXPECT_EQ(g.solver.solutionCount, 1);
     EXPECT_EQ(g.changes.message, "solved (1)" + tail);
-    EXPECT_EQ(boardWords(g.changes), std::vector<std::string> {"AllCells"});
     expectExactFreeSets(g.puzzle);
 }
 
@@ -301,7 +300,6 @@ TEST_F(Solver, APressInSlicesShowsWhatAWholePressShows)
         }
         EXPECT_EQ(numbers(g.puzzle), numbers(whole.puzzle)) << "press " << press;
         EXPECT_EQ(g.solver.status, whole.solver.status);
-        EXPECT_EQ(countOf(g.changes, BoardPart::AllCells), 1) << "one repaint, at the end";
     }
 }
 

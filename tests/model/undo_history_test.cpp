@@ -95,7 +95,6 @@ TEST_F(Undo, TheGameKeepsWhatItsActionsChangedAndGivesItBack)
     ASSERT_TRUE(undoChange(g));
     EXPECT_EQ(g.changes.message, "undone: hint");
     EXPECT_EQ(g.hints.pending, HintRule::None) << "a finding about the grid as it was";
-    EXPECT_EQ(boardWords(g.changes), (std::vector<std::string> {"Grid", "AllCells", "Cursor 2 1"}));
     ASSERT_TRUE(undoChange(g));
     EXPECT_EQ(g.changes.message, "undone: A1: added nr.3");
     EXPECT_TRUE(sameGrid(g.puzzle, start));

@@ -19,32 +19,33 @@ constexpr std::uint64_t SolutionSteps = 5000;
 
 struct PanelButton
 {
-    PanelArray array;
+    Panel array;
     int number;
     int weight;
 };
 
 // "load" and "save" come often enough to bring every size and damaged files in.
 constexpr PanelButton panelButtons[] = {
-        {PanelArray::Menu, 0, 5},   {PanelArray::Menu, 1, 2},       {PanelArray::Menu, 2, 1},
-        {PanelArray::Menu, 3, 1},   {PanelArray::Size, 0, 1},       {PanelArray::Size, 1, 1},
-        {PanelArray::Size, 2, 1},   {PanelArray::Size, 3, 1},       {PanelArray::Size, 4, 1},
-        {PanelArray::Size, 5, 1},   {PanelArray::Mode, 0, 12},      {PanelArray::Mode, 1, 12},
-        {PanelArray::Mode, 2, 4},   {PanelArray::Option, 0, 5},     {PanelArray::Option, 1, 2},
-        {PanelArray::Option, 2, 8}, {PanelArray::Backtrack, 0, 10}, {PanelArray::Backtrack, 1, 10},
-        {PanelArray::Clear, 0, 8},  {PanelArray::Go, 0, 6},
+        {Panel::Menu, 0, 5},   {Panel::Menu, 1, 2},       {Panel::Menu, 2, 1},
+        {Panel::Menu, 3, 1},   {Panel::Size, 0, 1},       {Panel::Size, 1, 1},
+        {Panel::Size, 2, 1},   {Panel::Size, 3, 1},       {Panel::Size, 4, 1},
+        {Panel::Size, 5, 1},   {Panel::Mode, 0, 12},      {Panel::Mode, 1, 12},
+        {Panel::Mode, 2, 4},   {Panel::Options, 0, 5},     {Panel::Options, 1, 2},
+        {Panel::Options, 2, 8}, {Panel::Backup, 0, 10}, {Panel::Backup, 1, 10},
+        {Panel::Clear, 0, 8},  {Panel::Go, 0, 6},
 };
 
 struct MenuChoice
 {
-    const char* text;
+    MenuCommand command;
     int weight;
 };
 
 constexpr MenuChoice menuChoices[] = {
-        {"Undo", 30},        {"Redo", 30},          {"New puzzle...", 2},     {"Copy puzzle", 1},
-        {"Paste puzzle", 2}, {"Import text...", 1}, {"Export text...", 1},    {"Save", 1},
-        {"Save As...", 1},   {"Check", 2},          {"Explain next step", 6},
+        {MenuCommand::Undo, 30},       {MenuCommand::Redo, 30},       {MenuCommand::NewPuzzle, 2},
+        {MenuCommand::CopyPuzzle, 1},  {MenuCommand::PastePuzzle, 2}, {MenuCommand::ImportText, 1},
+        {MenuCommand::ExportText, 1},  {MenuCommand::Save, 1},        {MenuCommand::SaveAs, 1},
+        {MenuCommand::Check, 2},       {MenuCommand::Explain, 6},
 };
 
 struct KeyEntry
@@ -132,7 +133,7 @@ MonkeyEvent MonkeyStream::next(const Game& g)
         const Point p = boardPoint(dice_, size);
         const Point q = boardPoint(dice_, size);
         e = {e.action,         p.x, p.y, q.x,     q.y, dice_.weighted({6, 3, 1}),
-             PanelArray::Menu, 0,   0,   e.choice};
+             Panel::Menu, 0,   0,   e.choice};
         break;
     }
     case MonkeyAction::WindowClick:
@@ -210,12 +211,12 @@ std::string describe(const MonkeyEvent& e)
     case MonkeyAction::RightDigits:
         return text + " x" + std::to_string(e.number);
     case MonkeyAction::MenuItem:
-        return text + " " + menuItemText(e.number);
+        return text + " " + menuItemName(menuItemOf(e.number));
     }
     return text;
 }
 
-const char* menuItemText(int number) { return menuChoices[number].text; }
+MenuCommand menuItemOf(int number) { return menuChoices[number].command; }
 
 char rightDigit(const Game& g, Dice& dice)
 {

@@ -3,6 +3,8 @@
 // The same seed gives the same events in the same states, so a run replays exactly.
 
 #include "model/game.h"
+#include "ui/menu_items.h"
+#include "ui/panel_layout.h"
 
 #include <cstdint>
 #include <random>
@@ -51,11 +53,9 @@ enum class MonkeyAction : std::uint8_t {
     OptionDigit, // types an option of the cursor cell, `key`, as a player who plays on
     RightDigits, // types `number` digits, each the cursor cell's number in a solution of the grid
                  // as it is then (rightDigit), as a player who knows the answer
-    MenuItem,    // chooses item `number` of the menu bar (menuItemText), when it is enabled
+    MenuItem,    // chooses item `number` of the menu bar (menuItemOf), when it is enabled
 };
 
-// The button arrays of the control panel.
-enum class PanelArray : std::uint8_t { Menu, Size, Mode, Option, Backtrack, Clear, Go };
 
 struct MonkeyEvent
 {
@@ -65,7 +65,7 @@ struct MonkeyEvent
     int x2 = 0;
     int y2 = 0;
     int button = 0; // 0 left, 1 right, 2 middle
-    PanelArray array = PanelArray::Menu;
+    Panel array = Panel::Menu;
     int number = 0;
     int key = 0;
     std::uint64_t choice = 0; // what follows: dialog answers, how a search ends, noise
@@ -90,7 +90,7 @@ std::string describe(const MonkeyEvent& event);
 
 // The menu bar's item that a MenuItem event chooses: those that change the grid or read and
 // write files (not printing, the help boxes or Quit).
-const char* menuItemText(int number);
+MenuCommand menuItemOf(int number);
 
 // The cursor cell's number in the first solution of the grid, as GO finds it; when none is found
 // quickly, a number drawn from `dice`.

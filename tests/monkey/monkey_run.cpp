@@ -5,6 +5,8 @@
 #include "puzzle_compare.h"
 
 #include "controls/button_array.h"
+#include "model/cell_name.h"
+#include "platform/paint_box.h"
 #include "io/puzzle_file.h"
 #include "io/puzzle_formats.h"
 #include "layout/board_geometry.h"
@@ -12,6 +14,8 @@
 #include "model/grid.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "platform/canvas.h"
+#include "ui/board_painter.h"
 #include "ui/main_window.h"
 #include "ui/new_puzzle_dialog.h"
 
@@ -168,12 +172,13 @@ MonkeyRun::~MonkeyRun()
     setShellOpenTestHook({});
 }
 
-const Game& MonkeyRun::game() const { return form_->game; }
+const Game& MonkeyRun::game() const { return form_->session().game(); }
 
 void MonkeyRun::startWindow()
 {
-    form_ = std::make_unique<MainWindow>(std::vector<std::string> {}, Keeping::On);
-    form_->solverSliceSteps = SliceSteps;
+    WindowHooks hooks;
+    hooks.searchSliceSteps = [] { return SliceSteps; };
+    form_ = std::make_unique<MainWindow>(std::vector<std::string> {}, Keeping::On, hooks);
     form_->repaintNow();
 }
 
@@ -213,6 +218,8 @@ std::optional<MonkeyFailure> MonkeyRun::run(std::size_t count)
             broken = brokenInvariant(g, seen_.kept);
         if (broken.empty())
             broken = brokenWindow();
+        if (broken.empty())
+            broken = brokenPicture();
         if (!broken.empty())
             return MonkeyFailure {next_++, broken};
     }
@@ -385,11 +392,8 @@ std::string MonkeyRun::restart()
 std::string MonkeyRun::apply(const MonkeyEvent& e, Dice& dice)
 {
     MainWindow& form = *form_;
-    QWidget* board = form.boardBox;
+    QWidget* board = form.board();
     const Qt::MouseButton button = mouseButtons[e.button];
-    ButtonArray* const arrays[] = {form.menuButtons,   form.sizeButtons,   form.modeButtons,
-                                   form.optionButtons, form.backupButtons, form.clearButton,
-                                   form.goButton};
     switch (e.action) {
     case MonkeyAction::BoardMove:
         return input([&] { move(board, {e.x, e.y}); });
@@ -425,7 +429,7 @@ std::string MonkeyRun::apply(const MonkeyEvent& e, Dice& dice)
     case MonkeyAction::Button:
     case MonkeyAction::ButtonAway:
         return input([&] {
-            ButtonArray* array = arrays[static_cast<int>(e.array)];
+            ButtonArray* array = form.panel(e.array);
             const QPoint p = onButton(array, e.number, dice);
             const QPoint away = e.action == MonkeyAction::Button
                     ? p
@@ -451,16 +455,18 @@ std::string MonkeyRun::apply(const MonkeyEvent& e, Dice& dice)
                 return broken;
         return {};
     case MonkeyAction::MenuItem: {
-        const std::string_view text = menuItemText(e.number);
+        const MenuCommand command = menuItemOf(e.number);
         return input(
                 [&] {
-                    QAction* item = form.menuItem(std::string(text));
+                    QAction* item = form.menuItem(command);
                     if (item->isEnabled())
                         item->trigger();
                     else
                         note("disabled");
                 },
-                text == "Undo" ? Asked::Undo : text == "Redo" ? Asked::Redo : Asked::Other);
+                command == MenuCommand::Undo   ? Asked::Undo
+                        : command == MenuCommand::Redo ? Asked::Redo
+                                                       : Asked::Other);
     }
     }
     return {};
@@ -478,10 +484,11 @@ void MonkeyRun::driveSearch(Dice& dice)
     for (int slice = 0; form_->searching(); ++slice) {
         if (slice >= stopAt) {
             if (plan == 2) {
-                const QPoint p = onButton(form_->clearButton, 0, dice);
-                move(form_->clearButton, p);
-                press(form_->clearButton, p, Qt::LeftButton);
-                release(form_->clearButton, p, Qt::LeftButton);
+                ButtonArray* clear = form_->panel(Panel::Clear);
+                const QPoint p = onButton(clear, 0, dice);
+                move(clear, p);
+                press(clear, p, Qt::LeftButton);
+                release(clear, p, Qt::LeftButton);
             } else {
                 sendKey(form_.get(), Qt::Key_Escape);
             }
@@ -505,10 +512,35 @@ void MonkeyRun::driveSearch(Dice& dice)
     }
 }
 
+// The board as shown must be the board as the state paints it afresh: the grid, the cells, the
+// marks of a pending hint and of the teacher, the frame of the option under the mouse and the
+// cursor band.
+std::string MonkeyRun::brokenPicture() const
+{
+    const Game& g = game();
+    const QImage shown = form_->board()->surface().convertToFormat(QImage::Format_RGB32);
+    QImage fresh(shown.size(), QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    {
+        Canvas canvas(fresh);
+        BoardPainter(canvas, g).paint(form_->hover());
+    }
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != fresh.pixel(x, y)) {
+                const BoardHit at = hitTest(g, x, y);
+                return "the board shows another picture than its state at (" + std::to_string(x)
+                        + ", " + std::to_string(y) + "), cell " + cellName(at.col, at.row)
+                        + ": shown " + QString::number(shown.pixel(x, y), 16).toStdString()
+                        + ", painted " + QString::number(fresh.pixel(x, y), 16).toStdString();
+            }
+    return {};
+}
+
 std::string MonkeyRun::brokenWindow() const
 {
     const MainWindow& form = *form_;
-    const Game& g = form.game;
+    const Game& g = game();
     if (form.searching())
         return "a search still runs";
     if (note_.find("INPUT DURING THE SEARCH") != std::string::npos)
@@ -519,21 +551,21 @@ std::string MonkeyRun::brokenWindow() const
         bool holds;
     } checks[] = {
             {"the size buttons work in mode new only",
-             form.sizeButtons->isEnabled() == (g.play.mode == GameMode::New)},
+             form.panel(Panel::Size)->isEnabled() == (g.play.mode == GameMode::New)},
             {"GO works in mode comp only",
-             form.goButton->isEnabled() == (g.play.mode == GameMode::Comp)},
+             form.panel(Panel::Go)->isEnabled() == (g.play.mode == GameMode::Comp)},
             {"the backtracking buttons work in mode play only",
-             form.backupButtons->isEnabled() == (g.play.mode == GameMode::Play)},
+             form.panel(Panel::Backup)->isEnabled() == (g.play.mode == GameMode::Play)},
             {"the mode button down is the mode",
-             form.modeButtons->buttonState(static_cast<std::uint8_t>(g.play.mode))
+             form.panel(Panel::Mode)->buttonState(static_cast<std::uint8_t>(g.play.mode))
                      == ButtonState::Down},
             {"the size button down is the size",
-             form.sizeButtons->buttonState(std::uint8_t(g.puzzle.size - MinGameSize))
+             form.panel(Panel::Size)->buttonState(std::uint8_t(g.puzzle.size - MinGameSize))
                      == ButtonState::Down},
             {"\"show options\" is down while the options are shown",
-             (form.optionButtons->buttonState(0) == ButtonState::Down) == g.play.showOptions},
+             (form.panel(Panel::Options)->buttonState(0) == ButtonState::Down) == g.play.showOptions},
             {"the board box fits the size",
-             form.boardBox->geometry()
+             form.board()->geometry()
                      == QRect(boardBoxOf(g.puzzle.size).left, boardBoxOf(g.puzzle.size).top,
                               boardPixelSize(g.puzzle.size), boardPixelSize(g.puzzle.size))},
     };
@@ -541,7 +573,7 @@ std::string MonkeyRun::brokenWindow() const
         if (!check.holds)
             return std::string("not so: ") + check.what;
     for (std::uint8_t nr = 0; nr < 4; ++nr)
-        if (form.menuButtons->buttonState(nr) == ButtonState::Down)
+        if (form.panel(Panel::Menu)->buttonState(nr) == ButtonState::Down)
             return "a menu button stays down after its action";
     return {};
 }

@@ -58,6 +58,7 @@ private:
     void driveSearch(Dice& dice);
     void tally(const std::string& what) { ++figures_[what]; }
     std::string brokenWindow() const;
+    std::string brokenPicture() const;
     void note(const std::string& text);
 
     MonkeyFiles files_;

@@ -74,7 +74,7 @@ TEST_F(DialogsTest, SaveDialogStartsAtItsFileName)
 
 TEST_F(DialogsTest, PrintDialogChoosesAPrinterOrAPdfFileOrCancels)
 {
-    Printer printer;
+    Printer printer {[](const std::string&, std::string_view) { return WriteResult {}; }};
     PrintDialog dialog;
     const int pdf = int(printer.printers().size()) - 1;
     answers = {printer.printers().front(), "/tmp/chosen.pdf", std::nullopt, PdfPrinterName};

@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/zoom.h"
 #include "platform/graphic_control.h"
 #include "platform/message_pump.h"
 #include "platform/widgets.h"
@@ -239,19 +240,23 @@ TEST_F(FormTest, CaptionSizeAndPosition)
     EXPECT_LT(form.minimumWidth(), 120);
     EXPECT_GT(form.maximumWidth(), 120);
     EXPECT_EQ(form.surface().size(), QSize(120, 80));
+    // The frame's corner: before the window manager draws the frame, its allowance is taken.
     form.setPosition(192, 107);
-    EXPECT_EQ(form.pos(), QPoint(192, 107));
+    EXPECT_EQ(form.pos(), QPoint(192 + FrameMarginsAllowed.left(), 107 + FrameMarginsAllowed.top()));
 }
 
 TEST_F(FormTest, APositionPartlyOffTheScreenIsPulledBackOntoIt)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // The whole window with its frame on the screen: the client area within the frame's margins.
+    const QMargins frame = FrameMarginsAllowed;
     form.setPosition(area.right() - 50, area.bottom() - 20);
-    EXPECT_EQ(form.pos(), QPoint(area.right() + 1 - 120, area.bottom() + 1 - 80));
+    EXPECT_EQ(form.pos(), QPoint(area.right() + 1 - 120 - frame.right(),
+                                 area.bottom() + 1 - 80 - frame.bottom()));
 
     form.setClientSize(area.width() + 100, 80); // wider than the screen: its left edge shows
     form.setPosition(area.left() + 30, area.top() + 10);
-    EXPECT_EQ(form.pos(), QPoint(area.left(), area.top() + 10));
+    EXPECT_EQ(form.pos(), QPoint(area.left() + frame.left(), area.top() + 10 + frame.top()));
 }
 
 } // namespace

@@ -10,7 +10,20 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
+
+// The file as the document gives it, written plainly: the safe writing is io's.
+WriteResult writeWhole(const std::string& path, std::string_view bytes)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, std::strerror(errno)};
+    file.write(bytes.data(), qint64(bytes.size()));
+    return {true, ""};
+}
 
 // Prints into a PDF file in a temporary folder, whatever printers the machine has.
 class PdfPrinter : public ::testing::Test
@@ -18,7 +31,7 @@ class PdfPrinter : public ::testing::Test
 protected:
     QTemporaryDir folder;
     std::string pdf;
-    Printer printer;
+    Printer printer {writeWhole};
 
     void SetUp() override
     {
@@ -79,7 +92,7 @@ TEST(PdfPaper, FollowsTheLocale)
     for (const auto& c : cases) {
         QLocale::setDefault(c.locale);
         EXPECT_EQ(localePaper(), c.paper) << c.locale.name().toStdString();
-        Printer printer;
+        Printer printer {writeWhole};
         printer.setPrinterIndex(int(printer.printers().size()) - 1);
         EXPECT_EQ(printer.pageWidth(), c.paper == PaperSize::A4 ? 4792 : 4934);
     }

@@ -64,14 +64,12 @@ TEST_F(Coach, ThePressesSayWhereThenMarkThenMakeTheStep)
     EXPECT_EQ(second.message, "B1 > B2 and B2 is at least 1, so B1 is at least 2: B1 loses 1");
     EXPECT_TRUE(marked(1, 2, MarkKind::Removed));
     EXPECT_TRUE(marked(2, 2, MarkKind::Cause));
-    EXPECT_EQ(modeltest::countOf(second, BoardPart::TeacherMarks), 1);
     EXPECT_TRUE(sameGrid(start, g.puzzle));
 
     Changes third = press();
     EXPECT_EQ(third.message, "B1 loses 1");
     EXPECT_TRUE(g.teacher.marks.empty());
     EXPECT_FALSE(g.puzzle.cells[1][2].options & numberBit(1));
-    EXPECT_EQ(modeltest::countOf(third, BoardPart::AllCells), 1) << "the marks are wiped";
 
     // The next step is another one, and the made one is taken back as one undo step.
     press();

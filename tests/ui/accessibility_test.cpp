@@ -14,7 +14,7 @@ namespace {
 class AccessibilityTest : public MainWindowTest
 {
 protected:
-    QAccessibleInterface* board() { return QAccessible::queryAccessibleInterface(form->boardBox); }
+    QAccessibleInterface* board() { return QAccessible::queryAccessibleInterface(boardBox()); }
     QAccessibleInterface* cell(const std::string& name)
     {
         QAccessibleInterface* table = board();
@@ -52,8 +52,7 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfCellsWithTheirNumbersOptionsAndSigns
     chooseMode(GameMode::Play);
     showOptions();
     EXPECT_TRUE(describe("B1").starts_with("empty, options ")) << describe("B1");
-    moveCursor(*g, 1, 2);
-    form->follow();
+    placeCursor(1, 2);
     type('2');
     EXPECT_EQ(describe("B1"), "2, entered");
     const std::string cursor = cellName(g->play.cursorCol, g->play.cursorRow);
@@ -63,18 +62,18 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfCellsWithTheirNumbersOptionsAndSigns
 
 TEST_F(AccessibilityTest, EveryButtonHasItsNameAndState)
 {
-    QAccessibleInterface* sizes = QAccessible::queryAccessibleInterface(form->sizeButtons);
+    QAccessibleInterface* sizes = QAccessible::queryAccessibleInterface(panel(Panel::Size));
     ASSERT_EQ(sizes->childCount(), 6);
     EXPECT_EQ(sizes->child(1)->text(QAccessible::Name), "size 5 x 5");
     EXPECT_TRUE(sizes->child(1)->state().pressed);
     EXPECT_FALSE(sizes->child(2)->state().pressed);
 
-    QAccessibleInterface* go = QAccessible::queryAccessibleInterface(form->goButton)->child(0);
+    QAccessibleInterface* go = QAccessible::queryAccessibleInterface(panel(Panel::Go))->child(0);
     EXPECT_EQ(go->text(QAccessible::Name), "GO");
     EXPECT_TRUE(go->state().disabled) << "mode new";
 
     // Pressing through assistive technology is a click.
-    QAccessibleInterface* comp = QAccessible::queryAccessibleInterface(form->modeButtons)->child(2);
+    QAccessibleInterface* comp = QAccessible::queryAccessibleInterface(panel(Panel::Mode))->child(2);
     comp->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(g->play.mode, GameMode::Comp);
     EXPECT_FALSE(go->state().disabled);

@@ -5,7 +5,7 @@
 
 #include "model/cursor.h"
 #include "model/numbers.h"
-#include "ui/board_input.h"
+#include "session/board_input.h"
 
 #include <QTest>
 
@@ -60,11 +60,12 @@ TEST_F(MainWindowTest, MouseMovesRecordTheElementUnderTheMouse)
 {
     enter(Empty5);
     showOptions();
-    g->puzzle.cells[2][2] = {numberBit(3), Origin::Given, 0, Sign::None, Sign::None};
+    change([](Game& game) {
+        game.puzzle.cells[2][2] = {numberBit(3), Origin::Given, 0, Sign::None, Sign::None};
+    });
     for (const HitCase& c : hitCases) {
         moveOnBoard(c.x, c.y);
-        EXPECT_EQ(g->play.hover, c.expected) << c.name;
-        EXPECT_EQ(g->play.lastHover, g->play.hover) << c.name;
+        EXPECT_EQ(form->hover(), c.expected) << c.name;
     }
 }
 
@@ -73,9 +74,9 @@ TEST_F(MainWindowTest, SignPlacesAndHiddenOptionsAreNotHitInPlay)
     enter(Empty5);
     chooseMode(GameMode::Play);
     moveOnBoard(67 + 5, 25 + 12);
-    EXPECT_EQ(g->play.hover, BoardHit {});
+    EXPECT_EQ(form->hover(), BoardHit {});
     moveOnBoard(optionMiddle(1, 1, 5));
-    EXPECT_EQ(g->play.hover, (BoardHit {HitKind::EmptyCell, 1, 1, 0}));
+    EXPECT_EQ(form->hover(), (BoardHit {HitKind::EmptyCell, 1, 1, 0}));
 }
 
 TEST_F(MainWindowTest, HoveredOptionGetsARedFrameThatMovesWithTheMouse)
@@ -92,7 +93,7 @@ TEST_F(MainWindowTest, HoveredOptionGetsARedFrameThatMovesWithTheMouse)
     EXPECT_EQ(boardPixel(two, 0, 6), Colours::White);
     EXPECT_EQ(boardPixel(three, 0, 6), Colours::Red);
     // A removed option is not framed.
-    g->puzzle.cells[3][3].options &= NumberSet(~numberBit(4));
+    change([](Game& game) { game.puzzle.cells[3][3].options &= NumberSet(~numberBit(4)); });
     moveOnBoard(optionMiddle(3, 3, 4));
     EXPECT_EQ(boardPixel(optionPos(3, 3, 4), 0, 6), Colours::White);
     EXPECT_EQ(boardPixel(three, 0, 6), Colours::White);
@@ -104,7 +105,7 @@ TEST_F(MainWindowTest, ClickWithoutAnyMoveDoesNothing)
     showOptions();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(30.5, 30.5), QPointF(30.5, 30.5),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->boardBox, &press);
+    QApplication::sendEvent(boardBox(), &press);
     EXPECT_EQ(g->play.cursorCol, 1);
     EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
 }
@@ -115,11 +116,11 @@ TEST_F(MainWindowTest, ClickBeforeAnyMoveOverASmallerBoardDoesNothing)
 {
     chooseSize(9);
     moveOnBoard(cellPos(8, 8), 27, 3);
-    ASSERT_EQ(g->play.hover.kind, HitKind::EmptyCell);
+    ASSERT_EQ(form->hover().kind, HitKind::EmptyCell);
     chooseSize(4);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(30.5, 30.5), QPointF(30.5, 30.5),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->boardBox, &press);
+    QApplication::sendEvent(boardBox(), &press);
     EXPECT_EQ(g->play.cursorCol, 1);
     EXPECT_EQ(g->play.cursorRow, 1);
 }
@@ -223,7 +224,7 @@ TEST_F(MainWindowTest, CursorKeysMoveAndWrapByRows)
         if (mode != GameMode::New)
             chooseMode(mode);
         for (const KeyCase& c : keyCases) {
-            moveCursor(*g, c.fromCol, c.fromRow);
+            placeCursor(c.fromCol, c.fromRow);
             key(c.qtKey);
             EXPECT_EQ(g->play.cursorCol, c.toCol) << c.name << " in mode " << int(mode);
             EXPECT_EQ(g->play.cursorRow, c.toRow) << c.name << " in mode " << int(mode);
@@ -257,7 +258,7 @@ TEST_F(MainWindowTest, TypedDigitsFillTheCursorCellAndJumpToTheNextEmpty)
     EXPECT_EQ(g->play.cursorCol, 3);
 
     chooseMode(GameMode::Play);
-    moveCursor(*g, 3, 1);
+    placeCursor(3, 1);
     type('3');
     EXPECT_EQ(g->puzzle.cells[3][1].origin, Origin::Player);
     EXPECT_EQ(g->play.cursorCol, 4);
@@ -295,16 +296,20 @@ TEST_F(MainWindowTest, NextEmptyWrapsRoundAndStaysWhenNoneIsLeft)
 ....
 ....
 )");
-    g->puzzle.cells[1][1] = {NoNumber, Origin::Player, numberBit(1), Sign::None,
-                             Sign::None}; // A1 empty again
-    moveCursor(*g, 4, 4);
-    cursorToNextEmpty(*g);
+    change([](Game& game) {
+        game.puzzle.cells[1][1] = {NoNumber, Origin::Player, numberBit(1), Sign::None,
+                                   Sign::None}; // A1 empty again
+        moveCursor(game, 4, 4);
+        cursorToNextEmpty(game);
+    });
     EXPECT_EQ(g->play.cursorCol, 1);
     EXPECT_EQ(g->play.cursorRow, 1);
 
-    g->puzzle.cells[1][1] = {numberBit(1), Origin::Given, 0, Sign::None, Sign::None};
-    g->puzzle.cells[4][4].options = numberBit(1);
-    moveCursor(*g, 4, 4);
+    change([](Game& game) {
+        game.puzzle.cells[1][1] = {numberBit(1), Origin::Given, 0, Sign::None, Sign::None};
+        game.puzzle.cells[4][4].options = numberBit(1);
+    });
+    placeCursor(4, 4);
     type('1'); // the last number: nowhere else to go
     EXPECT_EQ(g->puzzle.cells[4][4].number, numberBit(1));
     EXPECT_EQ(g->play.cursorCol, 4);
@@ -316,7 +321,7 @@ TEST_F(MainWindowTest, DeleteRemovesTheNumberWithoutMovingTheCursor)
     enter(Empty5);
     showOptions();
     type('4');
-    moveCursor(*g, 1, 1);
+    placeCursor(1, 1);
     key(Qt::Key_Delete);
     EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
     EXPECT_EQ(g->play.cursorCol, 1);

@@ -90,8 +90,10 @@ TEST_F(MainWindowTest, SignsAreTwoPixelStrokesPointingAtTheSmallerCell)
         SCOPED_TRACE(c.name);
         enter(OneGiven);
         chooseMode(GameMode::Play); // no red place markers over the strokes
-        (c.horizontal ? g->puzzle.cells[2][2].rightSign : g->puzzle.cells[2][2].belowSign) = c.sign;
-        form->board.paintGrid();
+        change([&](Game& game) {
+            (c.horizontal ? game.puzzle.cells[2][2].rightSign : game.puzzle.cells[2][2].belowSign) =
+                    c.sign;
+        });
         const Point place = c.horizontal ? rightSignPos(2, 2) : belowSignPos(2, 2);
         EXPECT_EQ(boardPixel(place, c.tip.x, c.tip.y), Colours::Black);
         EXPECT_EQ(boardPixel(place, c.open.x, c.open.y), Colours::White);
@@ -107,9 +109,10 @@ TEST_F(MainWindowTest, NumbersAreColouredByOriginAndCentred)
 {
     enter(OneGiven);
     chooseMode(GameMode::Play);
-    ASSERT_TRUE(addNumber(*g, 2, 1, 1));
-    g->puzzle.cells[3][1] = {numberBit(2), Origin::Solver, 0, Sign::None, Sign::None};
-    form->board.paintCells();
+    change([](Game& game) {
+        ASSERT_TRUE(addNumber(game, 2, 1, 1));
+        game.puzzle.cells[3][1] = {numberBit(2), Origin::Solver, 0, Sign::None, Sign::None};
+    });
 
     const QImage& board = boardImage();
     EXPECT_EQ(darkestIn(board, numberAreaOf(1, 1)), Colour(0xCF0000));
@@ -128,8 +131,7 @@ TEST_F(MainWindowTest, NumbersAreColouredByOriginAndCentred)
 TEST_F(MainWindowTest, OptionDigitsStandInTheirPlacesWhileShown)
 {
     enter(OneGiven);
-    g->puzzle.cells[2][2].options = numberBit(1) | numberBit(4);
-    form->board.paintCells();
+    change([](Game& game) { game.puzzle.cells[2][2].options = numberBit(1) | numberBit(4); });
     EXPECT_FALSE(hasInk(boardImage(), numberAreaOf(2, 2))); // hidden
 
     showOptions();
@@ -148,8 +150,7 @@ TEST_F(MainWindowTest, OptionDigitsStandInTheirPlacesWhileShown)
 TEST_F(MainWindowTest, CursorIsAFivePixelAmberBandInsideTheFrame)
 {
     enter(OneGiven);
-    moveCursor(*g, 3, 2);
-    form->follow();
+    placeCursor(3, 2);
     const Point p = cellPos(3, 2);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(boardPixel(p, i, 27), CursorColour) << i;
@@ -163,7 +164,6 @@ TEST_F(MainWindowTest, CursorIsAFivePixelAmberBandInsideTheFrame)
     EXPECT_EQ(boardPixel(cellPos(1, 1), 3, 27), Colours::White);
     // And a full repaint puts it back where the cursor is.
     form->invalidate();
-    form->follow();
     EXPECT_EQ(boardPixel(p, 3, 3), CursorColour);
 }
 
@@ -172,7 +172,7 @@ TEST_F(MainWindowTest, HintMarksAreLimeAndRedBoxesWithTheirDigits)
     enter(HintPuzzle);
     chooseMode(GameMode::Play);
     showOptions();
-    clickButton(form->optionButtons, 2);
+    clickButton(panel(Panel::Options), 2);
     ASSERT_NE(g->hints.pending, HintRule::None);
 
     const QImage& board = boardImage();
@@ -199,8 +199,9 @@ TEST_F(MainWindowTest, HintMarksAreLimeAndRedBoxesWithTheirDigits)
     }
     EXPECT_GT(red, 0);
 
-    // Any repaint of the cells takes the marks away.
-    form->board.paintCells();
+    // Escape drops the finding, and its marks go with it.
+    key(Qt::Key_Escape, "\x1b");
+    ASSERT_EQ(g->hints.pending, HintRule::None);
     for (int i = 1; i <= g->puzzle.size; ++i) {
         if (g->hints.list.entries[i].col == 0 || g->hints.list.entries[i].removed == 0)
             continue;
@@ -213,8 +214,8 @@ TEST_F(MainWindowTest, HintMarksAreLimeAndRedBoxesWithTheirDigits)
 TEST_F(MainWindowTest, FrameAndLabelsFollowTheBoardToItsNewSize)
 {
     chooseSize(4);
-    ASSERT_EQ(form->boardBox->x(), 201);
-    ASSERT_EQ(form->boardBox->width(), 285);
+    ASSERT_EQ(boardBox()->x(), 201);
+    ASSERT_EQ(boardBox()->width(), 285);
     const int l = 201, t = 64, r = 201 + 285, b = 64 + 285;
 
     EXPECT_EQ(windowPixel(l - 2, t + 100), BoardFrameShadow);

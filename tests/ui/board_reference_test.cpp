@@ -41,10 +41,10 @@ protected:
         const int n = GetParam();
         start({});
         chooseSize(n);
-        enterPuzzle(*g,
-                    mode == GameMode::Comp ? puzzleFromText(emptyPuzzleText(n)) : realPuzzle(n));
-        form->invalidate();
-        form->follow();
+        change([&](Game& game) {
+            enterPuzzle(game, mode == GameMode::Comp ? puzzleFromText(emptyPuzzleText(n))
+                                                     : realPuzzle(n));
+        });
         form->repaintNow();
         key(Qt::Key_Right);
         key(Qt::Key_Down);
@@ -55,11 +55,11 @@ protected:
             while (col < n && g->puzzle.cells[col][n].holdsNumber())
                 ++col;
             moveOnBoard(optionMiddle(col, n, 1)); // the red frame of the option under the mouse
-            clickButton(form->optionButtons, 2);  // hint
+            clickButton(panel(Panel::Options), 2);  // hint
             EXPECT_NE(g->hints.pending, HintRule::None) << "a finding is shown";
         } else if (mode == GameMode::Comp) {
             chooseMode(GameMode::Comp);
-            clickButton(form->goButton, 0);
+            clickButton(panel(Panel::Go), 0);
             EXPECT_EQ(g->solver.status, SolveStatus::SolutionShown) << "a solution is shown";
         }
         Pictures pictures {boardImage().copy(), windowImage().copy()};

@@ -1,12 +1,14 @@
 // The window's layout and start-up, and the buttons of the control panel.
 
 #include "main_window_fixture.h"
+
+#include "ui/pictures.h"
 #include "test_boards.h"
 
 #include "model/cursor.h"
 #include "model/numbers.h"
 #include "ui/link_picture.h"
-#include "ui/settings.h"
+#include "base/web_addresses.h"
 
 #include <QLabel>
 
@@ -28,10 +30,10 @@ const char* const Empty4 = R"(4
 
 TEST_F(MainWindowTest, PartsStandAtTheirPlaces)
 {
-    EXPECT_EQ(form->client()->geometry(), QRect(0, form->menuBar->height(), 884, 753))
+    EXPECT_EQ(form->client()->geometry(), QRect(0, form->menuBar()->height(), 884, 753))
             << "the written window lies below the menu bar";
-    EXPECT_EQ(form->size(), QSize(884, 753 + form->menuBar->height()));
-    EXPECT_EQ(form->menuBar->geometry(), QRect(0, 0, 884, form->menuBar->height()));
+    EXPECT_EQ(form->size(), QSize(884, 753 + form->menuBar()->height()));
+    EXPECT_EQ(form->menuBar()->geometry(), QRect(0, 0, 884, form->menuBar()->height()));
     EXPECT_EQ(caption(), "Kelvaro");
     EXPECT_EQ(form->font().pixelSize(), 16);
     // No control takes the keyboard: every key comes to the window.
@@ -45,20 +47,20 @@ TEST_F(MainWindowTest, PartsStandAtTheirPlaces)
         QWidget* widget;
         QRect bounds;
     } parts[] = {
-            {"boardBox", form->boardBox, {166, 64, 355, 355}},
-            {"menuButtons", form->menuButtons, {296, 8, 355, 30}},
-            {"messageLine", form->messageLine, {32, 720, 825, 18}},
-            {"logo", form->logo, {32, 8, 79, 19}},
-            {"sizeTitle", form->sizeTitle, {768, 40, 28, 18}},
-            {"versionLabel", form->versionLabel, {120, 12, 79, 16}},
-            {"backupTitle", form->backupTitle, {712, 432, 89, 18}},
-            {"backupButtons", form->backupButtons, {688, 456, 135, 30}},
-            {"optionButtons", form->optionButtons, {688, 304, 140, 118}},
-            {"sizeButtons", form->sizeButtons, {688, 64, 188, 66}},
-            {"modeButtons", form->modeButtons, {688, 184, 188, 40}},
-            {"modeTitle", form->modeTitle, {760, 160, 40, 18}},
-            {"clearButton", form->clearButton, {688, 552, 60, 36}},
-            {"goButton", form->goButton, {816, 248, 60, 36}},
+            {"boardBox", boardBox(), {166, 64, 355, 355}},
+            {"menuButtons", panel(Panel::Menu), {296, 8, 355, 30}},
+            {"messageLine", part<QLabel>("message line"), {32, 720, 825, 18}},
+            {"logo", part<LinkPicture>("logo"), {32, 8, 79, 19}},
+            {"sizeTitle", part<QLabel>("size title"), {768, 40, 28, 18}},
+            {"versionLabel", part<QLabel>("version"), {120, 12, 79, 16}},
+            {"backupTitle", part<QLabel>("backup title"), {712, 432, 89, 18}},
+            {"backupButtons", panel(Panel::Backup), {688, 456, 135, 30}},
+            {"optionButtons", panel(Panel::Options), {688, 304, 140, 118}},
+            {"sizeButtons", panel(Panel::Size), {688, 64, 188, 66}},
+            {"modeButtons", panel(Panel::Mode), {688, 184, 188, 40}},
+            {"modeTitle", part<QLabel>("mode title"), {760, 160, 40, 18}},
+            {"clearButton", panel(Panel::Clear), {688, 552, 60, 36}},
+            {"goButton", panel(Panel::Go), {816, 248, 60, 36}},
     };
     for (const auto& p : parts) {
         EXPECT_EQ(p.widget->geometry(), p.bounds) << p.name;
@@ -72,10 +74,10 @@ TEST_F(MainWindowTest, PartsStandAtTheirPlaces)
         int em;
         QColor colour;
     } labels[] = {
-            {form->sizeTitle, "size", 16, QColor(0x80, 0x80, 0x80)},
-            {form->versionLabel, "software V2.1", 13, Qt::black},
-            {form->backupTitle, "backtracking", 16, QColor(0x80, 0x80, 0x80)},
-            {form->modeTitle, "mode", 16, QColor(0x80, 0x80, 0x80)},
+            {part<QLabel>("size title"), "size", 16, QColor(0x80, 0x80, 0x80)},
+            {part<QLabel>("version"), "software V2.1", 13, Qt::black},
+            {part<QLabel>("backup title"), "backtracking", 16, QColor(0x80, 0x80, 0x80)},
+            {part<QLabel>("mode title"), "mode", 16, QColor(0x80, 0x80, 0x80)},
     };
     for (const auto& l : labels) {
         EXPECT_EQ(l.label->text().toStdString(), l.text);
@@ -84,37 +86,37 @@ TEST_F(MainWindowTest, PartsStandAtTheirPlaces)
                   QColor(l.colour).rgb() & 0xFFFFFF)
                 << l.text;
     }
-    EXPECT_EQ(form->logo->toolTip().toStdString(), "visit website");
-    EXPECT_EQ(form->logo->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(form->leftLamp.size(), QSize(38, 30));
-    EXPECT_EQ(form->rightLamp.size(), QSize(38, 30));
-    EXPECT_EQ(form->rightLamp, form->leftLamp.mirrored(true, false));
+    EXPECT_EQ(part<LinkPicture>("logo")->toolTip().toStdString(), "visit website");
+    EXPECT_EQ(part<LinkPicture>("logo")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(lampPicture().size(), QSize(38, 30));
+    EXPECT_EQ(mirroredLampPicture().size(), QSize(38, 30));
+    EXPECT_EQ(mirroredLampPicture(), lampPicture().mirrored(true, false));
 }
 
 TEST_F(MainWindowTest, StartsInModeNewWithOnlyTheSizeButtonsEnabled)
 {
     EXPECT_EQ(g->play.mode, GameMode::New);
     EXPECT_EQ(g->puzzle.size, 5);
-    EXPECT_TRUE(isDown(form->modeButtons, 0));
-    EXPECT_TRUE(isDown(form->sizeButtons, 1));
-    EXPECT_FALSE(isDown(form->optionButtons, 0));
+    EXPECT_TRUE(isDown(panel(Panel::Mode), 0));
+    EXPECT_TRUE(isDown(panel(Panel::Size), 1));
+    EXPECT_FALSE(isDown(panel(Panel::Options), 0));
     EXPECT_FALSE(g->play.showOptions);
-    EXPECT_TRUE(form->sizeButtons->isEnabled());
-    EXPECT_FALSE(form->goButton->isEnabled());
-    EXPECT_FALSE(form->backupButtons->isEnabled());
+    EXPECT_TRUE(panel(Panel::Size)->isEnabled());
+    EXPECT_FALSE(panel(Panel::Go)->isEnabled());
+    EXPECT_FALSE(panel(Panel::Backup)->isEnabled());
     EXPECT_EQ(g->play.cursorCol, 1);
     EXPECT_EQ(g->play.cursorRow, 1);
     EXPECT_EQ(message(), "welcome at the Kelvaro / solver");
 
     // The modes and groups the handlers rely on.
-    EXPECT_EQ(form->optionButtons->buttonMode(0), ButtonMode::Toggle);
-    EXPECT_EQ(form->optionButtons->buttonMode(1), ButtonMode::Push);
-    EXPECT_EQ(form->optionButtons->buttonGroup(2), 2);
-    EXPECT_EQ(form->backupButtons->buttonGroup(1), 1);
-    EXPECT_EQ(form->backupButtons->buttonMode(1), ButtonMode::Push);
-    EXPECT_EQ(form->clearButton->buttonMode(0), ButtonMode::Push);
-    EXPECT_EQ(form->goButton->buttonMode(0), ButtonMode::Push);
-    EXPECT_EQ(form->menuButtons->buttonMode(3), ButtonMode::Latch);
+    EXPECT_EQ(panel(Panel::Options)->buttonMode(0), ButtonMode::Toggle);
+    EXPECT_EQ(panel(Panel::Options)->buttonMode(1), ButtonMode::Push);
+    EXPECT_EQ(panel(Panel::Options)->buttonGroup(2), 2);
+    EXPECT_EQ(panel(Panel::Backup)->buttonGroup(1), 1);
+    EXPECT_EQ(panel(Panel::Backup)->buttonMode(1), ButtonMode::Push);
+    EXPECT_EQ(panel(Panel::Clear)->buttonMode(0), ButtonMode::Push);
+    EXPECT_EQ(panel(Panel::Go)->buttonMode(0), ButtonMode::Push);
+    EXPECT_EQ(panel(Panel::Menu)->buttonMode(3), ButtonMode::Latch);
 }
 
 TEST_F(MainWindowTest, ModeButtonsEnableTheirPanels)
@@ -133,13 +135,13 @@ TEST_F(MainWindowTest, ModeButtonsEnableTheirPanels)
         showOptions();
         chooseMode(m.mode);
         EXPECT_EQ(g->play.mode, m.mode);
-        EXPECT_TRUE(isDown(form->modeButtons, static_cast<int>(m.mode)));
-        EXPECT_EQ(form->sizeButtons->isEnabled(), m.size) << m.prompt;
-        EXPECT_EQ(form->goButton->isEnabled(), m.go) << m.prompt;
-        EXPECT_EQ(form->backupButtons->isEnabled(), m.backtrack) << m.prompt;
+        EXPECT_TRUE(isDown(panel(Panel::Mode), static_cast<int>(m.mode)));
+        EXPECT_EQ(panel(Panel::Size)->isEnabled(), m.size) << m.prompt;
+        EXPECT_EQ(panel(Panel::Go)->isEnabled(), m.go) << m.prompt;
+        EXPECT_EQ(panel(Panel::Backup)->isEnabled(), m.backtrack) << m.prompt;
         EXPECT_EQ(message(), m.prompt);
         EXPECT_FALSE(g->play.showOptions);
-        EXPECT_FALSE(isDown(form->optionButtons, 0));
+        EXPECT_FALSE(isDown(panel(Panel::Options), 0));
     }
 }
 
@@ -149,9 +151,9 @@ TEST_F(MainWindowTest, SizeButtonsEmptyTheBoardAtOnceInModeNewOnly)
     chooseSize(7);
     EXPECT_EQ(g->puzzle.size, 7);
     EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
-    EXPECT_EQ(form->boardBox->geometry(), QRect(96, 64, 495, 495));
-    EXPECT_TRUE(isDown(form->sizeButtons, 3));
-    EXPECT_FALSE(isDown(form->sizeButtons, 1));
+    EXPECT_EQ(boardBox()->geometry(), QRect(96, 64, 495, 495));
+    EXPECT_TRUE(isDown(panel(Panel::Size), 3));
+    EXPECT_FALSE(isDown(panel(Panel::Size), 1));
 
     chooseMode(GameMode::Play);
     chooseSize(4); // disabled: the press never arrives
@@ -162,13 +164,13 @@ TEST_F(MainWindowTest, ShowOptionsTogglesAndHidesOnlyAtTheRelease)
 {
     const Point p = optionPos(2, 2, 3);
     const Rect place {p.x, p.y, p.x + 12, p.y + 13};
-    clickButton(form->optionButtons, 0);
+    clickButton(panel(Panel::Options), 0);
     EXPECT_TRUE(g->play.showOptions);
     EXPECT_TRUE(hasInk(boardImage(), place));
 
-    pressButton(form->optionButtons, 0);
+    pressButton(panel(Panel::Options), 0);
     EXPECT_TRUE(g->play.showOptions);
-    releaseButton(form->optionButtons, 0);
+    releaseButton(panel(Panel::Options), 0);
     EXPECT_FALSE(g->play.showOptions);
     EXPECT_FALSE(hasInk(boardImage(), place));
 }
@@ -181,7 +183,7 @@ TEST_F(MainWindowTest, RecalcBringsBackDeletedOptions)
     clickOnBoard(optionMiddle(2, 3, 1), Qt::RightButton);
     ASSERT_FALSE(g->puzzle.cells[2][3].options & numberBit(1));
 
-    clickButton(form->optionButtons, 1);
+    clickButton(panel(Panel::Options), 1);
     EXPECT_TRUE(g->puzzle.cells[2][3].options & numberBit(1));
     EXPECT_EQ(message(), "options recalculated");
     EXPECT_TRUE(hasInk(boardImage(),
@@ -202,7 +204,7 @@ TEST_F(MainWindowTest, RecalcBringsBackDeletedOptions)
 ....
 ....
 )");
-    clickButton(form->optionButtons, 1);
+    clickButton(panel(Panel::Options), 1);
     EXPECT_FALSE(g->play.optionsOk);
     EXPECT_NE(message(), "options recalculated");
 }
@@ -211,16 +213,16 @@ TEST_F(MainWindowTest, HintButtonShowsThenApplies)
 {
     enter(HintPuzzle);
     chooseMode(GameMode::Play);
-    clickButton(form->optionButtons, 2);
+    clickButton(panel(Panel::Options), 2);
     EXPECT_EQ(message(), "select SHOW options");
 
     showOptions();
-    clickButton(form->optionButtons, 2);
+    clickButton(panel(Panel::Options), 2);
     EXPECT_EQ(message(), "A1 (< , >) row compare.....press HINT or ENTER to eliminate red options");
     EXPECT_EQ(g->hints.count, 1);
     EXPECT_EQ(boardPixel(optionPos(1, 1, 4), 0, 6), Colours::Red);
 
-    clickButton(form->optionButtons, 2);
+    clickButton(panel(Panel::Options), 2);
     EXPECT_EQ(message(), "options deleted");
     EXPECT_FALSE(g->puzzle.cells[1][1].options & numberBit(4));
     EXPECT_FALSE(hasInk(boardImage(),
@@ -232,11 +234,11 @@ TEST_F(MainWindowTest, HintButtonShowsThenApplies)
 TEST_F(MainWindowTest, GoSolvesInModeCompOnly)
 {
     enter(Empty4);
-    clickButton(form->goButton, 0); // disabled in mode new
+    clickButton(panel(Panel::Go), 0); // disabled in mode new
     EXPECT_EQ(g->solver.status, SolveStatus::Idle);
 
     chooseMode(GameMode::Comp);
-    clickButton(form->goButton, 0);
+    clickButton(panel(Panel::Go), 0);
     EXPECT_EQ(message(), "solved (1)  (press CLEAR to end computer solving)");
     const int first[4][4] = {{1, 2, 3, 4}, {2, 1, 4, 3}, {3, 4, 1, 2}, {4, 3, 2, 1}};
     for (int row = 1; row <= 4; ++row)
@@ -245,9 +247,9 @@ TEST_F(MainWindowTest, GoSolvesInModeCompOnly)
                     << col << "," << row;
     const Point p = cellInnerPos(2, 2);
     EXPECT_EQ(darkestIn(boardImage(), {p.x, p.y, p.x + 45, p.y + 45}), Colour(0x0080FF));
-    EXPECT_FALSE(isDown(form->goButton, 0));
+    EXPECT_FALSE(isDown(panel(Panel::Go), 0));
 
-    clickButton(form->clearButton, 0);
+    clickButton(panel(Panel::Clear), 0);
     EXPECT_EQ(g->puzzle.cells[2][2].number, 1);
     EXPECT_EQ(message(), "game reset to last player move");
     EXPECT_EQ(g->solver.status, SolveStatus::Idle);
@@ -257,23 +259,24 @@ TEST_F(MainWindowTest, BacktrackingSavesAndReloadsInModePlay)
 {
     enter(Empty4);
     chooseMode(GameMode::Play);
-    clickButton(form->backupButtons, 0);
+    clickButton(panel(Panel::Backup), 0);
     EXPECT_EQ(message(), "backup level = 1");
-    moveCursor(*g, 2, 1);
+    placeCursor(2, 1);
     type('3');
     type('4');
     ASSERT_EQ(g->puzzle.cells[2][1].number, numberBit(3));
 
-    clickButton(form->backupButtons, 1);
+    clickButton(panel(Panel::Backup), 1);
     EXPECT_EQ(message(), "last action: col=2 row=1 number=3");
     EXPECT_EQ(g->puzzle.cells[2][1].number, 1);
     EXPECT_EQ(g->puzzle.cells[3][1].number, 1);
     EXPECT_EQ(g->play.cursorCol, 2);
     EXPECT_EQ(g->play.cursorRow, 1);
+    // Inside the number area's edge, where the cursor band ends.
     EXPECT_FALSE(hasInk(boardImage(),
-                        {cellInnerPos(2, 1).x, cellInnerPos(2, 1).y, cellInnerPos(2, 1).x + 45,
-                         cellInnerPos(2, 1).y + 45}));
-    clickButton(form->backupButtons, 1);
+                        {cellInnerPos(2, 1).x + 1, cellInnerPos(2, 1).y + 1,
+                         cellInnerPos(2, 1).x + 44, cellInnerPos(2, 1).y + 44}));
+    clickButton(panel(Panel::Backup), 1);
     EXPECT_EQ(message(), "out of backups");
 }
 
@@ -293,15 +296,15 @@ TEST_F(MainWindowTest, ClearEmptiesByMode)
 ....
 )");
     chooseMode(GameMode::Play);
-    moveCursor(*g, 2, 2);
+    placeCursor(2, 2);
     type('1');
-    clickButton(form->clearButton, 0);
+    clickButton(panel(Panel::Clear), 0);
     EXPECT_EQ(g->puzzle.cells[2][2].number, 1);
     EXPECT_EQ(g->puzzle.cells[1][1].number, numberBit(1));
     EXPECT_EQ(message(), "removed all player numbers");
 
     chooseMode(GameMode::New);
-    clickButton(form->clearButton, 0);
+    clickButton(panel(Panel::Clear), 0);
     EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
     EXPECT_EQ(g->puzzle.cells[1][1].rightSign, Sign::None);
     EXPECT_EQ(caption(), "Kelvaro: ");
@@ -315,30 +318,30 @@ TEST_F(MainWindowTest, LogoOpensTheMakersPage)
 {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 9), QPointF(40, 9), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->logo, &press);
+    QApplication::sendEvent(part<LinkPicture>("logo"), &press);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(40, 9), QPointF(40, 9), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form->logo, &release);
+    QApplication::sendEvent(part<LinkPicture>("logo"), &release);
     EXPECT_EQ(opened, std::vector<std::string> {MakerPage});
 }
 
 TEST_F(MainWindowTest, CaptionsGrowOnHoverAndLampsFlankHint)
 {
-    const Rect load = form->menuButtons->buttonRect(0);
+    const Rect load = panel(Panel::Menu)->buttonRect(0);
     // A band through the middle, clear of the rounded outline.
     const Rect inside {load.left + 3, load.top + 8, load.right - 3, load.bottom - 8};
     const Colour face = DefaultButtonColours.face;
-    form->menuButtons->repaintNow();
-    const int upWidth = inkBoxIn(form->menuButtons->surface(), inside, face).width();
-    form->menuButtons->paintButton(0, ButtonState::Hover);
-    const int hoverWidth = inkBoxIn(form->menuButtons->surface(), inside, face).width();
+    panel(Panel::Menu)->repaintNow();
+    const int upWidth = inkBoxIn(panel(Panel::Menu)->surface(), inside, face).width();
+    panel(Panel::Menu)->paintButton(0, ButtonState::Hover);
+    const int hoverWidth = inkBoxIn(panel(Panel::Menu)->surface(), inside, face).width();
     EXPECT_GT(hoverWidth, upWidth);
-    EXPECT_EQ(darkestIn(form->menuButtons->surface(), inside), Colours::Blue);
+    EXPECT_EQ(darkestIn(panel(Panel::Menu)->surface(), inside), Colours::Blue);
 
     // The bulbs' yellow shows left and right of "hint", the button face between them.
-    form->optionButtons->repaintNow();
-    const QImage& options = form->optionButtons->surface();
-    const Rect hint = form->optionButtons->buttonRect(2);
+    panel(Panel::Options)->repaintNow();
+    const QImage& options = panel(Panel::Options)->surface();
+    const Rect hint = panel(Panel::Options)->buttonRect(2);
     const auto yellowIn = [&](int left) {
         int count = 0;
         for (int y = hint.top + 3; y < hint.top + 33; ++y)

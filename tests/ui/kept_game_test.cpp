@@ -32,7 +32,6 @@ class KeptGameTest : public MainWindowTest
 {
 protected:
     QTemporaryDir home;
-    std::int64_t now = 0; // the play clock's time
 
     void SetUp() override
     {
@@ -52,7 +51,6 @@ protected:
     void startKeeping(const std::vector<std::string>& arguments)
     {
         start(arguments, Keeping::On);
-        form->clockSource = [this] { return now; };
     }
     // Quits as Ctrl+Q does, and starts again.
     void restart(const std::vector<std::string>& arguments = {})
@@ -79,8 +77,7 @@ protected:
     // Places `n` at (col, row) as the player does: the cursor there, the digit typed.
     void place(int col, int row, int n)
     {
-        moveCursor(*g, col, row);
-        form->follow();
+        placeCursor(col, row);
         type(char('0' + n));
     }
     // Plays SmallFour (loaded from a file) to the last cell short of solved.
@@ -103,10 +100,9 @@ TEST_F(KeptGameTest, QuitAndStartAgainGivesTheSameGame)
     form->openPath(pathOf("small.txt"));
     showOptions();
     place(2, 1, 2);
-    clickButton(form->backupButtons, 0); // save a backup
+    clickButton(panel(Panel::Backup), 0); // save a backup
     place(3, 1, 4);
-    g->clock.playedMs = 65'000;
-    form->follow();
+    change([](Game& game) { game.clock.playedMs = 65'000; });
     const std::string grid = numbers();
     const std::size_t steps = g->history.steps().size();
 
@@ -115,17 +111,17 @@ TEST_F(KeptGameTest, QuitAndStartAgainGivesTheSameGame)
     EXPECT_EQ(numbers(), grid);
     EXPECT_EQ(g->play.mode, GameMode::Play);
     EXPECT_TRUE(g->play.showOptions);
-    EXPECT_TRUE(isDown(form->optionButtons, 0));
+    EXPECT_TRUE(isDown(panel(Panel::Options), 0));
     EXPECT_EQ(g->backups.level, 1);
     EXPECT_EQ(g->history.steps().size(), steps);
     EXPECT_EQ(g->clock.playedMs, 65'000);
     EXPECT_EQ(message(), "welcome back: small, 1:05");
     EXPECT_EQ(caption(), "Kelvaro: small* \u2014 1:05");
 
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(message(), "undone: A3: added nr.4");
-    form->menuItem("Undo")->trigger();
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(message(), "undone: load") << "back to the empty grid before the file";
     EXPECT_EQ(caption(), "Kelvaro");
 }
@@ -256,10 +252,9 @@ TEST_F(KeptGameTest, TwoWindowsOnOneStateKeepBothGames)
                                       "this one keeps its own apart, as game-2")
                 != std::string::npos)
             << second.message();
-    second.game.play.showOptions = true;
-    second.follow();
-    moveCursor(second.game, 4, 4);
-    second.formKeyPress('1');
+    second.run(command::ShowOptions {true});
+    second.run(command::ClickBoard {{HitKind::EmptyCell, 4, 4, 0}, MouseButton::Left});
+    second.run(command::TypeChar {'1'});
     second.close();
     EXPECT_TRUE(std::filesystem::exists(stateFile("game-2")));
 
@@ -268,7 +263,7 @@ TEST_F(KeptGameTest, TwoWindowsOnOneStateKeepBothGames)
                          "goes back");
     EXPECT_EQ(highestNumber(g->puzzle.cells[4][4].number), 1);
     EXPECT_FALSE(std::filesystem::exists(stateFile("game-2")));
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(message(), "undone: the game kept apart");
     EXPECT_EQ(highestNumber(g->puzzle.cells[2][1].number), 2);
     EXPECT_TRUE(g->puzzle.cells[4][4].isEmpty());
@@ -282,7 +277,7 @@ TEST_F(KeptGameTest, AFileFromAnotherStartOpensAsAStep)
     type('3');
     form->startedAgain(pathOf("small.txt"));
     EXPECT_EQ(caption(), "Kelvaro: small");
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(message(), "undone: open");
     EXPECT_EQ(highestNumber(g->puzzle.cells[1][1].number), 3);
     form->startedAgain(std::nullopt);
@@ -296,7 +291,7 @@ TEST_F(KeptGameTest, AFileOnTheCommandLineIsAStepBackToTheKeptGame)
     write(pathOf("small.txt"), SmallFour);
     restart({pathOf("small.txt")});
     EXPECT_EQ(caption(), "Kelvaro: small");
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(message(), "undone: load");
     EXPECT_EQ(highestNumber(g->puzzle.cells[1][1].number), 3);
 }
@@ -331,20 +326,20 @@ TEST_F(KeptGameTest, ACollectionOpensItsChooserAndNextWalksIt)
     EXPECT_EQ(caption(), "Kelvaro: usp #3");
     EXPECT_EQ(g->play.mode, GameMode::Play);
 
-    form->menuItem("Next puzzle")->trigger();
+    form->menuItem(MenuCommand::NextPuzzle)->trigger();
     EXPECT_EQ(caption(), "Kelvaro: usp #4");
-    form->menuItem("Previous puzzle")->trigger();
-    form->menuItem("Previous puzzle")->trigger();
-    form->menuItem("Previous puzzle")->trigger();
+    form->menuItem(MenuCommand::PreviousPuzzle)->trigger();
+    form->menuItem(MenuCommand::PreviousPuzzle)->trigger();
+    form->menuItem(MenuCommand::PreviousPuzzle)->trigger();
     EXPECT_EQ(caption(), "Kelvaro: usp #1");
-    EXPECT_FALSE(form->menuItem("Previous puzzle")->isEnabled());
-    form->menuItem("Undo")->trigger();
+    EXPECT_FALSE(form->menuItem(MenuCommand::PreviousPuzzle)->isEnabled());
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(message(), "undone: previous puzzle");
     EXPECT_EQ(caption(), "Kelvaro: usp #2");
 
     restart();
     EXPECT_EQ(caption(), "Kelvaro: usp #2") << "the place in the collection is kept";
-    form->menuItem("Next puzzle")->trigger();
+    form->menuItem(MenuCommand::NextPuzzle)->trigger();
     EXPECT_EQ(caption(), "Kelvaro: usp #3");
 
     setCollectionTestAnswer([](CollectionDialog&) { return std::nullopt; });
@@ -389,7 +384,7 @@ TEST_F(KeptGameTest, TheClockRunsOnlyWhilePlayedAndStopsWhenSolved)
     EXPECT_EQ(g->clock.playedMs, 7'000) << "stopped when solved";
     EXPECT_TRUE(caption().ends_with("0:07 solved")) << caption();
 
-    form->menuItem("Records")->trigger();
+    form->menuItem(MenuCommand::Records)->trigger();
     auto* records = form->findChild<RecordsWindow*>("recordsWindow");
     ASSERT_NE(records, nullptr);
     ASSERT_EQ(records->table->rowCount(), 1);
@@ -427,13 +422,13 @@ TEST_F(KeptGameTest, UndoAndRedoGiveBackTheTimePlayedOfEachGame)
     now += 234'400;
     form->openPath(pathOf("other.txt")); // the time to the moment goes with the game left
     now += 3'000;
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(g->clock.playedMs, 234'400);
     now += 14'000;
-    form->menuItem("Redo")->trigger();
+    form->menuItem(MenuCommand::Redo)->trigger();
     EXPECT_EQ(g->clock.playedMs, 3'000);
     now += 1'000;
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(g->clock.playedMs, 248'400);
     EXPECT_TRUE(caption().ends_with("4:08")) << caption();
 }
@@ -446,13 +441,13 @@ TEST_F(KeptGameTest, SavingClearsTheMarkOfUnsavedChanges)
     showOptions();
     place(2, 1, 2);
     EXPECT_EQ(caption(), "Kelvaro: small*");
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(caption(), "Kelvaro: small") << "back to the grid of the file";
     place(2, 1, 2);
     setDialogTestAnswer([&](const FileDialogRequest&) {
         return std::optional<std::string>(pathOf("small.futo"));
     });
-    form->menuItem("Save")->trigger();
+    form->menuItem(MenuCommand::Save)->trigger();
     setDialogTestAnswer({});
     EXPECT_EQ(caption(), "Kelvaro: small");
 }
@@ -467,7 +462,7 @@ TEST_F(KeptGameTest, OpenRecentListsTheLastFilesAcrossRuns)
     restart();
     ASSERT_EQ(form->recentFiles(), (std::vector<std::string> {pathOf("a.txt"), pathOf("b.txt")}));
 
-    QMenu* recent = form->menuItem("Open Recent")->menu();
+    QMenu* recent = form->menuItem(MenuCommand::OpenRecent)->menu();
     emit recent->aboutToShow();
     ASSERT_EQ(recent->actions().size(), 2);
     EXPECT_EQ(recent->actions()[1]->text(), "b.txt");

@@ -60,7 +60,7 @@ TEST_F(KeyboardTest, EveryButtonHasAKeyThatClicksIt)
     const QString keys = keysText();
     for (const PanelKey& key : panelKeys()) {
         const QString shown = QKeySequence(key.key).toString(QKeySequence::NativeText);
-        EXPECT_EQ((form.get()->*key.array)->buttonToolTip(key.index), shown) << key.button;
+        EXPECT_EQ(panel(key.panel)->buttonToolTip(key.index), shown) << key.button;
         EXPECT_TRUE(keys.contains(shown)) << key.button;
     }
 }
@@ -125,7 +125,7 @@ TEST_F(KeyboardTest, EnterInTheNewPuzzleDialogMakesThePuzzle)
         sizes->setFocus();
         QTest::keyClick(sizes, Qt::Key_Return);
     });
-    form->menuItem("New puzzle...")->trigger();
+    form->menuItem(MenuCommand::NewPuzzle)->trigger();
     EXPECT_EQ(g->play.mode, GameMode::Play);
     EXPECT_EQ(message().rfind("new puzzle: ", 0), 0u) << message();
 }

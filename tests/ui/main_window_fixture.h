@@ -4,9 +4,11 @@
 
 #include "controls/button_array.h"
 #include "layout/board_geometry.h"
+#include "model/cursor.h"
 #include "model/game.h"
 #include "model/numbers.h"
 #include "platform/dialogs.h"
+#include "platform/paint_box.h"
 #include "platform/shell.h"
 #include "ui/main_window.h"
 
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +31,11 @@ class MainWindowTest : public ::testing::Test
 {
 protected:
     std::unique_ptr<MainWindow> form;
-    Game* g = nullptr;               // the window's game
+    const Game* g = nullptr;         // the window's game
     std::vector<std::string> opened; // addresses given to the shell
     bool browserOpens = true;        // whether the shell's browser takes them
+    std::int64_t now = 0;            // the play clock's time
+    WindowHooks hooks;               // besides the clock
 
     void SetUp() override { start({}); }
 
@@ -50,17 +55,40 @@ protected:
             opened.push_back(url);
             return browserOpens;
         });
-        form = std::make_unique<MainWindow>(arguments, keeping);
-        g = &form->game;
+        WindowHooks given = hooks;
+        given.clock = [this] { return now; };
+        form = std::make_unique<MainWindow>(arguments, keeping, given);
+        g = &form->session().game();
         form->repaintNow();
+    }
+
+    // The game changed as a test sets it up, taken by the window as a kept game is: no step.
+    void change(const std::function<void(Game&)>& edit)
+    {
+        Game changed = form->session().game();
+        edit(changed);
+        form->run(command::RestoreGame {changed, ""});
+    }
+    void placeCursor(int col, int row)
+    {
+        change([&](Game& game) { moveCursor(game, col, row); });
+    }
+
+    // The window's parts, as its input and its pictures.
+    ButtonArray* panel(Panel panel) const { return form->panel(panel); }
+    PaintBox* boardBox() const { return form->board(); }
+    template<class Widget>
+    Widget* part(const char* name) const
+    {
+        return form->findChild<Widget*>(name);
     }
 
     // --- reading back
 
     const QImage& boardImage()
     {
-        form->boardBox->repaintNow();
-        return form->boardBox->surface();
+        boardBox()->repaintNow();
+        return boardBox()->surface();
     }
     Colour boardPixel(int x, int y) { return fromQColor(QColor(boardImage().pixel(x, y))); }
     Colour boardPixel(Point p, int dx = 0, int dy = 0) { return boardPixel(p.x + dx, p.y + dy); }
@@ -76,14 +104,14 @@ protected:
 
     void moveOnBoard(int x, int y)
     {
-        sendMouse(form->boardBox, QEvent::MouseMove, x, y, Qt::NoButton);
+        sendMouse(boardBox(), QEvent::MouseMove, x, y, Qt::NoButton);
     }
     void moveOnBoard(Point p, int dx = 0, int dy = 0) { moveOnBoard(p.x + dx, p.y + dy); }
     void clickOnBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
         moveOnBoard(x, y);
-        sendMouse(form->boardBox, QEvent::MouseButtonPress, x, y, button);
-        sendMouse(form->boardBox, QEvent::MouseButtonRelease, x, y, button);
+        sendMouse(boardBox(), QEvent::MouseButtonPress, x, y, button);
+        sendMouse(boardBox(), QEvent::MouseButtonRelease, x, y, button);
     }
     void clickOnBoard(Point p, int dx, int dy, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -123,9 +151,9 @@ protected:
         pressButton(array, index);
         releaseButton(array, index);
     }
-    void chooseMode(GameMode mode) { clickButton(form->modeButtons, static_cast<int>(mode)); }
-    void chooseSize(int n) { clickButton(form->sizeButtons, n - 4); }
-    void showOptions() { clickButton(form->optionButtons, 0); }
+    void chooseMode(GameMode mode) { clickButton(panel(Panel::Mode), static_cast<int>(mode)); }
+    void chooseSize(int n) { clickButton(panel(Panel::Size), n - 4); }
+    void showOptions() { clickButton(panel(Panel::Options), 0); }
 
     // --- keys
 
@@ -143,9 +171,7 @@ protected:
     // The puzzle as freshly entered in mode new, the board repainted.
     void enter(const std::string& text)
     {
-        enterPuzzle(*g, puzzleFromText(text));
-        form->invalidate();
-        form->follow();
+        change([&](Game& game) { enterPuzzle(game, puzzleFromText(text)); });
         form->repaintNow();
     }
 

@@ -39,15 +39,15 @@ protected:
     }
 
     // Chooses `item`, the dialogs answered with `answer` (nothing: cancelled).
-    void choose(const std::string& item, std::optional<std::string> answer = std::nullopt)
+    void choose(MenuCommand item, std::optional<std::string> answer = std::nullopt)
     {
         setDialogTestAnswer([this, answer](const FileDialogRequest& request) {
             asked.push_back(request);
             return answer;
         });
         QAction* action = form->menuItem(item);
-        ASSERT_NE(action, nullptr) << item;
-        ASSERT_TRUE(action->isEnabled()) << item;
+        ASSERT_NE(action, nullptr) << menuItemName(item);
+        ASSERT_TRUE(action->isEnabled()) << menuItemName(item);
         action->trigger();
     }
 
@@ -58,10 +58,20 @@ protected:
             asked.push_back(request);
             return std::optional<std::string>(path);
         });
-        clickButton(form->menuButtons, 0);
+        clickButton(panel(Panel::Menu), 0);
     }
 
-    bool enabled(const std::string& item) const { return form->menuItem(item)->isEnabled(); }
+    bool enabled(MenuCommand item) const { return form->menuItem(item)->isEnabled(); }
+
+    // The item of the menus that reads `text`, as the player sees it.
+    QAction* itemReading(const char* text) const
+    {
+        for (QAction* menu : form->menuBar()->actions())
+            for (QAction* item : menu->menu()->actions())
+                if (item->text().remove('&') == text)
+                    return item;
+        return nullptr;
+    }
 
     void write(const std::string& name, const std::string& text)
     {
@@ -79,7 +89,7 @@ protected:
 TEST_F(MenuBarTest, MenusItemsAndShortcutsAsTheDesktopHasThem)
 {
     std::vector<std::string> menus;
-    for (QAction* menu : form->menuBar->actions())
+    for (QAction* menu : form->menuBar()->actions())
         menus.push_back(menu->text().remove('&').toStdString());
     EXPECT_EQ(menus, (std::vector<std::string> {"File", "Edit", "Help"}));
 
@@ -111,7 +121,7 @@ TEST_F(MenuBarTest, MenusItemsAndShortcutsAsTheDesktopHasThem)
             {"Debug log", {}},
     };
     for (const auto& item : items) {
-        QAction* action = form->menuItem(item.item);
+        QAction* action = itemReading(item.item);
         ASSERT_NE(action, nullptr) << item.item;
         QStringList keys;
         for (const QKeySequence& key : action->shortcuts())
@@ -127,8 +137,8 @@ TEST_F(MenuBarTest, DebugLogShowsTheHiddenDebugWindowWithTheTrace)
 {
     DebugWindow debug;
     ASSERT_FALSE(debug.isVisible());
-    clickButton(form->clearButton, 0); // a clear in mode new traces
-    form->menuItem("Debug log")->trigger();
+    clickButton(panel(Panel::Clear), 0); // a clear in mode new traces
+    form->menuItem(MenuCommand::DebugLog)->trigger();
     EXPECT_TRUE(debug.isVisible());
     EXPECT_TRUE(debug.log->toPlainText().endsWith("cleargame, gamesize= 5"))
             << debug.log->toPlainText().toStdString();
@@ -148,19 +158,19 @@ TEST_F(MenuBarTest, ItemsFollowTheModesAsTheWrittenButtonsDo)
     for (const auto& m : modes) {
         chooseMode(m.mode);
         SCOPED_TRACE(int(m.mode));
-        EXPECT_EQ(enabled("Open..."), m.open);
-        EXPECT_EQ(enabled("New puzzle..."), m.open);
-        EXPECT_EQ(enabled("Import text..."), m.open);
-        EXPECT_EQ(enabled("Save"), m.save);
-        EXPECT_EQ(enabled("Save As..."), m.save);
-        EXPECT_EQ(enabled("Print..."), m.print);
-        EXPECT_EQ(enabled("Export PDF..."), m.print);
-        EXPECT_EQ(enabled("Paste puzzle"), m.paste);
-        EXPECT_TRUE(enabled("Copy puzzle"));
-        EXPECT_TRUE(enabled("Quit"));
+        EXPECT_EQ(enabled(MenuCommand::Open), m.open);
+        EXPECT_EQ(enabled(MenuCommand::NewPuzzle), m.open);
+        EXPECT_EQ(enabled(MenuCommand::ImportText), m.open);
+        EXPECT_EQ(enabled(MenuCommand::Save), m.save);
+        EXPECT_EQ(enabled(MenuCommand::SaveAs), m.save);
+        EXPECT_EQ(enabled(MenuCommand::Print), m.print);
+        EXPECT_EQ(enabled(MenuCommand::ExportPdf), m.print);
+        EXPECT_EQ(enabled(MenuCommand::PastePuzzle), m.paste);
+        EXPECT_TRUE(enabled(MenuCommand::CopyPuzzle));
+        EXPECT_TRUE(enabled(MenuCommand::Quit));
     }
     // The written buttons keep their own ways.
-    clickButton(form->menuButtons, 1);
+    clickButton(panel(Panel::Menu), 1);
     EXPECT_EQ(message(), "select PLAY mode");
 }
 
@@ -187,34 +197,34 @@ TEST_F(MenuBarTest, UndoAndRedoEveryChangeOfTheGridInModePlay)
     chooseMode(GameMode::Play);
     showOptions();
     const Puzzle start = g->puzzle;
-    clickButton(form->backupButtons, 0); // save a backup: no change of the grid
+    clickButton(panel(Panel::Backup), 0); // save a backup: no change of the grid
 
     type('3');
     clickOnBoard(optionMiddle(2, 1, 4), Qt::RightButton); // delete option 4 of A2
     key(Qt::Key_Return);                                  // a hint shown
     key(Qt::Key_Return);                                  // and applied
-    clickButton(form->backupButtons, 1);                  // reload: the number goes again
+    clickButton(panel(Panel::Backup), 1);                  // reload: the number goes again
     const Puzzle end = g->puzzle;
     EXPECT_TRUE(sameGrid(start, end)) << "the reload went back to the backup";
 
     const char* undone[] = {"reload", "hint", "A2: deleted option 4", "A1: added nr.3"};
     for (const char* what : undone) {
-        ASSERT_TRUE(enabled("Undo")) << what;
-        form->menuItem("Undo")->trigger();
+        ASSERT_TRUE(enabled(MenuCommand::Undo)) << what;
+        form->menuItem(MenuCommand::Undo)->trigger();
         EXPECT_EQ(message(), std::string("undone: ") + what);
     }
-    EXPECT_FALSE(enabled("Undo"));
+    EXPECT_FALSE(enabled(MenuCommand::Undo));
     EXPECT_TRUE(sameGrid(g->puzzle, start));
     for (int i = 0; i < 4; ++i)
-        form->menuItem("Redo")->trigger();
+        form->menuItem(MenuCommand::Redo)->trigger();
     EXPECT_TRUE(sameGrid(g->puzzle, end));
     EXPECT_EQ(message(), "redone: reload");
-    EXPECT_FALSE(enabled("Redo"));
+    EXPECT_FALSE(enabled(MenuCommand::Redo));
     EXPECT_EQ(g->backups.level, 1) << "the backup stack is left as it is";
 
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     clickOnBoard(optionMiddle(3, 1, 1), Qt::RightButton); // a new change: no redo past it
-    EXPECT_FALSE(enabled("Redo"));
+    EXPECT_FALSE(enabled(MenuCommand::Redo));
 }
 
 TEST_F(MenuBarTest, UndoInModeNewTakesBackGivensSignsAndClear)
@@ -223,16 +233,16 @@ TEST_F(MenuBarTest, UndoInModeNewTakesBackGivensSignsAndClear)
     clickOnBoard(optionMiddle(1, 1, 2));
     clickOnBoard(rightSignPos(1, 1), 5, 12);
     ASSERT_EQ(g->puzzle.cells[1][1].rightSign, Sign::Less);
-    clickButton(form->clearButton, 0);
+    clickButton(panel(Panel::Clear), 0);
     ASSERT_EQ(numbers(), std::string(25, '0'));
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(message(), "undone: clear");
     EXPECT_EQ(g->puzzle.cells[1][1].rightSign, Sign::Less);
     EXPECT_EQ(highestNumber(g->puzzle.cells[1][1].number), 2);
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(message(), "undone: sign right of A1: <");
     EXPECT_EQ(g->puzzle.cells[1][1].rightSign, Sign::None);
-    form->menuItem("Undo")->trigger();
+    form->menuItem(MenuCommand::Undo)->trigger();
     EXPECT_EQ(message(), "undone: A1: added nr.2");
     EXPECT_EQ(g->puzzle.cells[1][1].number, 1);
 }
@@ -247,17 +257,17 @@ TEST_F(MenuBarTest, EveryReplacedGameComesBackWithUndo)
         std::function<void()> replace;
     } replacements[] = {
             {"new size", [&] { chooseSize(6); }},
-            {"import", [&] { choose("Import text...", pathOf("in.txt")); }},
+            {"import", [&] { choose(MenuCommand::ImportText, pathOf("in.txt")); }},
             {"load", [&] { load(pathOf("load.txt")); }},
             {"paste",
              [&] {
                  QGuiApplication::clipboard()->setText(SmallFourID);
-                 choose("Paste puzzle");
+                 choose(MenuCommand::PastePuzzle);
              }},
             {"new puzzle",
              [&] {
                  setNewPuzzleTestAnswer([] { return NewPuzzleChoice {7, Level::Easy, 3}; });
-                 choose("New puzzle...");
+                 choose(MenuCommand::NewPuzzle);
                  setNewPuzzleTestAnswer({});
              }},
     };
@@ -271,25 +281,25 @@ TEST_F(MenuBarTest, EveryReplacedGameComesBackWithUndo)
         const std::string newNumbers = numbers();
         const std::string newCaption = caption();
         ASSERT_NE(newNumbers, oldNumbers);
-        ASSERT_TRUE(enabled("Undo"));
+        ASSERT_TRUE(enabled(MenuCommand::Undo));
 
-        form->menuItem("Undo")->trigger();
+        form->menuItem(MenuCommand::Undo)->trigger();
         EXPECT_EQ(message(), std::string("undone: ") + replacement.step);
         EXPECT_EQ(numbers(), oldNumbers);
         EXPECT_EQ(caption(), "Kelvaro");
         EXPECT_EQ(g->play.mode, GameMode::New);
-        EXPECT_TRUE(isDown(form->sizeButtons, 1)) << "the size selector follows";
-        form->menuItem("Undo")->trigger();
+        EXPECT_TRUE(isDown(panel(Panel::Size), 1)) << "the size selector follows";
+        form->menuItem(MenuCommand::Undo)->trigger();
         EXPECT_EQ(message(), "undone: A1: added nr.1") << "and on into the old game's history";
 
-        form->menuItem("Redo")->trigger();
-        form->menuItem("Redo")->trigger();
+        form->menuItem(MenuCommand::Redo)->trigger();
+        form->menuItem(MenuCommand::Redo)->trigger();
         EXPECT_EQ(message(), std::string("redone: ") + replacement.step);
         EXPECT_EQ(numbers(), newNumbers);
         EXPECT_EQ(caption(), newCaption);
     }
     chooseMode(GameMode::Comp);
-    EXPECT_FALSE(enabled("Undo")) << "mode comp keeps its own way back";
+    EXPECT_FALSE(enabled(MenuCommand::Undo)) << "mode comp keeps its own way back";
 }
 
 // Check: the setter's verdict in mode new, the player's mistakes against the one solution in
@@ -297,21 +307,21 @@ TEST_F(MenuBarTest, EveryReplacedGameComesBackWithUndo)
 TEST_F(MenuBarTest, CheckJudgesTheSetupOrCountsTheMistakes)
 {
     enter(emptyPuzzleText(4));
-    choose("Check");
+    choose(MenuCommand::Check);
     EXPECT_EQ(message().rfind("more than one solution: the first two differ in ", 0), 0u)
             << message();
 
     // The first hard puzzle of the university set: 2341 / 3124 / 4213 / 1432.
     enter("4\n2000\n0000\n0000\n0000\n...\n><.\n.>.\n.>>\n....\n^...\n....\n");
-    choose("Check");
+    choose(MenuCommand::Check);
     EXPECT_EQ(message(), "one solution");
     chooseMode(GameMode::Play);
-    choose("Check");
+    choose(MenuCommand::Check);
     EXPECT_EQ(message(), "no mistakes");
     key(Qt::Key_Right);
     type('1');
     ASSERT_EQ(numbers().substr(0, 2), "21");
-    choose("Check");
+    choose(MenuCommand::Check);
     EXPECT_EQ(message(),
               "1 number differs from the solution; the first: A2 holds 1, the solution has 3 there");
 }
@@ -320,29 +330,29 @@ TEST_F(MenuBarTest, TextsThroughFilesAndTheClipboard)
 {
     write("bad.txt", "4\n1000\n12x0\n");
     const std::string before = numbers();
-    choose("Import text...", pathOf("bad.txt"));
+    choose(MenuCommand::ImportText, pathOf("bad.txt"));
     EXPECT_EQ(message(), "line 3: expected 4 digits 0..4, found \"12x0\"");
     EXPECT_EQ(numbers(), before) << "bad text changes nothing";
 
     QGuiApplication::clipboard()->setText(SmallFourID);
-    choose("Paste puzzle");
+    choose(MenuCommand::PastePuzzle);
     EXPECT_EQ(message(), "pasted a puzzle");
     EXPECT_EQ(caption(), "Kelvaro: pasted");
     EXPECT_EQ(numbers(), "1000000000300000");
 
     QGuiApplication::clipboard()->clear();
-    choose("Copy puzzle");
+    choose(MenuCommand::CopyPuzzle);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), SmallFourID);
 
-    choose("Export text...", pathOf("out.txt"));
+    choose(MenuCommand::ExportText, pathOf("out.txt"));
     EXPECT_EQ(asked.back().kind, FileDialogRequest::Save);
     EXPECT_EQ(message(), "exported: out.txt");
     EXPECT_EQ(read("out.txt"), std::string("# pasted\n") + SmallFour) << "the name line first";
-    choose("Export text...", pathOf("out.id"));
+    choose(MenuCommand::ExportText, pathOf("out.id"));
     EXPECT_EQ(read("out.id"), std::string(SmallFourID) + "\n");
 
     QGuiApplication::clipboard()->setText("4:0,0,0");
-    choose("Paste puzzle");
+    choose(MenuCommand::PastePuzzle);
     EXPECT_EQ(message().rfind("paste: ", 0), 0u) << message();
     EXPECT_EQ(numbers(), "1000000000300000");
 }
@@ -350,12 +360,12 @@ TEST_F(MenuBarTest, TextsThroughFilesAndTheClipboard)
 TEST_F(MenuBarTest, ExportTextFailingAtAnyStepKeepsTheOldFileAndSaysWhy)
 {
     write("in.txt", SmallFour);
-    choose("Import text...", pathOf("in.txt"));
+    choose(MenuCommand::ImportText, pathOf("in.txt"));
     const std::string old = "an old text the export must not tear\n";
     failEachStep([&](std::size_t failing) {
         SCOPED_TRACE("failing step " + std::to_string(failing));
         write("out.txt", old);
-        choose("Export text...", pathOf("out.txt"));
+        choose(MenuCommand::ExportText, pathOf("out.txt"));
         if (message() == "exported: out.txt") {
             EXPECT_EQ(read("out.txt"), std::string("# in\n") + SmallFour);
         } else {
@@ -376,12 +386,12 @@ TEST_F(MenuBarTest, LoadTakesTheTextsAndSaveKnowsWhereTheFileIs)
     load(pathOf("bad.txt"));
     EXPECT_EQ(message(), "line 3: expected 5 digits 0..5, found the end of the text");
 
-    choose("Save", pathOf("first.futo")); // nowhere known yet: asks
+    choose(MenuCommand::Save, pathOf("first.futo")); // nowhere known yet: asks
     EXPECT_EQ(asked.back().kind, FileDialogRequest::Save);
     EXPECT_EQ(message(), "saved: first");
     const std::size_t questions = asked.size();
     type('2');
-    choose("Save");
+    choose(MenuCommand::Save);
     EXPECT_EQ(asked.size(), questions) << "saved where it was, without asking";
     EXPECT_EQ(message(), "saved: first");
     EXPECT_EQ(read("first.futo").size(), 332u);
@@ -390,15 +400,15 @@ TEST_F(MenuBarTest, LoadTakesTheTextsAndSaveKnowsWhereTheFileIs)
 TEST_F(MenuBarTest, ExportPdfNamesTheFileItWrote)
 {
     setNewPuzzleTestAnswer([] { return NewPuzzleChoice {5, Level::Easy, 3}; });
-    choose("New puzzle...");
+    choose(MenuCommand::NewPuzzle);
     setNewPuzzleTestAnswer({});
-    choose("Export PDF...", pathOf("five.pdf"));
+    choose(MenuCommand::ExportPdf, pathOf("five.pdf"));
     EXPECT_EQ(asked.back().kind, FileDialogRequest::Save);
     EXPECT_EQ(asked.back().fileName.rfind("5x5 easy #3.pdf"), asked.back().fileName.size() - 15)
             << "the puzzle's name is offered: " << asked.back().fileName;
     EXPECT_EQ(message(), "exported: five.pdf");
     EXPECT_EQ(read("five.pdf").substr(0, 5), "%PDF-");
-    choose("Export PDF...");
+    choose(MenuCommand::ExportPdf);
     EXPECT_EQ(message(), "PDF not exported");
 }
 
@@ -407,17 +417,17 @@ TEST_F(MenuBarTest, ANewPuzzleOfTheSizeAndLevelAskedFor)
     showOptions();
     type('1');
     setNewPuzzleTestAnswer([] { return std::nullopt; });
-    choose("New puzzle...");
+    choose(MenuCommand::NewPuzzle);
     EXPECT_EQ(message(), "not executed");
 
     setNewPuzzleTestAnswer([] { return NewPuzzleChoice {6, Level::Tricky, 7}; });
-    choose("New puzzle...");
+    choose(MenuCommand::NewPuzzle);
     setNewPuzzleTestAnswer({});
     EXPECT_EQ(caption(), "Kelvaro: 6x6 tricky #7");
     EXPECT_EQ(message(), "new puzzle: 6x6 tricky #7");
     EXPECT_EQ(g->play.mode, GameMode::Play);
-    EXPECT_TRUE(isDown(form->sizeButtons, 2)) << "the size selector shows 6 x 6";
-    EXPECT_TRUE(enabled("Undo")) << "the old game comes back";
+    EXPECT_TRUE(isDown(panel(Panel::Size), 2)) << "the size selector shows 6 x 6";
+    EXPECT_TRUE(enabled(MenuCommand::Undo)) << "the old game comes back";
     const Puzzle made = generatePuzzle(6, Level::Tricky, 7);
     EXPECT_EQ(writeGameID(g->puzzle), writeGameID(made));
 }

@@ -6,7 +6,7 @@
 #include "model/cursor.h"
 #include "model/numbers.h"
 #include "ui/menu_commands.h"
-#include "ui/settings.h"
+#include "base/web_addresses.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +47,7 @@ protected:
         setDialogTestAnswer([this](const FileDialogRequest& request) {
             asked.push_back(request);
             // The menu button stays down while its dialog is open.
-            EXPECT_EQ(form->menuButtons->buttonState(
+            EXPECT_EQ(panel(Panel::Menu)->buttonState(
                               request.kind == FileDialogRequest::Save ? Save : Load),
                       ButtonState::Down);
             return answer;
@@ -62,8 +62,8 @@ protected:
     void menu(int index, const std::optional<std::string>& dialogAnswer = std::nullopt)
     {
         answer = dialogAnswer;
-        clickButton(form->menuButtons, index);
-        EXPECT_EQ(form->menuButtons->buttonState(std::uint8_t(index)), ButtonState::Up)
+        clickButton(panel(Panel::Menu), index);
+        EXPECT_EQ(panel(Panel::Menu)->buttonState(std::uint8_t(index)), ButtonState::Up)
                 << "menu button " << index;
     }
 
@@ -102,16 +102,16 @@ TEST_F(MenuTest, SaveThenLoadBringsThePuzzleBackInModePlay)
     EXPECT_EQ(message(), "loaded: easy1");
     EXPECT_EQ(caption(), "Kelvaro: easy1");
     EXPECT_EQ(g->play.mode, GameMode::Play);
-    EXPECT_TRUE(form->modeButtons->buttonState(1) == ButtonState::Down);
+    EXPECT_TRUE(panel(Panel::Mode)->buttonState(1) == ButtonState::Down);
     EXPECT_EQ(g->puzzle.size, 4);
-    EXPECT_TRUE(form->sizeButtons->buttonState(0) == ButtonState::Down);
-    EXPECT_TRUE(form->sizeButtons->buttonState(3) == ButtonState::Up);
+    EXPECT_TRUE(panel(Panel::Size)->buttonState(0) == ButtonState::Down);
+    EXPECT_TRUE(panel(Panel::Size)->buttonState(3) == ButtonState::Up);
     EXPECT_EQ(g->puzzle.cells[1][1].number, numberBit(3));
     EXPECT_EQ(g->puzzle.cells[1][1].rightSign, Sign::Less);
     EXPECT_EQ(g->puzzle.cells[2][2].belowSign, Sign::Less);
 
     // The window follows: the board box, its frame and the painted given.
-    EXPECT_EQ(form->boardBox->geometry(), QRect(201, 64, 285, 285));
+    EXPECT_EQ(boardBox()->geometry(), QRect(201, 64, 285, 285));
     EXPECT_EQ(windowPixel(201 + 285, 100), Colours::Grey);
     const Point p = cellInnerPos(1, 1);
     EXPECT_EQ(darkestIn(boardImage(), {p.x, p.y, p.x + 45, p.y + 45}), Colour(0xCF0000));
@@ -122,7 +122,7 @@ TEST_F(MenuTest, LoadingASmallerPuzzleBringsTheCursorBackOnTheBoard)
     savePuzzle(Signed4, "small.futo");
     chooseMode(GameMode::New);
     chooseSize(8);
-    moveCursor(*g, 7, 6);
+    placeCursor(7, 6);
     menu(Load, pathOf("small.futo"));
     EXPECT_EQ(g->play.cursorCol, 1);
     EXPECT_EQ(g->play.cursorRow, 1);
@@ -206,10 +206,10 @@ TEST_F(CommandLineTest, OneArgumentIsLoadedBeforeTheWindowShows)
     EXPECT_EQ(g->puzzle.size, 4);
     EXPECT_EQ(g->play.mode, GameMode::Play);
     EXPECT_EQ(caption(), "Kelvaro: start");
-    EXPECT_TRUE(form->sizeButtons->buttonState(0) == ButtonState::Down);
-    EXPECT_TRUE(form->sizeButtons->buttonState(1) == ButtonState::Up);
-    EXPECT_TRUE(form->modeButtons->buttonState(1) == ButtonState::Down);
-    EXPECT_EQ(form->boardBox->x(), 201);
+    EXPECT_TRUE(panel(Panel::Size)->buttonState(0) == ButtonState::Down);
+    EXPECT_TRUE(panel(Panel::Size)->buttonState(1) == ButtonState::Up);
+    EXPECT_TRUE(panel(Panel::Mode)->buttonState(1) == ButtonState::Down);
+    EXPECT_EQ(boardBox()->x(), 201);
 }
 
 TEST_F(CommandLineTest, TwoArgumentsAreIgnored)
@@ -220,7 +220,7 @@ TEST_F(CommandLineTest, TwoArgumentsAreIgnored)
     EXPECT_EQ(g->play.mode, GameMode::New);
     EXPECT_EQ(caption(), "Kelvaro");
     EXPECT_EQ(message(), "welcome at the Kelvaro / solver");
-    EXPECT_TRUE(form->sizeButtons->buttonState(1) == ButtonState::Down);
+    EXPECT_TRUE(panel(Panel::Size)->buttonState(1) == ButtonState::Down);
 }
 
 TEST_F(CommandLineTest, AFileThatGivesNoPuzzleSaysWhyAsTheLoadButtonDoes)
@@ -232,7 +232,7 @@ TEST_F(CommandLineTest, AFileThatGivesNoPuzzleSaysWhyAsTheLoadButtonDoes)
         start({});
         setDialogTestAnswer(
                 [&](const FileDialogRequest&) { return std::optional<std::string>(pathOf(file)); });
-        clickButton(form->menuButtons, 0);
+        clickButton(panel(Panel::Menu), 0);
         setDialogTestAnswer({});
         const std::string loadButtonSays = message();
 

@@ -4,8 +4,8 @@
 #include "print_window_fixture.h"
 
 #include "ui/pdf_export.h"
-#include "ui/print_job.h"
-#include "ui/settings.h"
+#include "print/print_job.h"
+#include "base/web_addresses.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -7,7 +7,7 @@
 
 #include "platform/canvas.h"
 #include "ui/pdf_export.h"
-#include "ui/print_job.h"
+#include "print/print_job.h"
 
 #include <QCheckBox>
 #include <QProcess>

@@ -316,22 +316,23 @@ TEST_F(PrintWindowParts, MainWindowPrintOpensIt)
     window.reset();
     MainWindow mainWindow;
     window = std::make_unique<PrintWindow>(); // created after the main window, as at start
-    enterPuzzle(mainWindow.game, puzzleFromText(SmallPuzzle));
-    mainWindow.game.play.mode = GameMode::Play;
+    Game game = mainWindow.session().game();
+    enterPuzzle(game, puzzleFromText(SmallPuzzle));
+    game.play.mode = GameMode::Play;
+    mainWindow.run(command::RestoreGame {game, ""});
     bool opened = false;
     QTimer::singleShot(0, window.get(), [&] {
         opened = window->isVisible();
         window->setModalResult(ModalResult::Ok);
     });
-    mainWindow.menuButtonChanged(mainWindow.menuButtons, 3, ButtonState::Down, MouseButton::Left);
+    mainWindow.panel(Panel::Menu)->click(3);
     EXPECT_TRUE(opened);
     ASSERT_EQ(window->page.entryCount, 1);
     EXPECT_EQ(window->page.puzzles[1].size, 4);
     EXPECT_EQ(highestNumber(window->page.puzzles[1].cells[3][3].number), 3);
     window.reset();
     const std::string message = mainWindow.message();
-    mainWindow.menuButtonChanged(mainWindow.menuButtons, 3, ButtonState::Down,
-                                 MouseButton::Left); // no print window: nothing
+    mainWindow.panel(Panel::Menu)->click(3); // no print window: nothing
     EXPECT_EQ(mainWindow.message(), message);
 }
 

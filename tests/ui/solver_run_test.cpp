@@ -16,13 +16,16 @@ protected:
     // hpc9 #3 in mode comp, searched one step a slice so that every press takes a while.
     void SetUp() override
     {
+        hooks.searchSliceSteps = [this] { return sliceSteps; };
+        hooks.progressEveryMs = [this] { return progressEveryMs; };
         MainWindowTest::SetUp();
-        enterPuzzle(*g, loadPuzzles("hpc9.txt").at(2));
-        form->invalidate();
-        form->follow();
+        change([](Game& game) { enterPuzzle(game, loadPuzzles("hpc9.txt").at(2)); });
         chooseMode(GameMode::Comp);
-        form->solverSliceSteps = 1;
+        sliceSteps = 1;
     }
+
+    std::uint64_t sliceSteps = SolverSliceSteps;
+    std::int64_t progressEveryMs = 200;
 
     // Lets the event loop run until `done` holds or ten seconds passed.
     template<class Done>
@@ -41,10 +44,10 @@ TEST_F(GoPress, ASlowPressSaysHowFarItGotAndEndsWithTheSolution)
     Game whole = *g;
     runSolver(whole);
 
-    form->progressEveryMs = 0; // at once, on this fast machine
-    clickButton(form->goButton, 0);
+    progressEveryMs = 0; // at once, on this fast machine
+    clickButton(panel(Panel::Go), 0);
     EXPECT_TRUE(form->searching()) << "the click returned while the search goes on";
-    EXPECT_FALSE(isDown(form->goButton, 0)) << "GO came up again";
+    EXPECT_FALSE(isDown(panel(Panel::Go), 0)) << "GO came up again";
     ASSERT_TRUE(runUntil([&] { return message().rfind("still solving....", 0) == 0; }))
             << message();
     ASSERT_TRUE(runUntil([&] { return !form->searching(); }));
@@ -59,15 +62,15 @@ TEST_F(GoPress, ASlowPressSaysHowFarItGotAndEndsWithTheSolution)
 TEST_F(GoPress, OtherInputIsIgnoredWhileItSearches)
 {
     const std::string before = numbers();
-    clickButton(form->goButton, 0);
+    clickButton(panel(Panel::Go), 0);
     ASSERT_TRUE(form->searching());
-    clickButton(form->modeButtons, static_cast<int>(GameMode::Play));
+    clickButton(panel(Panel::Mode), static_cast<int>(GameMode::Play));
     clickCell(1, 1);
     type('5');
     key(Qt::Key_Right);
     EXPECT_EQ(g->play.mode, GameMode::Comp);
-    EXPECT_TRUE(isDown(form->modeButtons, static_cast<int>(GameMode::Comp)));
-    EXPECT_FALSE(isDown(form->modeButtons, static_cast<int>(GameMode::Play)));
+    EXPECT_TRUE(isDown(panel(Panel::Mode), static_cast<int>(GameMode::Comp)));
+    EXPECT_FALSE(isDown(panel(Panel::Mode), static_cast<int>(GameMode::Play)));
     EXPECT_EQ(g->play.cursorCol, 1);
     EXPECT_TRUE(form->searching());
     ASSERT_TRUE(runUntil([&] { return !form->searching(); }));
@@ -78,7 +81,7 @@ TEST_F(GoPress, EscapeAndClearStopItWithTheGridAsBeforeAndGoGoesOn)
 {
     const std::string start = numbers();
     const auto pressThenStop = [&](const std::function<void()>& stop) {
-        clickButton(form->goButton, 0);
+        clickButton(panel(Panel::Go), 0);
         ASSERT_TRUE(form->searching());
         QApplication::processEvents();
         stop();
@@ -90,12 +93,12 @@ TEST_F(GoPress, EscapeAndClearStopItWithTheGridAsBeforeAndGoGoesOn)
     pressThenStop([&] { key(Qt::Key_Escape); });
     EXPECT_EQ(numbers(), start);
     EXPECT_EQ(g->solver.status, SolveStatus::Idle);
-    pressThenStop([&] { clickButton(form->clearButton, 0); });
+    pressThenStop([&] { clickButton(panel(Panel::Clear), 0); });
     EXPECT_EQ(numbers(), start);
     EXPECT_EQ(g->play.mode, GameMode::Comp) << "clear only stopped the search";
 
-    form->solverSliceSteps = SolverSliceSteps;
-    clickButton(form->goButton, 0);
+    sliceSteps = SolverSliceSteps;
+    clickButton(panel(Panel::Go), 0);
     ASSERT_TRUE(runUntil([&] { return !form->searching(); }));
     EXPECT_EQ(message(), "solved (1)  (press CLEAR to end computer solving)");
     EXPECT_GT(g->solver.search->work(), 2u);

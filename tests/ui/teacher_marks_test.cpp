@@ -35,18 +35,19 @@ protected:
         unsetenv("XDG_CONFIG_HOME");
     }
 
-    void choose(const std::string& item)
+    void choose(MenuCommand item)
     {
         QAction* action = form->menuItem(item);
-        ASSERT_TRUE(action && action->isEnabled()) << item;
+        ASSERT_TRUE(action && action->isEnabled()) << menuItemName(item);
         action->trigger();
     }
 
     // The outer pixel of a cell's number area, where a cell's mark frames it.
     Colour frameOf(int col, int row)
     {
+        // The inner of the frame's two pixels: the outer one is the cursor band's edge too.
         const Rect r = numberAreaRect(col, row);
-        return boardPixel(r.left, r.top + NumberArea / 2);
+        return boardPixel(r.left + 1, r.top + NumberArea / 2);
     }
     Colour optionOf(int col, int row, int n)
     {
@@ -58,28 +59,28 @@ protected:
 TEST_F(TeacherMarksTest, ExplainSaysWhereThenMarksThenMakesTheStep)
 {
     enter(HardFour);
-    EXPECT_FALSE(form->menuItem("Explain next step")->isEnabled()) << "mode new";
+    EXPECT_FALSE(form->menuItem(MenuCommand::Explain)->isEnabled()) << "mode new";
     chooseMode(GameMode::Play);
 
-    choose("Explain next step");
+    choose(MenuCommand::Explain);
     const std::string where = message();
     EXPECT_EQ(where, "look at the signs around B1");
     EXPECT_EQ(frameOf(2, 2), Colours::White);
 
-    choose("Explain next step");
+    choose(MenuCommand::Explain);
     EXPECT_EQ(message(), "B1 > B2 and B2 is at least 1, so B1 is at least 2: B1 loses 1");
     EXPECT_EQ(frameOf(2, 2), HintSetColour) << "the cause";
     EXPECT_EQ(optionOf(1, 2, 1), HintDeleteColour) << "what goes";
     EXPECT_TRUE(cellDescription(*form, 2, 2).endsWith("marked: the step rests on it"));
     EXPECT_TRUE(cellDescription(*form, 1, 2).endsWith("marked: the step removes 1"));
 
-    choose("Explain next step");
+    choose(MenuCommand::Explain);
     EXPECT_EQ(message(), "B1 loses 1");
     EXPECT_EQ(frameOf(2, 2), Colours::White);
     EXPECT_EQ(optionOf(1, 2, 1), Colours::White);
     EXPECT_FALSE(g->puzzle.cells[1][2].options & numberBit(1));
     EXPECT_FALSE(hasInk(boardImage(), numberAreaRect(1, 2))) << "the options stay hidden";
-    choose("Undo");
+    choose(MenuCommand::Undo);
     EXPECT_TRUE(g->puzzle.cells[1][2].options & numberBit(1));
 }
 
@@ -90,25 +91,25 @@ TEST_F(TeacherMarksTest, CheckMarksMistakesAndCheckAsYouGoMarksThemAsMade)
     key(Qt::Key_Right);
     type('1'); // A2: the solution has 3
     EXPECT_EQ(frameOf(2, 1), Colours::White) << "not checked as you go unless chosen";
-    choose("Check");
+    choose(MenuCommand::Check);
     EXPECT_EQ(frameOf(2, 1), HintDeleteColour);
-    moveCursor(*g, 2, 1); // typing moved it on
+    placeCursor(2, 1); // typing moved it on
     key(Qt::Key_Delete);
     EXPECT_EQ(frameOf(2, 1), Colours::White) << "the grid changed";
 
-    QAction* asYouGo = form->menuItem("Check as you go");
+    QAction* asYouGo = form->menuItem(MenuCommand::CheckAsYouGo);
     EXPECT_FALSE(asYouGo->isChecked());
     asYouGo->trigger();
     type('1');
     EXPECT_EQ(frameOf(2, 1), HintDeleteColour);
-    moveCursor(*g, 2, 1);
+    placeCursor(2, 1);
     key(Qt::Key_Delete);
     type('3');
     ASSERT_EQ(numbers().substr(0, 2), "23");
     EXPECT_EQ(frameOf(2, 1), Colours::White) << "a right number is not marked";
 
     start({});
-    EXPECT_TRUE(form->menuItem("Check as you go")->isChecked()) << "kept between runs";
+    EXPECT_TRUE(form->menuItem(MenuCommand::CheckAsYouGo)->isChecked()) << "kept between runs";
 }
 
 TEST_F(TeacherMarksTest, AStepLongerThanTheMessageLineIsWholeOnHovering)
@@ -118,9 +119,9 @@ TEST_F(TeacherMarksTest, AStepLongerThanTheMessageLineIsWholeOnHovering)
                              "has no place in row I; so G9 loses 5";
     form->showMessage(step);
     EXPECT_EQ(message(), step);
-    EXPECT_EQ(form->messageLine->toolTip().toStdString(), step);
+    EXPECT_EQ(part<QLabel>("message line")->toolTip().toStdString(), step);
     form->showMessage("B1 loses 1");
-    EXPECT_TRUE(form->messageLine->toolTip().isEmpty());
+    EXPECT_TRUE(part<QLabel>("message line")->toolTip().isEmpty());
 }
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
     }
 
     // Chooses `item`; its modal dialog is closed by `answer` as soon as it shows.
-    void chooseAndClose(const char* item, void (QDialog::*answer)())
+    void chooseAndClose(MenuCommand item, void (QDialog::*answer)())
     {
         QTimer::singleShot(0, [answer] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
@@ -73,20 +73,20 @@ TEST_F(WindowMemoryTest, DialogsOpenedAgainAndAgainLeaveNothingBehind)
 {
     const struct
     {
-        const char* item;
+        MenuCommand item;
         void (QDialog::*answer)();
     } paths[] = {
-            {"New puzzle...", &QDialog::reject},
-            {"New puzzle...", &QDialog::accept}, // and a new puzzle made and shown
-            {"How to play", &QDialog::accept},
-            {"About", &QDialog::accept},
+            {MenuCommand::NewPuzzle, &QDialog::reject},
+            {MenuCommand::NewPuzzle, &QDialog::accept}, // and a new puzzle made and shown
+            {MenuCommand::HowToPlay, &QDialog::accept},
+            {MenuCommand::About, &QDialog::accept},
     };
     for (const auto& path : paths) {
-        SCOPED_TRACE(path.item);
+        SCOPED_TRACE(menuItemName(path.item));
         // Each new puzzle is a step of the undo history, which grows up to its bound.
         const double growth = growthPerRun([&] {
             chooseAndClose(path.item, path.answer);
-            g->history.clear();
+            change([](Game& game) { game.history.clear(); });
         });
         EXPECT_LT(growth, 512.0) << "bytes a run";
     }

@@ -98,24 +98,24 @@ TEST_F(ZoomTest, AWholeFactorShowsEveryWrittenPixelAsASquareAndOthersASmoothScal
 {
     enter(FiveBesideThree);
     const QImage written = boardImage().copy();
-    const QImage writtenLine = form->messageLine->grab().toImage();
+    const QImage writtenLine = part<QLabel>("message line")->grab().toImage();
 
     form->setZoom(2);
     EXPECT_EQ(form->client()->size(), QSize(2 * WrittenWidth, 2 * WrittenHeight));
-    EXPECT_EQ(form->boardBox->geometry(), zoomed(form->boardBox->bounds(), 2));
-    EXPECT_EQ(form->boardBox->surface().size(), written.size()); // still drawn at written pixels
-    const QImage board = form->boardBox->grab().toImage();
+    EXPECT_EQ(boardBox()->geometry(), zoomed(boardBox()->bounds(), 2));
+    EXPECT_EQ(boardBox()->surface().size(), written.size()); // still drawn at written pixels
+    const QImage board = boardBox()->grab().toImage();
     ASSERT_EQ(board.size(), written.size() * 2);
     EXPECT_EQ(board.convertToFormat(QImage::Format_RGB32),
               written.scaled(written.size() * 2).convertToFormat(QImage::Format_RGB32));
     // A label is its written picture enlarged, not its text drawn larger.
-    const QImage line = form->messageLine->grab().toImage();
+    const QImage line = part<QLabel>("message line")->grab().toImage();
     ASSERT_EQ(line.size(), writtenLine.size() * 2);
     EXPECT_TRUE(isMadeOfSquares(line));
     EXPECT_LT(meanDifference(line, writtenLine.scaled(line.size())), 2.0);
 
     form->setZoom(1.5);
-    const QImage smooth = form->boardBox->grab().toImage();
+    const QImage smooth = boardBox()->grab().toImage();
     ASSERT_EQ(smooth.size(), written.size() * 3 / 2);
     EXPECT_LT(meanDifference(smooth, written.scaled(smooth.size(), Qt::IgnoreAspectRatio,
                                                     Qt::SmoothTransformation)),
@@ -123,8 +123,8 @@ TEST_F(ZoomTest, AWholeFactorShowsEveryWrittenPixelAsASquareAndOthersASmoothScal
 
     form->setZoom(1);
     EXPECT_EQ(form->client()->size(), QSize(WrittenWidth, WrittenHeight));
-    EXPECT_EQ(form->boardBox->geometry(), form->boardBox->bounds());
-    EXPECT_EQ(form->boardBox->grab().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(boardBox()->geometry(), boardBox()->bounds());
+    EXPECT_EQ(boardBox()->grab().toImage().convertToFormat(QImage::Format_RGB32),
               written.convertToFormat(QImage::Format_RGB32));
 }
 

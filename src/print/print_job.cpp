@@ -1,8 +1,8 @@
-#include "ui/print_job.h"
+#include "print/print_job.h"
 
 #include "platform/canvas.h"
-#include "ui/puzzle_drawing.h"
-#include "ui/settings.h"
+#include "print/puzzle_drawing.h"
+#include "base/web_addresses.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/puzzle_drawing.h"
+#include "print/puzzle_drawing.h"
 
 #include "layout/board_geometry.h"
 #include "model/numbers.h"

@@ -1,17 +1,12 @@
-#include "ui/board_input.h"
+#include "session/board_input.h"
 
-#include "layout/board_geometry.h"
 #include "model/cursor.h"
 #include "model/grid.h"
 #include "model/hint_pass.h"
 #include "model/moves.h"
 #include "model/numbers.h"
-#include "ui/board_painter.h"
 
 namespace {
-
-constexpr Colour MarkColour = Colours::Red;
-constexpr Colour UnmarkColour = Colours::White;
 
 struct CellRef
 {
@@ -50,41 +45,14 @@ void clickOption(Game& g, const BoardHit& hit, MouseButton button)
     if (button == MouseButton::Left)
         addNumber(g, hit.col, hit.row, hit.option);
     else
-        deleteOption(g);
-    if (g.play.showOptions)
-        g.changes.changed(BoardPart::AllCells);
+        deleteOption(g, hit);
 }
 
 } // namespace
 
-void markOption(const Game& g, BoardPainter& board, const BoardHit& hit)
+void clickOnBoard(Game& g, const BoardHit& hit, MouseButton button)
 {
-    if (g.puzzle.cells[hit.col][hit.row].options & numberBit(hit.option))
-        board.frameOption(hit.col, hit.row, hit.option, MarkColour);
-}
-
-void unmarkOption(const Game& g, BoardPainter& board, const BoardHit& hit)
-{
-    if (g.puzzle.cells[hit.col][hit.row].isEmpty() && hit.option > 0)
-        board.frameOption(hit.col, hit.row, hit.option, UnmarkColour);
-}
-
-void mouseMoveOnBoard(Game& g, BoardPainter& board, int x, int y)
-{
-    g.play.hover = hitTest(g, x, y);
-    if ((g.play.mode == GameMode::New || g.play.showOptions) && g.play.hover != g.play.lastHover) {
-        if (g.play.lastHover.kind == HitKind::Option)
-            unmarkOption(g, board, g.play.lastHover);
-        if (g.play.hover.kind == HitKind::Option)
-            markOption(g, board, g.play.hover);
-    }
-    g.play.lastHover = g.play.hover;
-}
-
-void mouseDownOnBoard(Game& g, MouseButton button)
-{
-    const BoardHit hit = g.play.hover;
-    // The last move may have been over a larger board that a new size or a loaded file has
+    // The hit may have been found on a larger board that a new size or a loaded file has
     // replaced since, with the mouse not yet moved onto the new one.
     if (g.play.mode == GameMode::Comp || hit.kind == HitKind::None
         || !inGrid(g.puzzle, hit.col, hit.row))
@@ -130,10 +98,8 @@ void keyDownOnBoard(Game& g, int key)
             ++c.row;
         break;
     case KeyCode::Delete:
-        if (g.puzzle.cells[c.col][c.row].holdsNumber()) {
+        if (g.puzzle.cells[c.col][c.row].holdsNumber())
             removeNumber(g, std::uint8_t(c.col), std::uint8_t(c.row));
-            g.changes.changed(BoardPart::AllCells); // the move leaves the painting to its caller
-        }
         break;
     case KeyCode::Return:
         if (g.play.mode == GameMode::Play)
