@@ -16,6 +16,7 @@ BoardPicture straightened(const cv::Mat& grey, const FoundGrid& grid)
     cv::warpPerspective(grey, flat, toPicture, {side, side}, cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
                         cv::BORDER_REPLICATE);
     cv::GaussianBlur(flat, flat, {3, 3}, 0);
+    board.grey = flat;
     // A threshold against the neighbourhood's mean takes uneven light; the offset grows with
     // the picture's contrast, so that noise on a faint photo and on a crisp screenshot is
     // both left out.

@@ -12,7 +12,8 @@ struct BoardPicture
 {
     int size = 0;
     double cellSide = 0; // a cell's inner side in pixels
-    cv::Mat ink;         // CV_8UC1, 255 where ink is; size * BoardPitch pixels square
+    cv::Mat grey;        // CV_8UC1, the picture straightened; size * BoardPitch pixels square
+    cv::Mat ink;         // CV_8UC1, 255 where ink is, on the same pixels
 
     // The centre of the cell in column col, row row (0-based).
     cv::Point2d centre(int col, int row) const

@@ -11,5 +11,7 @@
 inline constexpr int DigitSide = 16;
 using DigitShape = std::array<std::uint8_t, DigitSide * DigitSide>;
 
-// `ink`: CV_8UC1, nonzero where the digit is. An image without ink gives an empty shape.
+// `ink`: CV_8UC1, how dark each pixel is above the paper (0 for paper), so that a digit drawn
+// small keeps in grey what a threshold would close up (the hole of a 6). The digit's box is
+// where the ink reaches half its strongest. An image without ink gives an empty shape.
 DigitShape digitShape(const cv::Mat& ink);

@@ -93,7 +93,15 @@ CellRead readCell(const BoardPicture& board, int col, int row)
     for (const Blob& blob : blobs)
         if (!border(blob) && (blob.label == main->label || (blob.box & reach).area() > 0))
             digit.setTo(255, labels == blob.label);
-    const DigitGuess guess = classifyDigit(digitShape(digit));
+    // The digit's ink in grey, over the paper around it: a small digit's closed-up hole is still
+    // lighter than its strokes.
+    const cv::Mat grey = board.grey(area);
+    const double paper = cv::mean(grey, ink == 0)[0];
+    cv::Mat strength;
+    cv::subtract(cv::Scalar::all(paper), grey, strength, cv::noArray(), CV_8U);
+    cv::dilate(digit, digit, cv::getStructuringElement(cv::MORPH_RECT, {3, 3}));
+    strength.setTo(0, digit == 0);
+    const DigitGuess guess = classifyDigit(digitShape(strength));
     // A digit cut by the area's edge is no sure read.
     const bool cut = main->box.x == 0 || main->box.y == 0 || main->box.br().x >= ink.cols
             || main->box.br().y >= ink.rows;
@@ -146,7 +154,9 @@ SignRead readSign(const BoardPicture& board, int col, int row, bool across)
                          largest->box.width * 5 / 3, largest->box.height * 5 / 3);
     std::vector<cv::Point> points;
     for (const Blob& blob : blobs) {
-        if (blob.area < 3 || (blob.label != largest->label && (blob.box & reach) != blob.box))
+        const bool borderPiece = blob.box.width <= 2 && blob.box.height > 2 * blob.box.width;
+        if (blob.label != largest->label
+            && (blob.area < 3 || borderPiece || (blob.box & reach) != blob.box))
             continue;
         for (int y = blob.box.y; y < blob.box.br().y; ++y)
             for (int x = blob.box.x; x < blob.box.br().x; ++x)

@@ -33,7 +33,7 @@ cv::Mat drawDigit(FT_Face face, char digit, int pixels)
     for (unsigned row = 0; row < bitmap.rows; ++row)
         for (unsigned col = 0; col < bitmap.width; ++col)
             ink.at<std::uint8_t>(int(row) + margin, int(col) + margin) =
-                    bitmap.buffer[std::ptrdiff_t(row) * bitmap.pitch + col] >= 110 ? 255 : 0;
+                    bitmap.buffer[std::ptrdiff_t(row) * bitmap.pitch + col];
     return ink;
 }
 
@@ -43,14 +43,24 @@ cv::Mat turned(const cv::Mat& ink, double degrees)
             cv::Point2f(float(ink.cols) / 2, float(ink.rows) / 2), degrees, 1);
     cv::Mat out;
     cv::warpAffine(ink, out, turn, ink.size(), cv::INTER_LINEAR);
-    cv::threshold(out, out, 127, 255, cv::THRESH_BINARY);
     return out;
 }
 
 cv::Mat thickened(const cv::Mat& ink)
 {
     cv::Mat out;
-    cv::dilate(ink, out, cv::getStructuringElement(cv::MORPH_RECT, {2, 2}));
+    cv::dilate(ink, out, cv::getStructuringElement(cv::MORPH_RECT, {3, 3}));
+    return out;
+}
+
+// As a small digit shows through a camera: drawn at a quarter of the size and blurred.
+cv::Mat blurred(const cv::Mat& ink)
+{
+    cv::Mat small;
+    cv::Mat out;
+    cv::resize(ink, small, {}, 0.25, 0.25, cv::INTER_AREA);
+    cv::GaussianBlur(small, small, {3, 3}, 0.8);
+    cv::resize(small, out, ink.size(), 0, 0, cv::INTER_LINEAR);
     return out;
 }
 
@@ -68,6 +78,7 @@ std::vector<cv::Mat> variants(FT_Face face, char digit)
     all.push_back(thickened(large));
     all.push_back(turned(large, 4));
     all.push_back(turned(large, -4));
+    all.push_back(blurred(large));
     return all;
 }
 
