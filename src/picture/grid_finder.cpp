@@ -76,7 +76,7 @@ std::vector<Square> squaresOf(const cv::Mat& ink)
     const double side = std::max(ink.cols, ink.rows);
     std::vector<Square> all;
     for (const auto& contour : contours)
-        if (const auto square = squareOf(contour, std::max(7.0, side / 150), 0.45 * side))
+        if (const auto square = squareOf(contour, std::max(6.0, side / 300), 0.45 * side))
             all.push_back(*square);
     std::sort(all.begin(), all.end(),
               [](const Square& a, const Square& b) { return a.side < b.side; });
@@ -165,18 +165,55 @@ cv::Point2d mapped(const cv::Matx33d& h, const cv::Point2d& p)
     return {q[0] / q[2], q[1] / q[2]};
 }
 
-// Grid units to picture from the four corner cells (top left, top right, bottom right, bottom
-// left) of a grid of `size`.
-cv::Matx33d cornerHomography(const std::array<cv::Point2d, 4>& corners, int size)
+// Gives the cells their columns and rows by walking from each to its neighbours, one step (or
+// a diagonal one) of the local pitch along the rows' direction: a walk follows perspective and
+// passes a missing cell. Gives the number of columns or rows, whichever is more, or 0 when the
+// walk spans more than a grid can.
+int walkLattice(std::vector<Square>& cells, const Lattice& lattice)
 {
-    const double far = size - 0.5;
-    const std::array<cv::Point2f, 4> grid = {cv::Point2f(0.5f, 0.5f), cv::Point2f(float(far), 0.5f),
-                                             cv::Point2f(float(far), float(far)),
-                                             cv::Point2f(0.5f, float(far))};
-    std::array<cv::Point2f, 4> picture;
-    for (std::size_t i = 0; i < 4; ++i)
-        picture[i] = cv::Point2f(corners[i]);
-    return cv::getPerspectiveTransform(grid.data(), picture.data());
+    const double cosine = std::cos(lattice.angle);
+    const double sine = std::sin(lattice.angle);
+    std::vector<double> pitch(cells.size(), 1e30);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        for (std::size_t j = 0; j < cells.size(); ++j)
+            if (i != j)
+                pitch[i] = std::min(pitch[i], cv::norm(cells[i].centre - cells[j].centre));
+    for (Square& cell : cells)
+        cell.col = cell.row = -1;
+    constexpr int Unplaced = -1000;
+    std::vector<cv::Point> place(cells.size(), cv::Point(Unplaced, Unplaced));
+    std::vector<std::size_t> queue = {0};
+    place[0] = {0, 0};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const std::size_t i = queue[next];
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            const cv::Point2d step = cells[j].centre - cells[i].centre;
+            if (place[j].x != Unplaced || cv::norm(step) > 1.6 * pitch[i])
+                continue;
+            const double u = (cosine * step.x + sine * step.y) / pitch[i];
+            const double v = (-sine * step.x + cosine * step.y) / pitch[i];
+            const cv::Point rounded(int(std::lround(u)), int(std::lround(v)));
+            if (rounded == cv::Point(0, 0) || std::hypot(u - rounded.x, v - rounded.y) > 0.3)
+                continue;
+            place[j] = place[i] + rounded;
+            queue.push_back(j);
+        }
+    }
+    cv::Point low(1000, 1000), high(-1000, -1000);
+    for (const cv::Point& p : place)
+        if (p.x != Unplaced) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+    const int size = std::max(high.x - low.x, high.y - low.y) + 1;
+    if (size > 9 || queue.size() < 4)
+        return 0;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (place[i].x != Unplaced) {
+            cells[i].col = place[i].x - low.x;
+            cells[i].row = place[i].y - low.y;
+        }
+    return std::max(size, 4);
 }
 
 // Places each cell at the grid point nearest to where `toPicture` puts it back; the cells
@@ -305,42 +342,13 @@ std::optional<FoundGrid> findGrid(const cv::Mat& grey)
     if (int(cells.size()) < MinCells)
         return std::nullopt;
 
-    // The corner cells, with the turn undone: the extremes along the diagonals.
-    const Lattice lattice = latticeOf(cells);
-    const double cosine = std::cos(lattice.angle);
-    const double sine = std::sin(lattice.angle);
-    const auto along = [&](const Square& cell, double x, double y) {
-        const double u = cosine * cell.centre.x + sine * cell.centre.y;
-        const double v = -sine * cell.centre.x + cosine * cell.centre.y;
-        return x * u + y * v;
-    };
-    std::array<cv::Point2d, 4> corners;
-    const std::array<cv::Point2d, 4> directions = {cv::Point2d(-1, -1), cv::Point2d(1, -1),
-                                                   cv::Point2d(1, 1), cv::Point2d(-1, 1)};
-    for (std::size_t i = 0; i < 4; ++i)
-        corners[i] = std::max_element(cells.begin(), cells.end(),
-                                      [&](const Square& a, const Square& b) {
-                                          return along(a, directions[i].x, directions[i].y)
-                                                  < along(b, directions[i].x, directions[i].y);
-                                      })
-                             ->centre;
-    double sides = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        sides += cv::norm(corners[i] - corners[(i + 1) % 4]);
-    const int guess = int(std::lround(sides / 4 / lattice.pitch)) + 1;
-
-    int size = 0;
-    int best = 0;
-    for (int candidate = std::max(4, guess - 1); candidate <= std::min(9, guess + 1); ++candidate) {
-        const int placed = placeCells(cells, cornerHomography(corners, candidate), candidate);
-        if (placed > best) {
-            best = placed;
-            size = candidate;
-        }
-    }
+    int size = walkLattice(cells, latticeOf(cells));
     if (size == 0)
         return std::nullopt;
-    cv::Matx33d toPicture = cornerHomography(corners, size);
+    const auto first = fitted(cells);
+    if (!first)
+        return std::nullopt;
+    cv::Matx33d toPicture = *first;
     for (int round = 0; round < 3; ++round) {
         if (placeCells(cells, toPicture, size) < 4)
             return std::nullopt;
