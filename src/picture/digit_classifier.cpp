@@ -9,11 +9,12 @@ namespace {
 // the latter, that counts as sure.
 constexpr double SureMargin = 0.35;
 
-std::int64_t distance(const DigitShape& a, const DigitShape& b)
+// At most 256 * 255 * 255, well within 32 bits, which the compiler vectorises.
+std::int32_t distance(const DigitShape& a, const DigitShape& b)
 {
-    std::int64_t sum = 0;
+    std::int32_t sum = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const int d = int(a[i]) - int(b[i]);
+        const std::int32_t d = std::int32_t(a[i]) - std::int32_t(b[i]);
         sum += d * d;
     }
     return sum;
@@ -26,7 +27,7 @@ DigitGuess classifyDigit(const DigitShape& shape, std::span<const DigitSample> s
     std::int64_t nearest[10];
     std::fill(std::begin(nearest), std::end(nearest), std::numeric_limits<std::int64_t>::max());
     for (const DigitSample& sample : samples)
-        nearest[sample.digit] = std::min(nearest[sample.digit], distance(shape, sample.shape));
+        nearest[sample.digit] = std::min(nearest[sample.digit], std::int64_t(distance(shape, sample.shape)));
     int best = 1;
     for (int digit = 2; digit <= 9; ++digit)
         if (nearest[digit] < nearest[best])

@@ -1,5 +1,6 @@
 #include "picture/picture_header.h"
 
+#include <array>
 #include <cstddef>
 
 namespace {
@@ -89,7 +90,44 @@ std::optional<PictureHeader> webpHeader(std::string_view bytes)
     return std::nullopt;
 }
 
+// The CRC-32 that PNG chunks carry (ISO 3309), a table of the 256 byte values.
+constexpr std::array<std::uint32_t, 256> crcTable = [] {
+    std::array<std::uint32_t, 256> table {};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k)
+            c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
+std::uint32_t crcOf(std::string_view bytes)
+{
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        c = crcTable[(c ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
 } // namespace
+
+bool pngChunksIntact(std::string_view bytes)
+{
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const std::size_t length = bigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - 12)
+            return false;
+        const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+        if (crcOf(typeAndData) != bigEndian(bytes, at + 8 + length, 4))
+            return false;
+        if (typeAndData.starts_with("IEND"))
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
 
 std::optional<PictureKind> pictureKindOf(std::string_view bytes)
 {

@@ -23,3 +23,7 @@ struct PictureHeader
 // does or the header is malformed. A JPEG's dimensions come from its first frame header, found
 // by walking the marker segments.
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
+
+// Whether a PNG file's chunks are whole, each with its checksum right, up to the end chunk: the
+// PNG decoder would print its complaint about any other to standard error.
+bool pngChunksIntact(std::string_view bytes);

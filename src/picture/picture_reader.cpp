@@ -57,8 +57,9 @@ PictureReading readBoard(const BoardPicture& board, double gridShare)
     PictureReading reading;
     Puzzle& puzzle = reading.puzzle;
     puzzle = emptyPuzzle(std::uint8_t(board.size));
-    // Cells that the grid finder did not see make the whole read less sure.
-    const double trust = std::clamp(0.5 + gridShare, 0.0, 1.0);
+    // Cells that the grid finder did not see make the whole read less sure: with a fifth of
+    // them missing it is still sure, with three fifths every place is uncertain.
+    const double trust = std::clamp(gridShare / 0.8, 0.0, 1.0);
     for (int col = 1; col <= board.size; ++col)
         for (int row = 1; row <= board.size; ++row) {
             const CellRead read = readCell(board, col - 1, row - 1);

@@ -52,7 +52,7 @@ CellRead readCell(const BoardPicture& board, int col, int row)
     const cv::Point2d centre = board.centre(col, row);
     const double cell = board.cellSide;
     // Inside the border, which a slightly wrong fit may still show at the edges.
-    const double half = 0.5 * cell - 0.12 * cell;
+    const double half = 0.5 * cell - 0.05 * cell;
     const cv::Rect area = clipped(cv::Rect(cv::Point(int(centre.x - half), int(centre.y - half)),
                                            cv::Point(int(centre.x + half), int(centre.y + half))),
                                   board.ink);
@@ -66,12 +66,20 @@ CellRead readCell(const BoardPicture& board, int col, int row)
         const cv::Point2d at(box.x + 0.5 * box.width, box.y + 0.5 * box.height);
         return std::abs(at.x - middle.x) < 0.25 * cell && std::abs(at.y - middle.y) < 0.25 * cell;
     };
-    // Lines that reach across the area are the border, not a digit.
+    // What is left of the border lies along the area's edges, most of it in a narrow band
+    // there; a digit, however large, lies mostly inside.
+    const int band = std::max(2, int(0.08 * ink.cols));
+    std::vector<int> inBand(blobs.size() + 1, 0);
+    for (int y = 0; y < ink.rows; ++y)
+        for (int x = 0; x < ink.cols; ++x)
+            if (x < band || y < band || x >= ink.cols - band || y >= ink.rows - band)
+                ++inBand[std::size_t(labels.at<int>(y, x))];
     const auto border = [&](const Blob& blob) {
-        return blob.box.width > 0.85 * ink.cols || blob.box.height > 0.92 * ink.rows;
+        return inBand[std::size_t(blob.label)] > 0.5 * blob.area;
     };
     const Blob* main = nullptr;
     double doubtful = 0;
+
     for (const Blob& blob : blobs) {
         if (border(blob) || blob.area < 4 || !nearMiddle(blob.box))
             continue;

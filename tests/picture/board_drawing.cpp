@@ -1,6 +1,6 @@
 #include "board_drawing.h"
 
-#include "io/game_id.h"
+#include "generator/generator.h"
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -72,9 +72,9 @@ cv::Mat staged(const cv::Mat& board, const Staging& staging)
 {
     cv::Mat picture(staging.canvas, CV_8UC3,
                     staging.shaded ? cv::Scalar(90, 100, 110) : cv::Scalar(255, 255, 255));
-    const cv::Point2f middle(staging.canvas.width / 2.0f, staging.canvas.height / 2.0f);
+    const cv::Point2d middle(staging.canvas.width / 2.0, staging.canvas.height / 2.0);
     const double fit = 0.8 * std::min(staging.canvas.width, staging.canvas.height) / board.cols;
-    cv::Mat turn = cv::getRotationMatrix2D(cv::Point2f(board.cols / 2.0f, board.rows / 2.0f),
+    cv::Mat turn = cv::getRotationMatrix2D(cv::Point2d(board.cols / 2.0, board.rows / 2.0),
                                            staging.degrees, fit);
     turn.at<double>(0, 2) += middle.x - board.cols / 2.0;
     turn.at<double>(1, 2) += middle.y - board.rows / 2.0;
@@ -109,11 +109,4 @@ std::string encoded(const cv::Mat& picture, const std::string& extension, int qu
     return {bytes.begin(), bytes.end()};
 }
 
-Puzzle samplePuzzle()
-{
-    Puzzle puzzle;
-    std::string error;
-    readGameID("6:0R,0,4,0D,0,0L,0,3U,0,0,0,0,0,0L,0,0D,0,5,0,0,0U,0,0,0,2R,0,0,0,0,0,0,6,0,0,0U,1,",
-               puzzle, error);
-    return puzzle;
-}
+Puzzle samplePuzzle() { return generatePuzzle(6, Level::Easy, 7); }

@@ -29,5 +29,5 @@ cv::Mat staged(const cv::Mat& board, const Staging& staging);
 // The picture's bytes as a file of `extension` (".png", ".jpg", ".webp") holds them.
 std::string encoded(const cv::Mat& picture, const std::string& extension, int quality = 95);
 
-// A 6 x 6 puzzle with givens and signs of both directions in rows and columns.
+// A 6 x 6 puzzle of one solution, with givens and signs of both directions in rows and columns.
 Puzzle samplePuzzle();
