@@ -1,6 +1,8 @@
 // Reading a puzzle from a picture: a screenshot of a 9 x 9 board as a PNG the size of the
 // classic window, and a 12-megapixel photo (4000 x 3000 JPEG, the board turned, unevenly lit
-// and noisy on a grey surround). The pictures are drawn once, before timing.
+// and noisy on a grey surround). The pictures are drawn once, before timing. CPU time is the
+// whole process's, OpenCV's worker threads included: on a busy machine the wall time also
+// counts the waits for a core.
 
 #include "board_drawing.h"
 
@@ -31,7 +33,7 @@ void BM_ReadScreenshot(benchmark::State& state)
     readEach(state, encoded(staged(drawBoard(puzzle, 70, SignStyle::Chevron), {{884, 753}, 0, 0, false}),
                             ".png"));
 }
-BENCHMARK(BM_ReadScreenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadScreenshot)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ReadPhoto12Megapixels(benchmark::State& state)
 {
@@ -40,7 +42,7 @@ void BM_ReadPhoto12Megapixels(benchmark::State& state)
                                    {{4000, 3000}, 7, 6, true}),
                             ".jpg", 90));
 }
-BENCHMARK(BM_ReadPhoto12Megapixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPhoto12Megapixels)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 
 BoardPicture straightened(const cv::Mat& grey, const FoundGrid& grid)
 {
@@ -20,10 +21,21 @@ BoardPicture straightened(const cv::Mat& grey, const FoundGrid& grid)
     // A threshold against the neighbourhood's mean takes uneven light; the offset grows with
     // the picture's contrast, so that noise on a faint photo and on a crisp screenshot is
     // both left out.
-    cv::Mat sorted = flat.reshape(1, 1).clone();
-    cv::sort(sorted, sorted, cv::SORT_ASCENDING);
-    const int dark = sorted.at<std::uint8_t>(sorted.cols / 50);
-    const int light = sorted.at<std::uint8_t>(sorted.cols * 9 / 10);
+    std::array<int, 256> histogram {};
+    for (int y = 0; y < flat.rows; ++y) {
+        const std::uint8_t* row = flat.ptr<std::uint8_t>(y);
+        for (int x = 0; x < flat.cols; ++x)
+            ++histogram[row[x]];
+    }
+    const auto percentile = [&](double share) {
+        int count = 0;
+        for (int level = 0; level < 256; ++level)
+            if ((count += histogram[std::size_t(level)]) > share * double(flat.total()))
+                return level;
+        return 255;
+    };
+    const int dark = percentile(0.02);
+    const int light = percentile(0.9);
     const double offset = std::clamp(0.12 * (light - dark), 6.0, 30.0);
     cv::adaptiveThreshold(flat, board.ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
                           BoardPitch / 2 + 1, offset);

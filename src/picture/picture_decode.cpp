@@ -44,7 +44,7 @@ DecodedPicture decodePicture(std::string_view bytes)
                         + std::to_string(header->height) + " pixels, more than the "
                         + std::to_string(MaxPicturePixels / 1'000'000) + " megapixels read"};
     }
-    if (header->kind == PictureKind::Png && !pngChunksIntact(bytes))
+    if (!lookWhole(bytes))
         return {{}, "is cut short or damaged"};
     DecodedPicture decoded;
     try {

@@ -110,9 +110,7 @@ std::uint32_t crcOf(std::string_view bytes)
     return c ^ 0xFFFFFFFFu;
 }
 
-} // namespace
-
-bool pngChunksIntact(std::string_view bytes)
+bool pngWhole(std::string_view bytes)
 {
     std::size_t at = 8;
     while (at + 12 <= bytes.size()) {
@@ -128,6 +126,28 @@ bool pngChunksIntact(std::string_view bytes)
     }
     return false;
 }
+
+// The first scan's marker at the top level, past segments (an Exif thumbnail among them) by
+// their lengths; then the end of image after it.
+bool jpegWhole(std::string_view bytes)
+{
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF)
+            return false;
+        if (marker == 0xDA)
+            return bytes.find("\xFF\xD9", at) != std::string_view::npos;
+        if (marker == 0xFF || marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        at += 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return false;
+}
+
+} // namespace
 
 std::optional<PictureKind> pictureKindOf(std::string_view bytes)
 {
@@ -154,4 +174,17 @@ std::optional<PictureHeader> readPictureHeader(std::string_view bytes)
         return webpHeader(bytes);
     }
     return std::nullopt;
+}
+
+bool lookWhole(std::string_view bytes)
+{
+    switch (pictureKindOf(bytes).value_or(PictureKind::WebP)) {
+    case PictureKind::Png:
+        return pngWhole(bytes);
+    case PictureKind::Jpeg:
+        return jpegWhole(bytes);
+    case PictureKind::WebP:
+        return true;
+    }
+    return true;
 }

@@ -24,6 +24,7 @@ struct PictureHeader
 // by walking the marker segments.
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
 
-// Whether a PNG file's chunks are whole, each with its checksum right, up to the end chunk: the
-// PNG decoder would print its complaint about any other to standard error.
-bool pngChunksIntact(std::string_view bytes);
+// Whether the picture is whole as far as its structure tells without decoding: a PNG's chunks,
+// each with its checksum right, up to the end chunk; a JPEG's end-of-image marker after its
+// first scan. The decoders would print their complaints about others to standard error.
+bool lookWhole(std::string_view bytes);

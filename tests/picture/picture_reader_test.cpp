@@ -103,6 +103,8 @@ TEST(PictureReader, HostilePicturesGetAClearMessage)
     EXPECT_EQ(readError(png.substr(0, 20)), "x.png is cut short or damaged");
     EXPECT_EQ(readError(png.substr(0, 8) + std::string(200, '\x55')),
               "x.png is cut short or damaged");
+    const std::string jpeg = encoded(white(300, 200), ".jpg");
+    EXPECT_EQ(readError(jpeg.substr(0, jpeg.size() - 40), "x.jpg"), "x.jpg is cut short or damaged");
     EXPECT_EQ(readError(encoded(white(1, 1), ".png")), "no grid found in x.png");
     EXPECT_EQ(readError(encoded(white(640, 480), ".jpg"), "photo.jpg"), "no grid found in photo.jpg");
     EXPECT_EQ(readError(png + std::string(MaxPictureBytes, '\0')),
