@@ -30,17 +30,18 @@ void readEach(benchmark::State& state, const std::string& bytes)
 void BM_ReadScreenshot(benchmark::State& state)
 {
     const Puzzle puzzle = generatePuzzle(9, Level::Easy, 5);
-    readEach(state, encoded(staged(drawBoard(puzzle, 70, SignStyle::Chevron), {{884, 753}, 0, 0, false}),
-                            ".png"));
+    readEach(state,
+             encoded(staged(drawBoard(puzzle, 70, SignStyle::Chevron), {{884, 753}, 0, 0, false}),
+                     ".png"));
 }
 BENCHMARK(BM_ReadScreenshot)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ReadPhoto12Megapixels(benchmark::State& state)
 {
     const Puzzle puzzle = generatePuzzle(9, Level::Easy, 5);
-    readEach(state, encoded(staged(drawBoard(puzzle, 300, SignStyle::Chevron),
-                                   {{4000, 3000}, 7, 6, true}),
-                            ".jpg", 90));
+    readEach(state,
+             encoded(staged(drawBoard(puzzle, 300, SignStyle::Chevron), {{4000, 3000}, 7, 6, true}),
+                     ".jpg", 90));
 }
 BENCHMARK(BM_ReadPhoto12Megapixels)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

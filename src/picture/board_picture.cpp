@@ -14,8 +14,8 @@ BoardPicture straightened(const cv::Mat& grey, const FoundGrid& grid)
     const double unit = 1.0 / BoardPitch;
     const cv::Matx33d toPicture = grid.toPicture * cv::Matx33d(unit, 0, 0, 0, unit, 0, 0, 0, 1);
     cv::Mat flat;
-    cv::warpPerspective(grey, flat, toPicture, {side, side}, cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
-                        cv::BORDER_REPLICATE);
+    cv::warpPerspective(grey, flat, toPicture, {side, side},
+                        cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
     cv::GaussianBlur(flat, flat, {3, 3}, 0);
     board.grey = flat;
     // A threshold against the neighbourhood's mean takes uneven light; the offset grows with

@@ -27,7 +27,8 @@ DigitGuess classifyDigit(const DigitShape& shape, std::span<const DigitSample> s
     std::int64_t nearest[10];
     std::fill(std::begin(nearest), std::end(nearest), std::numeric_limits<std::int64_t>::max());
     for (const DigitSample& sample : samples)
-        nearest[sample.digit] = std::min(nearest[sample.digit], std::int64_t(distance(shape, sample.shape)));
+        nearest[sample.digit] =
+                std::min(nearest[sample.digit], std::int64_t(distance(shape, sample.shape)));
     int best = 1;
     for (int digit = 2; digit <= 9; ++digit)
         if (nearest[digit] < nearest[best])

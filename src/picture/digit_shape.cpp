@@ -25,7 +25,8 @@ DigitShape digitShape(const cv::Mat& ink)
     cv::Mat scaled;
     cv::resize(ink(box), scaled, {width, height}, 0, 0, cv::INTER_AREA);
     cv::Mat square(DigitSide, DigitSide, CV_8UC1, cv::Scalar(0));
-    scaled.copyTo(square(cv::Rect((DigitSide - width) / 2, (DigitSide - height) / 2, width, height)));
+    scaled.copyTo(
+            square(cv::Rect((DigitSide - width) / 2, (DigitSide - height) / 2, width, height)));
     cv::GaussianBlur(square, square, {3, 3}, 0.7);
     cv::normalize(square, square, 0, 255, cv::NORM_MINMAX);
     std::copy(square.begin<std::uint8_t>(), square.end<std::uint8_t>(), shape.begin());

@@ -42,8 +42,7 @@ std::optional<Square> squareOf(const std::vector<cv::Point>& contour, double min
                                double maxSide)
 {
     const cv::Rect box = cv::boundingRect(contour);
-    if (box.width < minSide || box.height < minSide || box.width > maxSide
-        || box.height > maxSide)
+    if (box.width < minSide || box.height < minSide || box.width > maxSide || box.height > maxSide)
         return std::nullopt;
     std::vector<cv::Point> poly;
     cv::approxPolyDP(contour, poly, 0.06 * cv::arcLength(contour, true), true);
@@ -285,8 +284,8 @@ std::optional<cv::Matx33d> fitted(const std::vector<Square>& cells)
     if (!cv::solve(a, b, h, cv::DECOMP_SVD))
         return std::nullopt;
     const cv::Matx33d normalised(h.at<double>(0), h.at<double>(1), h.at<double>(2), h.at<double>(3),
-                                 h.at<double>(4), h.at<double>(5), h.at<double>(6),
-                                 h.at<double>(7), 1);
+                                 h.at<double>(4), h.at<double>(5), h.at<double>(6), h.at<double>(7),
+                                 1);
     const cv::Matx33d back(scale, 0, origin.x, 0, scale, origin.y, 0, 0, 1);
     return back * normalised;
 }

@@ -138,7 +138,8 @@ bool jpegWhole(std::string_view bytes)
             return false;
         if (marker == 0xDA)
             return bytes.find("\xFF\xD9", at) != std::string_view::npos;
-        if (marker == 0xFF || marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+        if (marker == 0xFF || marker == 0xD8 || marker == 0x01
+            || (marker >= 0xD0 && marker <= 0xD7)) {
             at += marker == 0xFF ? 1 : 2;
             continue;
         }

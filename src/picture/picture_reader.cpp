@@ -1,5 +1,6 @@
 #include "picture/picture_reader.h"
 
+#include "io/read_file.h"
 #include "model/cell_name.h"
 #include "model/grid.h"
 #include "picture/board_picture.h"
@@ -40,8 +41,7 @@ void doubtContradictions(PictureReading& reading)
             const Cell& cell = p.cells[col][row];
             const auto broken = [&](Sign sign, NumberSet other) {
                 const NumberSet own = given(col, row);
-                return sign != Sign::None && own && other
-                        && (sign == Sign::Less) != (own < other);
+                return sign != Sign::None && own && other && (sign == Sign::Less) != (own < other);
             };
             if (col < p.size && broken(cell.rightSign, given(col + 1, row)))
                 doubt(reading.rightSign[col][row]), doubt(reading.cell[col][row]),
@@ -128,4 +128,14 @@ bool readPicture(std::string_view bytes, std::string_view name, PictureReading& 
     }
     reading = readBoard(straightened(decoded.grey, *grid), grid->share);
     return true;
+}
+
+bool readPictureFile(const std::string& path, PictureReading& reading, std::string& error)
+{
+    const FileStart start = readFileStart(path, MaxPictureBytes, false);
+    if (!start.error.empty()) {
+        error = path + ": cannot read it: " + start.error;
+        return false;
+    }
+    return readPicture(start.bytes, path, reading, error);
 }

@@ -53,3 +53,8 @@ bool isPicture(std::string_view bytes);
 // bounded whatever the bytes.
 bool readPicture(std::string_view bytes, std::string_view name, PictureReading& reading,
                  std::string& error);
+
+// Reads the picture file at `path` as readPicture does, named by its path, from one descriptor
+// opened without blocking: a pipe or a device is refused ("photo.jpg: cannot read it: is not a
+// regular file"), as is a missing or unreadable file, in the system's words.
+bool readPictureFile(const std::string& path, PictureReading& reading, std::string& error);

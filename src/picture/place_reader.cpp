@@ -33,10 +33,11 @@ std::vector<Blob> blobsOf(const cv::Mat& ink, cv::Mat& labels)
     const int count = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8, CV_32S);
     std::vector<Blob> blobs;
     for (int i = 1; i < count; ++i)
-        blobs.push_back({cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
-                                  stats.at<int>(i, cv::CC_STAT_WIDTH),
-                                  stats.at<int>(i, cv::CC_STAT_HEIGHT)),
-                         stats.at<int>(i, cv::CC_STAT_AREA), i});
+        blobs.push_back(
+                {cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                          stats.at<int>(i, cv::CC_STAT_WIDTH),
+                          stats.at<int>(i, cv::CC_STAT_HEIGHT)),
+                 stats.at<int>(i, cv::CC_STAT_AREA), i});
     return blobs;
 }
 
@@ -123,7 +124,8 @@ SignRead readSign(const BoardPicture& board, int col, int row, bool across)
     const cv::Point2d first = board.centre(col, row);
     const double cell = board.cellSide;
     const double gapMiddle = 0.5 * BoardPitch;
-    const double gapHalf = std::max(0.5 * (BoardPitch - cell) - 0.03 * BoardPitch, 0.15 * BoardPitch);
+    const double gapHalf =
+            std::max(0.5 * (BoardPitch - cell) - 0.03 * BoardPitch, 0.15 * BoardPitch);
     const double alongHalf = 0.42 * cell;
     cv::Rect area;
     if (across)
@@ -152,14 +154,15 @@ SignRead readSign(const BoardPicture& board, int col, int row, bool across)
     // broke); other blobs are what is left of the borders.
     cv::Mat labels;
     const std::vector<Blob> blobs = blobsOf(ink, labels);
-    const auto largest = std::max_element(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) {
-        return a.area < b.area;
-    });
+    const auto largest =
+            std::max_element(blobs.begin(), blobs.end(),
+                             [](const Blob& a, const Blob& b) { return a.area < b.area; });
     // A sign reaches some way both along the gap and across it; a line's remnant does not.
     if (largest == blobs.end() || largest->box.width < 3 || largest->box.height < 0.12 * cell)
         return {Sign::None, 1.0};
-    const cv::Rect reach(largest->box.x - largest->box.width / 3, largest->box.y - largest->box.height / 3,
-                         largest->box.width * 5 / 3, largest->box.height * 5 / 3);
+    const cv::Rect reach(largest->box.x - largest->box.width / 3,
+                         largest->box.y - largest->box.height / 3, largest->box.width * 5 / 3,
+                         largest->box.height * 5 / 3);
     std::vector<cv::Point> points;
     for (const Blob& blob : blobs) {
         const bool borderPiece = blob.box.width <= 2 && blob.box.height > 2 * blob.box.width;
@@ -201,6 +204,5 @@ SignRead readSign(const BoardPicture& board, int col, int row, bool across)
         return {Sign::None, 0};
     const double correlation = xy / std::sqrt(xx * yy);
     const double sureness = std::clamp((std::abs(correlation) - 0.15) / 0.35, 0.0, 1.0);
-    return {correlation > 0 ? Sign::Less : Sign::Greater,
-            sureness * std::min(1.0, amount / 1.5)};
+    return {correlation > 0 ? Sign::Less : Sign::Greater, sureness * std::min(1.0, amount / 1.5)};
 }

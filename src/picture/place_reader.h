@@ -6,8 +6,8 @@
 
 struct CellRead
 {
-    int digit = 0;          // 0 for an empty cell
-    double confidence = 0;  // 0..1
+    int digit = 0;         // 0 for an empty cell
+    double confidence = 0; // 0..1
 };
 
 // The digit in the cell at col, row (0-based), or none: small digits (a program's options) and

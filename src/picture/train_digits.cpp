@@ -21,7 +21,8 @@ namespace {
 // The digit's ink, a margin around it for turning; nothing when the font has no such glyph.
 cv::Mat drawDigit(FT_Face face, char digit, int pixels)
 {
-    if (FT_Get_Char_Index(face, FT_ULong(digit)) == 0 || FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels))
+    if (FT_Get_Char_Index(face, FT_ULong(digit)) == 0
+        || FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels))
         || FT_Load_Char(face, FT_ULong(digit), FT_LOAD_RENDER))
         return {};
     const FT_Bitmap& bitmap = face->glyph->bitmap;

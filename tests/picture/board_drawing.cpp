@@ -33,7 +33,8 @@ cv::Mat drawBoard(const Puzzle& puzzle, int pitch, SignStyle style)
 {
     const int n = puzzle.size;
     const int margin = pitch / 2;
-    cv::Mat board(n * pitch + 2 * margin, n * pitch + 2 * margin, CV_8UC3, cv::Scalar(255, 255, 255));
+    cv::Mat board(n * pitch + 2 * margin, n * pitch + 2 * margin, CV_8UC3,
+                  cv::Scalar(255, 255, 255));
     const int side = pitch * 3 / 4;
     const auto centre = [&](int col, int row) {
         return cv::Point2d(margin + (col - 0.5) * pitch, margin + (row - 0.5) * pitch);
@@ -55,7 +56,8 @@ cv::Mat drawBoard(const Puzzle& puzzle, int pitch, SignStyle style)
                         cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, scale, 2, &baseline);
                 cv::putText(board, text,
                             cv::Point(int(c.x) - size.width / 2, int(c.y) + size.height / 2),
-                            cv::FONT_HERSHEY_SIMPLEX, scale, cv::Scalar(160, 30, 0), 2, cv::LINE_AA);
+                            cv::FONT_HERSHEY_SIMPLEX, scale, cv::Scalar(160, 30, 0), 2,
+                            cv::LINE_AA);
             }
             const double reach = (pitch - side) * 0.32;
             if (col < n && cell.rightSign != Sign::None)
@@ -90,8 +92,8 @@ cv::Mat staged(const cv::Mat& board, const Staging& staging)
     }
     if (staging.noise > 0) {
         cv::Mat noise(staging.canvas, CV_16SC3);
-        cv::theRNG().state = 12345;
-        cv::randn(noise, 0, staging.noise);
+        cv::RNG random(12345);
+        random.fill(noise, cv::RNG::NORMAL, 0, staging.noise);
         cv::Mat wide;
         picture.convertTo(wide, CV_16SC3);
         wide += noise;
@@ -103,8 +105,8 @@ cv::Mat staged(const cv::Mat& board, const Staging& staging)
 std::string encoded(const cv::Mat& picture, const std::string& extension, int quality)
 {
     std::vector<std::uint8_t> bytes;
-    const std::vector<int> parameters = {cv::IMWRITE_JPEG_QUALITY, quality, cv::IMWRITE_WEBP_QUALITY,
-                                         quality};
+    const std::vector<int> parameters = {cv::IMWRITE_JPEG_QUALITY, quality,
+                                         cv::IMWRITE_WEBP_QUALITY, quality};
     cv::imencode(extension, picture, bytes, extension == ".png" ? std::vector<int> {} : parameters);
     return {bytes.begin(), bytes.end()};
 }

@@ -17,10 +17,10 @@ cv::Mat drawBoard(const Puzzle& puzzle, int pitch, SignStyle style);
 
 struct Staging
 {
-    cv::Size canvas;      // the whole picture
-    double degrees = 0;   // the board turned by this
-    double noise = 0;     // standard deviation of grey noise added
-    bool shaded = false;  // a light gradient across the picture, and a grey surround
+    cv::Size canvas;     // the whole picture
+    double degrees = 0;  // the board turned by this
+    double noise = 0;    // standard deviation of grey noise added
+    bool shaded = false; // a light gradient across the picture, and a grey surround
 };
 
 // The board centred on a picture as `staging` says.

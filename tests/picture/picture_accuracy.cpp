@@ -91,7 +91,8 @@ int main(int argc, char** argv)
         const FileStart picture = readFileStart(path, MaxPictureBytes, false);
         PictureReading reading;
         const bool read = picture.error.empty()
-                && readPicture(picture.bytes, path.substr(path.find_last_of('/') + 1), reading, error);
+                && readPicture(picture.bytes, path.substr(path.find_last_of('/') + 1), reading,
+                               error);
         const auto [source, variant] = sourceOf(path, kind);
         Tally& s = bySource[source + " " + variant];
         Tally& k = byKind[kind];
@@ -112,8 +113,8 @@ int main(int argc, char** argv)
             std::string places;
             for (const std::string& place : wrong)
                 places += " " + place;
-            std::printf("%s %s:%s%s\n", doubted ? "flagged" : "WRONG", path.c_str(),
-                        places.c_str(), read ? "" : (" (" + error + ")").c_str());
+            std::printf("%s %s:%s%s\n", doubted ? "flagged" : "WRONG", path.c_str(), places.c_str(),
+                        read ? "" : (" (" + error + ")").c_str());
         }
     }
     std::printf("\n%-28s %8s %8s %8s %8s\n", "source", "pictures", "exact", "flagged", "wrong");
@@ -124,7 +125,8 @@ int main(int argc, char** argv)
     for (const auto& [kind, t] : byKind) {
         const double share = 100.0 * t.exact / t.pictures;
         const double target = kind == "clean" ? 98 : 90;
-        std::printf("%s: %d pictures, %.1f%% exact (target %.0f%%), %d flagged, %d wrong without doubt\n",
+        std::printf("%s: %d pictures, %.1f%% exact (target %.0f%%), %d flagged, %d wrong without "
+                    "doubt\n",
                     kind.c_str(), t.pictures, share, target, t.flagged, t.confident);
         met = met && share >= target && t.confident == 0;
     }

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "io/game_id.h"
 #include "model/grid.h"
+#include "picture/picture_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,9 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path()
-                / ("kelvaro-picture-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
-                   + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                / ("kelvaro-picture-"
+                   + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                   + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -89,8 +91,9 @@ TEST_F(PictureCommand, SaysWhatTheReadPuzzleLeavesOpen)
     const Ran several = run({"--convert", file("empty.png", board(empty)), "-", "--to", "id"});
     EXPECT_EQ(several.status, 0);
     EXPECT_EQ(several.out, writeGameID(empty) + "\n");
-    EXPECT_EQ(several.err, "kelvaro: " + (folder / "empty.png").string()
-                                   + ": the puzzle read has more than one solution\n");
+    EXPECT_EQ(several.err,
+              "kelvaro: " + (folder / "empty.png").string()
+                      + ": the puzzle read has more than one solution\n");
 
     // 1 > 2 in row A: no solution, and the three places doubted.
     Puzzle broken = emptyPuzzle(4);
@@ -98,8 +101,9 @@ TEST_F(PictureCommand, SaysWhatTheReadPuzzleLeavesOpen)
     broken.cells[2][1] = {1 << 2, Origin::Given, 0, Sign::None, Sign::None};
     const Ran none = run({"--convert", "-", "-", "--to", "id"}, board(broken));
     EXPECT_EQ(none.status, 0);
-    EXPECT_EQ(none.err, "kelvaro: standard input: uncertain, check: A1, A1-A2, A2\n"
-                        "kelvaro: standard input: the puzzle read has no solution\n");
+    EXPECT_EQ(none.err,
+              "kelvaro: standard input: uncertain, check: A1, A1-A2, A2\n"
+              "kelvaro: standard input: the puzzle read has no solution\n");
 }
 
 TEST_F(PictureCommand, RefusesPicturesWithoutAPuzzle)
@@ -127,4 +131,19 @@ TEST_F(PictureCommand, RefusesPicturesWithoutAPuzzle)
         message.replace(message.find("PATH"), 4, "standard input");
         EXPECT_EQ(fromInput.err, "kelvaro: " + message + "\n");
     }
+}
+
+TEST_F(PictureCommand, TheWindowsWayInReadsAPictureFileByItsPath)
+{
+    const Puzzle truth = samplePuzzle();
+    const std::string path = file("shot.png", board(truth));
+    PictureReading reading;
+    std::string error;
+    ASSERT_TRUE(readPictureFile(path, reading, error)) << error;
+    EXPECT_TRUE(sameGivensAndSigns(reading.puzzle, truth));
+    const std::string missing = (folder / "none.png").string();
+    EXPECT_FALSE(readPictureFile(missing, reading, error));
+    EXPECT_EQ(error, missing + ": cannot read it: No such file or directory");
+    EXPECT_FALSE(readPictureFile("/dev/zero", reading, error));
+    EXPECT_EQ(error, "/dev/zero: cannot read it: is not a regular file");
 }

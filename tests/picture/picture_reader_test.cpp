@@ -104,9 +104,11 @@ TEST(PictureReader, HostilePicturesGetAClearMessage)
     EXPECT_EQ(readError(png.substr(0, 8) + std::string(200, '\x55')),
               "x.png is cut short or damaged");
     const std::string jpeg = encoded(white(300, 200), ".jpg");
-    EXPECT_EQ(readError(jpeg.substr(0, jpeg.size() - 40), "x.jpg"), "x.jpg is cut short or damaged");
+    EXPECT_EQ(readError(jpeg.substr(0, jpeg.size() - 40), "x.jpg"),
+              "x.jpg is cut short or damaged");
     EXPECT_EQ(readError(encoded(white(1, 1), ".png")), "no grid found in x.png");
-    EXPECT_EQ(readError(encoded(white(640, 480), ".jpg"), "photo.jpg"), "no grid found in photo.jpg");
+    EXPECT_EQ(readError(encoded(white(640, 480), ".jpg"), "photo.jpg"),
+              "no grid found in photo.jpg");
     EXPECT_EQ(readError(png + std::string(MaxPictureBytes, '\0')),
               "x.png is larger than the 64 MiB a picture may have");
     EXPECT_EQ(readError("7\n0000000\n"),
@@ -136,7 +138,8 @@ TEST(PictureReader, ReadsBoardsOfBothSignStylesInEveryFileKind)
     for (const SignStyle style : {SignStyle::Chevron, SignStyle::Triangle})
         for (const auto& staging : stagings)
             for (const char* kind : {".png", ".jpg", ".webp"}) {
-                SCOPED_TRACE(std::string(staging.name) + kind + (style == SignStyle::Chevron ? " chevrons" : " triangles"));
+                SCOPED_TRACE(std::string(staging.name) + kind
+                             + (style == SignStyle::Chevron ? " chevrons" : " triangles"));
                 const cv::Mat picture = staged(drawBoard(truth, 60, style), staging.staging);
                 expectRead(encoded(picture, kind, 85), truth);
             }
@@ -187,11 +190,14 @@ TEST(PictureReader, GivensThatBreakTheRulesAreDoubted)
     puzzle.cells[3][6] = {1 << 1, Origin::Given, 0, Sign::None, Sign::None};
     PictureReading reading;
     std::string error;
-    ASSERT_TRUE(readPicture(encoded(staged(drawBoard(puzzle, 60, SignStyle::Triangle), {{600, 600}, 0, 0, false}), ".png"),
-                            "board", reading, error))
+    ASSERT_TRUE(readPicture(
+            encoded(staged(drawBoard(puzzle, 60, SignStyle::Triangle), {{600, 600}, 0, 0, false}),
+                    ".png"),
+            "board", reading, error))
             << error;
     EXPECT_TRUE(sameGivensAndSigns(reading.puzzle, puzzle));
-    EXPECT_EQ(uncertainPlaces(reading), (std::vector<std::string> {"A1", "A5", "F2", "F2-F3", "F3"}));
+    EXPECT_EQ(uncertainPlaces(reading),
+              (std::vector<std::string> {"A1", "A5", "F2", "F2-F3", "F3"}));
 }
 
 TEST(PictureReader, UncertainPlacesInReadingOrder)
