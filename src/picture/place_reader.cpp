@@ -80,7 +80,6 @@ CellRead readCell(const BoardPicture& board, int col, int row)
     };
     const Blob* main = nullptr;
     double doubtful = 0;
-
     for (const Blob& blob : blobs) {
         if (border(blob) || blob.area < 4 || !nearMiddle(blob.box))
             continue;
