@@ -30,7 +30,7 @@ const ScriptCommand commands[] = {
         {"--version", "", "prints the version", 0, 0, {}, {}, runVersion},
         {"--convert",
          "IN OUT [--to futo|block|id]",
-         "converts the puzzle IN into OUT; - is standard input or output",
+         "converts the puzzle IN, or a picture of one, into OUT; - is standard input or output",
          2,
          2,
          {"--to"},

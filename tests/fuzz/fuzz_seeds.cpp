@@ -1,12 +1,15 @@
 // Writes the fuzzers' seed corpora, one folder per target, from real puzzles of every size
 // written by the program's own writers: .futo files fresh and played for a while, block texts,
-// game IDs, and command lines that use them.
+// game IDs, and command lines that use them; and small pictures of puzzles, PNG, JPEG and
+// WebP, straight and turned, for the picture reader.
 //
 //   fuzz_seeds <folder>
 
+#include "board_drawing.h"
 #include "impossible_games.h"
 #include "puzzle_text.h"
 
+#include "generator/generator.h"
 #include "io/block_format.h"
 #include "io/game_id.h"
 #include "io/game_state.h"
@@ -70,8 +73,9 @@ int main(int argc, char** argv)
     const fs::path settings = folder / "settings";
     const fs::path solves = folder / "solve_records";
     const fs::path collections = folder / "collection";
+    const fs::path pictures = folder / "picture_reader";
     for (const fs::path& target :
-         {loader, block, id, formats, commands, kept, settings, solves, collections})
+         {loader, block, id, formats, commands, kept, settings, solves, collections, pictures})
         fs::create_directories(target);
 
     // One puzzle of every size, and one with many signs.
@@ -158,6 +162,20 @@ int main(int argc, char** argv)
     };
     for (const auto& [name, bytes] : lines)
         ok = ok && write(commands / name, bytes);
+
+    // Small enough for the fuzzer's length limit: a 4 x 4 and a 6 x 6 board, 120 and 170 pixels.
+    const std::pair<Puzzle, int> boards[] = {{generatePuzzle(4, Level::Easy, 3), 26},
+                                             {samplePuzzle(), 24}};
+    int picture = 0;
+    for (const auto& [puzzle, pitch] : boards)
+        for (const double degrees : {0.0, 7.0})
+            for (const char* kind : {".png", ".jpg", ".webp"}) {
+                const cv::Mat board = drawBoard(puzzle, pitch, SignStyle::Chevron);
+                const int side = board.cols * 5 / 4;
+                ok = ok
+                        && write(pictures / ("seed" + std::to_string(picture++) + kind),
+                                 encoded(staged(board, {{side, side}, degrees, 0, false}), kind, 60));
+            }
 
     if (!ok) {
         std::fprintf(stderr, "cannot write to %s\n", folder.c_str());
